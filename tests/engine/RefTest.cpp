@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/AutoreleasePool.h"
+#include "engine/RefVector.h"
+
+namespace {
+
+// Counts live instances so tests can see when the pool or a list frees them.
+class Probe final : public eng::Ref {
+public:
+    static inline int alive = 0;
+    Probe() { ++alive; }
+    ~Probe() override { --alive; }
+    bool init(bool ok) { return ok; }
+    static Probe* create(bool ok = true) { return eng::createAutoreleased<Probe>(ok); }
+};
+
+TEST(RefTest, PoolFreesUnheldObjectsAtDrainAndListsKeepThem) {
+    eng::AutoreleasePool::instance().drain();
+    Probe* loose = Probe::create();
+    Probe* kept = Probe::create();
+    eng::RefVector<Probe> list;
+    list.pushBack(kept);
+    EXPECT_EQ(Probe::alive, 2);
+    EXPECT_EQ(loose->getReferenceCount(), 1u);  // readable in the same frame without retaining
+    eng::AutoreleasePool::instance().drain();
+    EXPECT_EQ(Probe::alive, 1);
+    EXPECT_TRUE(list.eraseObject(kept));
+    EXPECT_EQ(Probe::alive, 0);
+}
+
+TEST(RefTest, FailedInitDeletesAndReturnsNull) {
+    EXPECT_EQ(Probe::create(false), nullptr);
+    EXPECT_EQ(Probe::alive, 0);
+    EXPECT_EQ(eng::AutoreleasePool::instance().size(), 0u);
+}
+
+TEST(RefTest, ListInsertEraseAndCopyKeepCountsRight) {
+    auto* a = Probe::create();
+    auto* b = Probe::create();
+    auto* c = Probe::create();
+    eng::RefVector<Probe> list;
+    list.reserve(3);
+    list.pushBack(a);
+    list.pushBack(c);
+    list.insert(1, b);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.at(1), b);
+    EXPECT_EQ(list.at(7), nullptr);
+    {
+        eng::RefVector<Probe> copy = list;
+        EXPECT_EQ(b->getReferenceCount(), 3u);
+    }
+    EXPECT_EQ(b->getReferenceCount(), 2u);
+    EXPECT_FALSE(list.eraseObject(nullptr));
+    list.erase(0);
+    EXPECT_EQ(list.indexOf(c), 1);
+    eng::AutoreleasePool::instance().drain();
+    EXPECT_EQ(Probe::alive, 2);
+    list.clear();
+    EXPECT_EQ(Probe::alive, 0);
+}
+
+}  // namespace
