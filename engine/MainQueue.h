@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -16,9 +17,16 @@ public:
     void drain();
     std::size_t pending() const { return calls_.size(); }
 
+    // A poller runs at every drain, before the posted calls (the host's sockets and
+    // store answers use it to turn what arrived into posted calls). Returns its id.
+    int addPoller(std::function<void()> poller);
+    void removePoller(int id);
+
 private:
     MainQueue() = default;
     std::vector<std::function<void()>> calls_;
+    std::vector<std::pair<int, std::function<void()>>> pollers_;
+    int nextPollerId_ = 1;
 };
 
 }  // namespace eng
