@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "actors/RosterEnums.h"
 #include "actors/UnitClassData.h"
+#include "actors/UnitKind.h"
 
 // Rows of the roster tables, one per kind in the order 0..67, 69, 70 (see rosterRowOf).
 // Numbers are kept as the tables print them; the fill converts them to the field types.
@@ -68,6 +70,16 @@ struct TextRow {
     const char* skillName;
     const char* skillEffect;
 };
+
+// Every table holds one row per roster kind, in roster order (checked at compile time).
+template <typename Row, std::size_t N>
+constexpr bool inRosterOrder(const Row (&rows)[N]) {
+    if (N != static_cast<std::size_t>(kRosterKindCount)) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (rosterRowOf(static_cast<UnitKind>(rows[i].kind)) != static_cast<int32_t>(i)) return false;
+    }
+    return true;
+}
 
 // Table access by roster row (0..kRosterKindCount-1); callers check the row first.
 const IdentityRow& identityRow(int32_t row);

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "actors/RosterRows.h"
 #include "actors/UnitKind.h"
 
@@ -321,15 +319,6 @@ constexpr SpecialRow kSpecialRows[] = {
 };
 constexpr SpecialRow kCommonValues{.kind = -1};
 
-// Every table holds one row per roster kind, in roster order.
-template <typename Row, std::size_t N>
-constexpr bool inRosterOrder(const Row (&rows)[N]) {
-    if (N != static_cast<std::size_t>(kRosterKindCount)) return false;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (rosterRowOf(static_cast<UnitKind>(rows[i].kind)) != static_cast<int32_t>(i)) return false;
-    }
-    return true;
-}
 static_assert(inRosterOrder(kIdentityRows));
 static_assert(inRosterOrder(kBodyRows));
 static_assert(inRosterOrder(kSkillRows));

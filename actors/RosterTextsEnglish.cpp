@@ -2,7 +2,7 @@
 
 // English texts of the roster: quote, description, skill name, skill effect.
 // Null keeps the default text.
-const TextRow kTextsEnglish[kRosterKindCount] = {
+constexpr TextRow kTextsEnglish[kRosterKindCount] = {
     {0, "No starving!", "A humble farmer who keeps the army fed.", "Making Bread", "Bakes bread that refills BP."},
     {1, "Meat for All!", "A farmer who took up arms and still cooks for his friends.", "Making Meat", "Grills meat that refills BP."},
     {2, "Not Over", "An old barbarian hero whose sword never rusts.", "Sword Smash", "Smashes the target with a mighty blow."},
@@ -75,4 +75,6 @@ const TextRow kTextsEnglish[kRosterKindCount] = {
     {70, nullptr, nullptr, nullptr, nullptr},
 };
 
-const TextRow kDefaultEnglish{-1, "For the Victory!", "Common Unit Explain.", "Common Skill Name", ""};
+static_assert(inRosterOrder(kTextsEnglish));
+
+constexpr TextRow kDefaultEnglish{-1, "For the Victory!", "Common Unit Explain.", "Common Skill Name", ""};

@@ -2,7 +2,7 @@
 
 // Japanese texts of the roster: quote, description, skill name, skill effect.
 // Null keeps the default text.
-const TextRow kTextsJapanese[kRosterKindCount] = {
+constexpr TextRow kTextsJapanese[kRosterKindCount] = {
     {0, "飢えはさせない！", "軍を養う素朴な農夫。", "パン作り", "パンを焼いてBPを満たす。"},
     {1, "みんなに肉を！", "武器を取っても仲間のために料理する農夫。", "肉作り", "肉を焼いてBPを満たす。"},
     {2, "まだ終わらん", "剣の錆びない老いた蛮族の英雄。", "ソードスマッシュ", "強烈な一撃で対象を叩き斬る。"},
@@ -75,4 +75,6 @@ const TextRow kTextsJapanese[kRosterKindCount] = {
     {70, nullptr, nullptr, nullptr, nullptr},
 };
 
-const TextRow kDefaultJapanese{-1, "勝利のために！", "共通されたダミーユニット説明。", "共通スキル名", ""};
+static_assert(inRosterOrder(kTextsJapanese));
+
+constexpr TextRow kDefaultJapanese{-1, "勝利のために！", "共通されたダミーユニット説明。", "共通スキル名", ""};

@@ -2,7 +2,7 @@
 
 // Korean texts of the roster: quote, description, skill name, skill effect.
 // Null keeps the default text.
-const TextRow kTextsKorean[kRosterKindCount] = {
+constexpr TextRow kTextsKorean[kRosterKindCount] = {
     {0, "굶주림은 없다!", "군대를 먹여 살리는 소박한 농부.", "빵 만들기", "빵을 구워 BP를 채운다."},
     {1, "모두에게 고기를!", "무기를 들었지만 여전히 동료를 위해 요리하는 농부.", "고기 만들기", "고기를 구워 BP를 채운다."},
     {2, "아직 끝나지 않았다", "검이 녹슬지 않는 늙은 야만족 영웅.", "소드 스매시", "강력한 일격으로 대상을 내려친다."},
@@ -75,4 +75,6 @@ const TextRow kTextsKorean[kRosterKindCount] = {
     {70, nullptr, nullptr, nullptr, nullptr},
 };
 
-const TextRow kDefaultKorean{-1, "승리를 위하여!", "공통된 더미 유닛 설명.", "공통된 스킬명", ""};
+static_assert(inRosterOrder(kTextsKorean));
+
+constexpr TextRow kDefaultKorean{-1, "승리를 위하여!", "공통된 더미 유닛 설명.", "공통된 스킬명", ""};
