@@ -1,0 +1,1 @@
+varnholt_layer(actors actors engine)

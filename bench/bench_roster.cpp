@@ -1,0 +1,23 @@
+// Layer: actors. Cost of roster reads, the way screens read a kind's values.
+#include <benchmark/benchmark.h>
+
+#include "actors/UnitRoster.h"
+
+namespace {
+
+// 1,000 roster reads over every roster kind, in the three languages and the four modes.
+void BM_RosterReads1000(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            const int32_t row = i % kRosterKindCount;
+            const int32_t kind = row < 68 ? row : row + 1;
+            const UnitClassData d = makeClassData(static_cast<UnitKind>(kind), static_cast<BtType>(i % 4),
+                                                  static_cast<LangType>(i % 3));
+            benchmark::DoNotOptimize(d.str_SkillDesc.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_RosterReads1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
