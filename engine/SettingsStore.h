@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -8,44 +9,78 @@
 namespace eng {
 
 // The key-value settings store: integers, booleans, strings and data blobs under
-// string keys, kept in one file of the player's data folder and written on flush().
+// string keys, kept in one text file of a folder and written on flush().
 class SettingsStore final {
 public:
+    // The game's store ("settings.txt" in the player's data folder).
     static SettingsStore& instance();
+    // A store of its own file name (the host keeps its services in one).
+    explicit SettingsStore(std::string fileName);
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // Chooses the folder and loads its file. A damaged file is kept aside and the
-    // store starts from the last good copy or empty (logged). False on failure.
+    // $XDG_DATA_HOME/varnholt2, else ~/.local/share/varnholt2; empty when neither is known.
+    static std::string defaultFolder();
+
+    // Bounds on what is stored and on what is read back from the file.
+    static constexpr std::size_t kMaxKeyBytes = 256;
+    static constexpr std::size_t kMaxValueBytes = 8u << 20;
+    static constexpr std::size_t kMaxEntries = 100000;
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+    // How the last open() found the file.
+    enum class LoadState { NotOpen, Fresh, Loaded, FromBackup, DamagedStartedEmpty };
+
+    // Creates the folder when needed and loads its file. A damaged file is kept aside
+    // and the store starts from the last good copy or empty (logged). False (logged)
+    // when the folder or file cannot be used; the store is then not open.
     bool open(const std::string& folder);
+    LoadState loadState() const { return loadState_; }
     const std::string& folder() const { return folder_; }
+    std::string filePath() const;
+    std::string backupPath() const;
+    std::string damagedPath() const;
 
-    // Missing keys (or keys of another type) read as 0, false, empty.
+    // Missing keys (or keys of another type) read as the default: 0, false, empty.
     int32_t getIntegerForKey(const std::string& key, int32_t defaultValue = 0) const;
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = {}) const;
     std::vector<uint8_t> getDataForKey(const std::string& key) const;
     bool hasKey(const std::string& key) const;
 
-    void setIntegerForKey(const std::string& key, int32_t value);
-    void setBoolForKey(const std::string& key, bool value);
-    void setStringForKey(const std::string& key, const std::string& value);
-    void setDataForKey(const std::string& key, const uint8_t* data, std::size_t size);
+    // False (logged, nothing stored) when the key is empty or too long or the value too large.
+    bool setIntegerForKey(const std::string& key, int32_t value);
+    bool setBoolForKey(const std::string& key, bool value);
+    bool setStringForKey(const std::string& key, const std::string& value);
+    bool setDataForKey(const std::string& key, const uint8_t* data, std::size_t size);
     void deleteValueForKey(const std::string& key);
 
-    // Writes the whole store atomically and durably; false (logged) when it was not written.
+    // Writes the whole store atomically and durably, keeping the previous file as the
+    // backup; false (logged) when it was not written.
     bool flush();
 
     // Forgets every value in memory (tests); the file is untouched until the next flush.
-    void resetInMemory();
+    void resetInMemory() { values_.clear(); }
 
-private:
-    SettingsStore() = default;
     struct Value {
         char type = 'i';  // 'i' integer, 'b' boolean, 's' string, 'd' data
-        int64_t number = 0;
+        int32_t number = 0;
         std::string bytes;
     };
+    using Values = std::map<std::string, Value>;
+
+    // The file format (documented in the README); decode() refuses damaged or out-of-bound content.
+    static std::string encode(const Values& values);
+    static bool decode(const std::string& text, Values& out);
+
+private:
+    bool store(const std::string& key, Value value);
+    static bool decodeInto(const std::string& text, Values& out);
+
+    std::string fileName_;
     std::string folder_;
-    std::map<std::string, Value> values_;
+    LoadState loadState_ = LoadState::NotOpen;
+    Values values_;
 };
 
 }  // namespace eng
