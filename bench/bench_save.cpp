@@ -5,38 +5,13 @@
 #include "engine/Log.h"
 #include "state/PlayerState.h"
 #include "state/SaveByteCode.h"
+#include "tests/state/StateTestUtil.h"
 
 namespace {
 
-ItemData_MEM* item(int32_t kind) {
-    ItemData_MEM* it = ItemData_MEM::create();
-    it->itemKind = kind;
-    it->uniqueID = kind * 7;
-    it->amount = 1;
-    it->bonusLv = 2;
-    it->spareValue = 0;
-    return it;
-}
-
-// 100 stages, 250 cards with 8 equipped items each, 250 loose items and 18 offers.
+// The largest save: 100 stages, 250 cards with 8 equipped items each, 250 items, 18 offers.
 void fillLargest(PlayerState& s) {
-    s.resetToFresh(false);
-    s.myCardArray_MEM.clear();
-    for (int i = 0; i < 250; ++i) {
-        CardData_MEM* c = CardData_MEM::create();
-        c->unitKind = i % 68;
-        c->maxHP = c->curHP = 300 + i;
-        c->lvHP = c->lvMP = c->lvAtt = c->lvDef = c->lvLuck = 1 + i % 30;
-        for (int k = 0; k < 8; ++k) c->unitEqArr_MEM.pushBack(item(k + 1));
-        s.myCardArray_MEM.pushBack(c);
-    }
-    for (int i = 0; i < 250; ++i) s.myItemArray_MEM.pushBack(item(i % 40));
-    for (int i = 0; i < 18; ++i) {
-        ShopItemData_MEM* o = ShopItemData_MEM::create();
-        o->shopMenuKind = 1 + i % 2;
-        o->unitKind = i;
-        s.myShopItemDataArray_MEM.pushBack(o);
-    }
+    fillLargestState(s);
     eng::AutoreleasePool::instance().drain();
 }
 
