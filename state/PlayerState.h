@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/RefVector.h"
+#include "state/CardData_MEM.h"
+#include "state/SavedPlayerState.h"
+
+class GoldGemUI;
+class SolarUI;
+
+// The whole player state that every progress screen holds: the stored part plus what
+// lives only while the screen does. The progress-screen base inherits it.
+class PlayerState : public SavedPlayerState {
+public:
+    PlayerState() = default;
+
+    // Fills the state of a fresh game. The device language is the only outside input.
+    void resetToFresh(bool koreanDevice);
+    // Appends the 100 fresh stage records, only region 0 stage 0 open.
+    void defaultStageData();
+    // Appends the two starting cards (Farmer, then Fox).
+    void defaultSumIconData();
+    // Appends an empty card of the kind; false when the list is full.
+    bool addToMyCardArray_SumIconDataByKind(int32_t unitKind);
+
+    // Not stored.
+    std::string userID;          // the account id the host last reported
+    int32_t myFaceKind = 0;      // UnitKind of the formation leader
+    int32_t rivalFaceKind = 0;   // the versus rival's leader and record
+    int32_t amt_Match_Rival = 0;
+    int32_t amt_Match_Rival_Win = 0;
+    int32_t amt_Match_Rival_Draw = 0;
+    uint8_t isCheatDetected = 0;  // the loaded save failed the save-data check
+    uint8_t isGoodToReview = 0;
+    int32_t curShopMenuKind = 0;
+    int32_t rs_RivalBP = 0;
+    int32_t curHP_Wall = 0;
+    int32_t prologueGuard = 0;  // keeps the prologue from finishing twice
+    uint8_t isDrawingCard = 0;
+    uint8_t isPremium = 0;
+    eng::RefVector<CardData_MEM> cardForShowArr_MEM;  // card copies waiting for the reveal
+    int32_t buyResType = 0;  // GameResType of the running card purchase
+    int32_t buyPrice = 0;
+    uint8_t isCashShopOn = 0;
+    SolarUI* solarUI = nullptr;      // the lane battle's BP panel, not owned
+    GoldGemUI* goldGemUI = nullptr;  // the screen's currency counter, not owned
+    int32_t cnt_UnitsOnField = 0;
+    std::string bgmName;
+    uint8_t isBGMLoop = 0;
+    uint8_t isEngageNextScene = 0;
+    uint8_t isCloudBusy = 0;
+};
