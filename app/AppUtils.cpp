@@ -125,6 +125,10 @@ std::string AppUtils::countText(const std::string& prefix, int value, const std:
     return (prefix == " " ? "" : prefix) + intToString(value) + (suffix == " " ? "" : suffix);
 }
 
+float AppUtils::stretchScale(float length, float pictureLength) {
+    return pictureLength > 0 ? length / pictureLength : 1.0f;
+}
+
 int AppUtils::clampToInt(double value) {
     if (std::isnan(value)) return 0;
     if (value >= static_cast<double>(INT_MAX)) return INT_MAX;

@@ -48,6 +48,10 @@ public:
     // Text of the counting text window: prefix, number, suffix; " " stands for none.
     static std::string countText(const std::string& prefix, int value, const std::string& suffix);
 
+    // Scale that stretches a picture of the given length to a length; a picture
+    // without size is left unscaled instead of dividing by zero.
+    static float stretchScale(float length, float pictureLength);
+
     // Clamps a double into the int range (NaN to 0) before converting.
     static int clampToInt(double value);
 };

@@ -1,5 +1,7 @@
 #include "app/ScreenMetrics.h"
 
+#include "engine/Log.h"
+
 ScreenMetrics ScreenMetrics::fromVisibleSize(Size visible) {
     ScreenMetrics m;
     m.winSize = visible;
@@ -28,4 +30,9 @@ ArtChoice ScreenMetrics::messageFont() const { return pickArt("Font/bf_fhd.fnt",
 ArtChoice ScreenMetrics::glyphFont() const {
     if (wide) return {"Font/bf_fhd.fnt", 0.65f * scale};
     return {"Font/bf_hd.fnt", 1.3f * scale};
+}
+
+void ScreenMetrics::logScreenBaseStart() const {
+    eng::log("BaseLayer_init : winSize - width:%d, height:%d retina:%f", static_cast<int>(winSize.width),
+             static_cast<int>(winSize.height), static_cast<double>(scale));
 }

@@ -23,6 +23,9 @@ struct ScreenMetrics {
     // taken in single precision and compared in double, so 1700 x 1000 gives 2.
     static int aspectClassOf(Size visible);
 
+    // The screen base's start-up line with the visible size and the screen scale.
+    void logScreenBaseStart() const;
+
     Point centre() const { return {winSize.width / 2, winSize.height / 2}; }
     // Full-size art at the screen scale on a wide screen, else half-size art at twice it.
     ArtChoice pickArt(const std::string& fullSize, const std::string& halfSize) const;

@@ -2,6 +2,7 @@
 
 #include "app/BackgroundArt.h"
 #include "app/ScreenMetrics.h"
+#include "engine/LogCapture.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ TEST(ScreenMetrics, AspectClassEdges) {
     for (const Case& c : cases) {
         EXPECT_EQ(ScreenMetrics::aspectClassOf(c.size), c.expected) << c.size.width << "x" << c.size.height;
     }
+}
+
+TEST(ScreenMetrics, StartLineCarriesTheSize) {
+    eng::LogCapture log;
+    ScreenMetrics::fromVisibleSize({1280, 720}).logScreenBaseStart();
+    ScreenMetrics::fromVisibleSize({1920, 1080}).logScreenBaseStart();
+    EXPECT_TRUE(log.contains("BaseLayer_init : winSize - width:1280, height:720 retina:0.666667"));
+    EXPECT_TRUE(log.contains("BaseLayer_init : winSize - width:1920, height:1080 retina:1.000000"));
 }
 
 TEST(BackgroundArt, ZoneFilesAndFallbacks) {
