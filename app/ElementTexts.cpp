@@ -4,22 +4,10 @@
 #include <iterator>
 
 #include "app/ElementChart.h"
+#include "app/Text3.h"
 #include "engine/Random.h"
 
 namespace {
-
-// A text in the three languages.
-struct Text3 {
-    const char* korean;
-    const char* japanese;
-    const char* english;
-
-    const char* in(LangType lang) const {
-        if (lang == LangKorean) return korean;
-        if (lang == LangJapanese) return japanese;
-        return english;
-    }
-};
 
 struct ElementName {
     const char* tag;

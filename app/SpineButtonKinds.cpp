@@ -1,6 +1,7 @@
 #include "app/SpineButtonKinds.h"
 
 #include "app/AppUtils.h"
+#include "app/Text3.h"
 #include "engine/Log.h"
 
 namespace {
@@ -64,18 +65,6 @@ constexpr SpineButtonKind kKinds[SpineButtonKinds::kKindCount] = {
     /* 41 */ {kGoome,        160, 160, 1.6f, 0.6f, true,  false, false},
 };
 // clang-format on
-
-// A text in the three languages.
-struct Text3 {
-    const char* korean;
-    const char* japanese;
-    const char* english;
-    const char* in(LangType lang) const {
-        if (lang == LangKorean) return korean;
-        if (lang == LangJapanese) return japanese;
-        return english;
-    }
-};
 
 struct CaptionRow {
     SpnBtnType type;

@@ -220,6 +220,20 @@ private:
 
 }  // namespace
 
+TextLayoutSettings TextLayout::settingsFor(const DialPreset& preset, const ScreenMetrics& metrics) {
+    TextLayoutSettings s;
+    s.preset = preset.type;
+    s.origin = preset.textOrigin;
+    s.boxSize = preset.boxSize;
+    s.fontSize = preset.fontSize;
+    s.alignment = preset.alignment;
+    s.systemFont = preset.systemFont;
+    s.singleLabel = preset.singleLabel;
+    s.textColour = preset.textColour;
+    s.metrics = metrics;
+    return s;
+}
+
 TextLayoutResult TextLayout::layout(std::string_view text, const TextLayoutSettings& settings,
                                     const FontMetrics& fonts) {
     return Layouter(settings, fonts).run(text);

@@ -6,6 +6,7 @@
 
 #include "app/AppTypes.h"
 #include "app/Colour.h"
+#include "app/DialPreset.h"
 #include "app/FontMetrics.h"
 #include "app/Geometry.h"
 #include "app/ScreenMetrics.h"
@@ -51,6 +52,8 @@ class TextLayout final {
 public:
     TextLayout() = delete;
 
+    // The settings of a window that shows a preset as it stands.
+    static TextLayoutSettings settingsFor(const DialPreset& preset, const ScreenMetrics& metrics);
     static TextLayoutResult layout(std::string_view text, const TextLayoutSettings& settings, const FontMetrics& fonts);
     static constexpr const char* kFontName = "Arial";
 };

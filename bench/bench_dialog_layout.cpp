@@ -44,24 +44,10 @@ std::string markedUpText() {
     return text;
 }
 
-TextLayoutSettings settingsFor(const DialPreset& preset, const ScreenMetrics& metrics) {
-    TextLayoutSettings s;
-    s.preset = preset.type;
-    s.origin = preset.textOrigin;
-    s.boxSize = preset.boxSize;
-    s.fontSize = preset.fontSize;
-    s.alignment = preset.alignment;
-    s.systemFont = preset.systemFont;
-    s.singleLabel = preset.singleLabel;
-    s.textColour = preset.textColour;
-    s.metrics = metrics;
-    return s;
-}
-
 void BM_LayoutMarkedUpText(benchmark::State& state) {
     const ScreenMetrics metrics = ScreenMetrics::fromVisibleSize({1920, 1080});
     const DialPreset preset = DialPreset::forType(1, metrics);
-    const TextLayoutSettings settings = settingsFor(preset, metrics);
+    const TextLayoutSettings settings = TextLayout::settingsFor(preset, metrics);
     const FixedFontMetrics fonts;
     const std::string text = markedUpText();
     for (auto _ : state) {
@@ -74,7 +60,7 @@ BENCHMARK(BM_LayoutMarkedUpText);
 void BM_LayoutAndTypeMarkedUpText(benchmark::State& state) {
     const ScreenMetrics metrics = ScreenMetrics::fromVisibleSize({1920, 1080});
     const DialPreset preset = DialPreset::forType(3, metrics);  // typing with pages and repeat
-    const TextLayoutSettings settings = settingsFor(preset, metrics);
+    const TextLayoutSettings settings = TextLayout::settingsFor(preset, metrics);
     const FixedFontMetrics fonts;
     const std::string text = markedUpText();
     NullView view;
