@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+// Small enumerations shared by the screens and widgets. They are plain 32-bit
+// values: stored data and callers may hold numbers outside the named range,
+// and every table look-up checks the range before use.
+
+// Language of the user texts: 1 Korean, 2 Japanese, any other value English.
+enum LangType : int32_t { LangEnglish = 0, LangKorean = 1, LangJapanese = 2 };
+
+// Element of a unit or projectile; 6 to 9 are projectile elements.
+enum EleType : int32_t { EleNone = 0, EleUndead = 1, EleMuscular = 2, EleMagical = 3, EleHoly = 4 };
+
+// Tier of a unit, 0 (lowest) to 5.
+enum UnitTier : int32_t { Tier0 = 0, Tier1, Tier2, Tier3, Tier4, Tier5 };
+
+// Stat a level-up or an item raises.
+enum ItemEffType : int32_t { EffMaxHp = 3, EffMaxMp = 4, EffAttack = 5, EffDefense = 6, EffLuck = 7 };
+
+// Palette colour of labels (0..9).
+using CoType = int32_t;
+
+// Time-of-day tint of a background (0 none, 1..9).
+enum BGTimeCo : int32_t { BGTimeNone = 0 };
+
+// Background zone: 0 none, 1 forest 1, 2 forest 2, 3 dungeon, 4 desert, 5 city, 6 factory.
+enum BGType : int32_t { BGNone = 0, BGForest1, BGForest2, BGDungeon, BGDesert, BGCity, BGFactory };
+
+// Style of a framed box.
+enum BoxKind : int32_t { BoxDark = 0, BoxBlue = 1 };
+
+// Skeleton tint of a button's poses.
+enum StainStatus : int32_t { StainNormal = 0, StainBlack = 1, StainOn = 2, StainFlash = 5 };
+
+// How each line of a text window is shifted against the measured text width.
+enum LbAlignType : int32_t { AlignLeft = 0, AlignCentre = 1, AlignRight = 2 };
+
+// Preset of a text window, 0..23.
+using DialType = int32_t;
+
+// Kind of a skeleton button, 0..41.
+using SpnBtnType = int32_t;
+
+// Layout of the currency counter: 0 gold and gems, 1 gems only.
+enum GoldGemMode : int32_t { GoldGemBoth = 0, GoldGemGemsOnly = 1 };

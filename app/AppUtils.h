@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/AppTypes.h"
+#include "app/Colour.h"
+#include "app/Geometry.h"
+
+// Static helpers every screen shares: number texts, balance formulas, palettes,
+// box tests and the counting step of number labels.
+// The node-building helpers (makeDialog, addDialog, getSprFromStr, getLbATL,
+// getLbBMF, getBoxSpr, stainSpn) join this class with the engine's labels and sprites.
+class AppUtils final {
+public:
+    AppUtils() = delete;
+
+    static std::string intToString(int value);
+    static std::string intToString(int64_t value);
+
+    // attack - defence, never below 0 (in 64 bits, so extreme values cannot wrap).
+    static int getAtt(int attack, int defence);
+    // Stat gain of one level-up of a stat whose current value is n.
+    static int getAmtPmPlus(int n);
+    // Gold price of one stat level-up; a multiple of 10, at least 50.
+    static int getReqGoldLvUp(ItemEffType kind, int stat, UnitTier tier);
+    // One smoothing step: a + (b - a) * min(t, 0.5).
+    static Point Lerp(Point a, Point b, float t);
+
+    static Rgb getCoBy(CoType colour);
+    static Rgb getCoBy(BGTimeCo tint);
+    // Header and body fill of a framed box; unknown kinds log and use kind 0.
+    static void getBoxColours(BoxKind kind, Rgb& header, Rgb& body);
+    // Slot colour of the skeleton tint; unknown statuses log and use white.
+    static SlotColour getStainColour(StainStatus status);
+
+    // Box test of a sprite: the point lies within half the content size (truncated
+    // to whole points, integer halves) of the position, edges included. Anchor and
+    // scale are ignored; the point and the position are in the same coordinates.
+    static bool isTouchInside(Point position, Size contentSize, Point point);
+    // The same test for a box of whole-point width and height around a position.
+    static bool isInsideBox(Point position, int width, int height, Point point);
+
+    // One step of a counting label from shown toward target: the whole way when
+    // within 1, 1 while the difference is at most 10, difference / 8 up to 100,
+    // difference / 4 beyond. Differences are taken in 64 bits.
+    static int countStep(int shown, int target);
+    // Text of the counting text window: prefix, number, suffix; " " stands for none.
+    static std::string countText(const std::string& prefix, int value, const std::string& suffix);
+
+    // Scale that stretches a picture of the given length to a length; a picture
+    // without size is left unscaled instead of dividing by zero.
+    static float stretchScale(float length, float pictureLength);
+
+    // Clamps a double into the int range (NaN to 0) before converting.
+    static int clampToInt(double value);
+};

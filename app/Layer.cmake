@@ -1,0 +1,1 @@
+varnholt_layer(app app engine)

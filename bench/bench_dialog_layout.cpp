@@ -1,0 +1,82 @@
+// Layer: app. Laying out and typing a 400-character marked-up text.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/DialPreset.h"
+#include "app/DialogPlayback.h"
+#include "app/DialogPlaybackView.h"
+#include "app/FixedFontMetrics.h"
+#include "app/TextLayout.h"
+
+namespace {
+
+// A window that draws nothing.
+class NullView final : public DialogPlaybackView {
+public:
+    void revealGlyph(int index, float) override { benchmark::DoNotOptimize(index); }
+    void concealGlyph(int index, float) override { benchmark::DoNotOptimize(index); }
+    void fadeOutAll(float) override {}
+    void startTypingTimer(float) override {}
+    void stopTypingTimer() override {}
+    void startTypingAfter(float, float) override {}
+    void emptyAfter(float) override {}
+    void cancelDelayed() override {}
+};
+
+// 400 drawn characters: English words with colour tags, line breaks and Korean.
+std::string markedUpText() {
+    const std::string piece =
+        "When [y]Holy[/] element attack to [b]Undead[/], damage will [o]increase[/] to [g]200[/]%. "
+        "[rn]\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 [/]text ";
+    std::string text;
+    int drawn = 0;
+    bool inTag = false;
+    // Stops after the 400th character, never inside one.
+    for (std::size_t i = 0; drawn < 400 || (static_cast<unsigned char>(piece[i]) & 0xC0) == 0x80;
+         i = (i + 1) % piece.size()) {
+        const char c = piece[i];
+        text += c;
+        if (c == '[') inTag = true;
+        else if (c == ']') inTag = false;
+        else if (!inTag && (static_cast<unsigned char>(c) & 0xC0) != 0x80) ++drawn;
+    }
+    return text;
+}
+
+void BM_LayoutMarkedUpText(benchmark::State& state) {
+    const ScreenMetrics metrics = ScreenMetrics::fromVisibleSize({1920, 1080});
+    const DialPreset preset = DialPreset::forType(1, metrics);
+    const TextLayoutSettings settings = TextLayout::settingsFor(preset, metrics);
+    const FixedFontMetrics fonts;
+    const std::string text = markedUpText();
+    for (auto _ : state) {
+        TextLayoutResult r = TextLayout::layout(text, settings, fonts);
+        benchmark::DoNotOptimize(r.glyphs.data());
+    }
+}
+BENCHMARK(BM_LayoutMarkedUpText);
+
+void BM_LayoutAndTypeMarkedUpText(benchmark::State& state) {
+    const ScreenMetrics metrics = ScreenMetrics::fromVisibleSize({1920, 1080});
+    const DialPreset preset = DialPreset::forType(3, metrics);  // typing with pages and repeat
+    const TextLayoutSettings settings = TextLayout::settingsFor(preset, metrics);
+    const FixedFontMetrics fonts;
+    const std::string text = markedUpText();
+    NullView view;
+    DialogPlayback playback(view);
+    playback.setPreset(preset);
+    int64_t ticks = 0;
+    for (auto _ : state) {
+        const TextLayoutResult r = TextLayout::layout(text, settings, fonts);
+        playback.start(r);
+        while (!playback.isAllShown()) {
+            playback.updateTxt(preset.typingInterval);
+            ++ticks;
+        }
+    }
+    state.counters["ticks/text"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LayoutAndTypeMarkedUpText);
+
+}  // namespace
