@@ -1,5 +1,6 @@
 #include "host/VersusConnection.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
@@ -37,11 +38,23 @@ bool VersusConnection::send(uint8_t type, const uint8_t* data, std::size_t size)
         eng::log("VersusConnection: a frame of %zu bytes was not sent (%zu bytes still queued)", size, out_.size());
         return false;
     }
-    out_.push_back(type);
-    out_.push_back(static_cast<uint8_t>(size & 0xFF));
-    out_.push_back(static_cast<uint8_t>(size >> 8));
-    out_.insert(out_.end(), data, data + size);
+    auto frame = encode(type, data, size);
+    out_.insert(out_.end(), frame.begin(), frame.end());
     return connecting_ || flush();
+}
+
+std::vector<uint8_t> VersusConnection::encode(uint8_t type, const uint8_t* data, std::size_t size) {
+    std::vector<uint8_t> frame(3 + size);
+    frame[0] = type;
+    frame[1] = static_cast<uint8_t>(size & 0xFF);
+    frame[2] = static_cast<uint8_t>(size >> 8);
+    if (size) std::memcpy(frame.data() + 3, data, size);
+    return frame;
+}
+
+bool VersusConnection::partialCouldBe(const std::vector<uint8_t>& frame) const {
+    std::size_t n = std::min(in_.size(), frame.size());
+    return std::equal(in_.begin(), in_.begin() + static_cast<long>(n), frame.begin());
 }
 
 bool VersusConnection::flush() {

@@ -33,6 +33,10 @@ public:
     // False when the connection is closed or broken.
     bool pump(std::vector<Frame>& frames);
     bool isConnecting() const { return connecting_; }
+    // Whether the bytes of a partial frame still waiting could be the start of `frame`.
+    bool partialCouldBe(const std::vector<uint8_t>& frame) const;
+    // A whole frame as it goes on the wire.
+    static std::vector<uint8_t> encode(uint8_t type, const uint8_t* data, std::size_t size);
 
     int age = 0;          // polls since it was opened
     bool greeted = false;  // the peer's hello arrived

@@ -130,6 +130,10 @@ void VersusRoom::stepCandidates() {
             foreign = !isHello(frames[0]);
             c.greeted = !foreign;
             used = 1;
+        } else if (!c.greeted) {
+            // Reject a stranger as soon as its first bytes cannot be a greeting.
+            static const auto helloFrame = VersusConnection::encode(VersusConnection::kHello, kHello, sizeof kHello);
+            foreign = !c.partialCouldBe(helloFrame);
         }
         if (c.greeted) {
             peer_ = std::move(candidates_[i]);
