@@ -279,6 +279,14 @@ std::vector<uint8_t> SettingsStore::getDataForKey(const std::string& key) const 
 
 bool SettingsStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
 
+std::vector<std::string> SettingsStore::keysWithPrefix(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it) {
+        keys.push_back(it->first);
+    }
+    return keys;
+}
+
 bool SettingsStore::store(const std::string& key, Value value) {
     if (key.empty() || key.size() > kMaxKeyBytes) {
         log("SettingsStore: refused a key of %zu bytes", key.size());

@@ -47,6 +47,8 @@ public:
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = {}) const;
     std::vector<uint8_t> getDataForKey(const std::string& key) const;
     bool hasKey(const std::string& key) const;
+    // Every key that starts with the prefix, in sorted order.
+    std::vector<std::string> keysWithPrefix(const std::string& prefix) const;
 
     // False (logged, nothing stored) when the key is empty or too long or the value too large.
     bool setIntegerForKey(const std::string& key, int32_t value);

@@ -1,0 +1,109 @@
+#include "host/NativeEntryPoints.h"
+
+#include "engine/Log.h"
+#include "engine/MainQueue.h"
+
+namespace host {
+
+namespace {
+
+using Handlers = NativeEntryHandlers;
+
+void run(const std::function<void()>& body, const char* name) {
+    if (body) {
+        body();
+    } else {
+        eng::log("%s: no handler installed; ignored", name);
+    }
+}
+
+void runBytes(const std::function<void(const uint8_t*, std::size_t)>& body, const char* name, const uint8_t* bytes,
+              std::size_t length) {
+    if (body) {
+        body(length ? bytes : nullptr, bytes ? length : 0);
+    } else {
+        eng::log("%s (%zu bytes): no handler installed; ignored", name, length);
+    }
+}
+
+void runString(const std::function<void(const std::string&)>& body, const char* name, const std::string& s) {
+    if (body) {
+        body(s);
+    } else {
+        eng::log("%s: no handler installed; ignored", name);
+    }
+}
+
+// The handlers a posted call runs: a host's own set when it has one, else the game's.
+const Handlers& pick(const std::shared_ptr<Handlers>& own) { return own ? *own : nativeEntryHandlers(); }
+
+}  // namespace
+
+NativeEntryHandlers& nativeEntryHandlers() {
+    static NativeEntryHandlers handlers;
+    return handlers;
+}
+
+void toCppSendMsgRealtime(const uint8_t* bytes, std::size_t length) {
+    runBytes(nativeEntryHandlers().toCppSendMsgRealtime, "toCppSendMsgRealtime", bytes, length);
+}
+void getVsReadyDataFromBattleReadyLayer() {
+    run(nativeEntryHandlers().getVsReadyDataFromBattleReadyLayer, "getVsReadyDataFromBattleReadyLayer");
+}
+void viewDisconnectAndGoResultToBattleLayerLose() {
+    run(nativeEntryHandlers().viewDisconnectAndGoResultToBattleLayerLose, "viewDisconnectAndGoResultToBattleLayerLose");
+}
+void viewDisconnectAndGoResultToBattleLayerWin() {
+    run(nativeEntryHandlers().viewDisconnectAndGoResultToBattleLayerWin, "viewDisconnectAndGoResultToBattleLayerWin");
+}
+void natRunCancelVsBattle() { run(nativeEntryHandlers().natRunCancelVsBattle, "natRunCancelVsBattle"); }
+void natRunDummyVsBattle() { run(nativeEntryHandlers().natRunDummyVsBattle, "natRunDummyVsBattle"); }
+void toCppCheckBugReward(const std::string& playerId) {
+    runString(nativeEntryHandlers().toCppCheckBugReward, "toCppCheckBugReward", playerId);
+}
+void toCppSendCloudSaveData(const uint8_t* bytes, std::size_t length) {
+    runBytes(nativeEntryHandlers().toCppSendCloudSaveData, "toCppSendCloudSaveData", bytes, length);
+}
+void callCppCallback() { run(nativeEntryHandlers().callCppCallback, "callCppCallback"); }
+
+void NativeTarget::toCppSendMsgRealtime(std::vector<uint8_t> bytes) const {
+    eng::MainQueue::instance().post([own = own_, b = std::move(bytes)] {
+        runBytes(pick(own).toCppSendMsgRealtime, "toCppSendMsgRealtime", b.data(), b.size());
+    });
+}
+void NativeTarget::getVsReadyDataFromBattleReadyLayer() const {
+    eng::MainQueue::instance().post([own = own_] {
+        run(pick(own).getVsReadyDataFromBattleReadyLayer, "getVsReadyDataFromBattleReadyLayer");
+    });
+}
+void NativeTarget::viewDisconnectAndGoResultToBattleLayerLose() const {
+    eng::MainQueue::instance().post([own = own_] {
+        run(pick(own).viewDisconnectAndGoResultToBattleLayerLose, "viewDisconnectAndGoResultToBattleLayerLose");
+    });
+}
+void NativeTarget::viewDisconnectAndGoResultToBattleLayerWin() const {
+    eng::MainQueue::instance().post([own = own_] {
+        run(pick(own).viewDisconnectAndGoResultToBattleLayerWin, "viewDisconnectAndGoResultToBattleLayerWin");
+    });
+}
+void NativeTarget::natRunCancelVsBattle() const {
+    eng::MainQueue::instance().post([own = own_] { run(pick(own).natRunCancelVsBattle, "natRunCancelVsBattle"); });
+}
+void NativeTarget::natRunDummyVsBattle() const {
+    eng::MainQueue::instance().post([own = own_] { run(pick(own).natRunDummyVsBattle, "natRunDummyVsBattle"); });
+}
+void NativeTarget::toCppCheckBugReward(std::string playerId) const {
+    eng::MainQueue::instance().post([own = own_, id = std::move(playerId)] {
+        runString(pick(own).toCppCheckBugReward, "toCppCheckBugReward", id);
+    });
+}
+void NativeTarget::toCppSendCloudSaveData(std::vector<uint8_t> bytes) const {
+    eng::MainQueue::instance().post([own = own_, b = std::move(bytes)] {
+        runBytes(pick(own).toCppSendCloudSaveData, "toCppSendCloudSaveData", b.data(), b.size());
+    });
+}
+void NativeTarget::callCppCallback() const {
+    eng::MainQueue::instance().post([own = own_] { run(pick(own).callCppCallback, "callCppCallback"); });
+}
+
+}  // namespace host

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/LogCapture.h"
+#include "engine/MainQueue.h"
+#include "host/VersusRoom.h"
+#include "tests/host/EntryRecorder.h"
+#include "tests/host/FreePort.h"
+
+namespace {
+
+using host::VersusRoom;
+
+int connectTo(int port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    return fd;
+}
+
+host::VersusRoomEvents eventsFor(EntryRecorder& r) {
+    auto target = r.target();
+    return {[target] { target.getVsReadyDataFromBattleReadyLayer(); },
+            [target](std::vector<uint8_t> b) { target.toCppSendMsgRealtime(std::move(b)); },
+            [target] { target.viewDisconnectAndGoResultToBattleLayerWin(); },
+            [target] { target.natRunDummyVsBattle(); }};
+}
+
+// Drains frames until the condition holds, at most `frames` times (loopback is quick but not instant).
+template <typename Pred>
+bool runFrames(Pred done, int frames = 200) {
+    for (int i = 0; i < frames; ++i) {
+        eng::MainQueue::instance().drain();
+        if (done()) return true;
+        usleep(1000);
+    }
+    return false;
+}
+
+std::vector<uint8_t> record(uint8_t fill, std::size_t size = VersusRoom::kRecordSize) {
+    return std::vector<uint8_t>(size, fill);
+}
+
+struct TwoRooms {
+    int port = freeLoopbackPort();
+    EntryRecorder first, second;
+    VersusRoom a{port, 100000, 120, eventsFor(first)};
+    VersusRoom b{port, 100000, 120, eventsFor(second)};
+
+    void meet() {
+        ASSERT_TRUE(a.join());
+        ASSERT_TRUE(a.isListening());
+        ASSERT_TRUE(b.join());
+        ASSERT_FALSE(b.isListening());
+        ASSERT_TRUE(runFrames([&] { return !first.events.empty() && !second.events.empty(); }));
+        ASSERT_EQ(first.events, std::vector<std::string>{"matched"});
+        ASSERT_EQ(second.events, std::vector<std::string>{"matched"});
+    }
+};
+
+TEST(VersusRoomTest, TwoRoomsMeetAndExchangeRecordsBothWays) {
+    TwoRooms t;
+    t.meet();
+    ASSERT_TRUE(t.a.send(record(1)));
+    ASSERT_TRUE(t.a.send(record(2)));
+    ASSERT_TRUE(t.b.send(record(3)));
+    ASSERT_TRUE(runFrames([&] { return t.second.records.size() == 2 && t.first.records.size() == 1; }));
+    EXPECT_EQ(t.second.records[0], record(1));
+    EXPECT_EQ(t.second.records[1], record(2));
+    EXPECT_EQ(t.first.records[0], record(3));
+}
+
+TEST(VersusRoomTest, WrongSizeRecordsAreDroppedAndTheLinkStays) {
+    TwoRooms t;
+    t.meet();
+    eng::LogCapture log;
+    for (std::size_t size : {0u, 1u, 199u, 201u, 4000u}) t.a.send(record(7, size));
+    t.a.send(record(8));
+    ASSERT_TRUE(runFrames([&] { return !t.second.records.empty(); }));
+    EXPECT_EQ(t.second.records, std::vector<std::vector<uint8_t>>{record(8)});
+    EXPECT_TRUE(log.contains("dropped a record of 199 bytes (not 200)"));
+    EXPECT_TRUE(log.contains("dropped a record of 4000 bytes"));
+}
+
+TEST(VersusRoomTest, PeerLostCallsTheDisconnectEntryPoint) {
+    TwoRooms t;
+    t.meet();
+    t.b.leave();  // the peer goes away without a word
+    ASSERT_TRUE(runFrames([&] { return t.first.events.size() == 2; }));
+    EXPECT_EQ(t.first.events.back(), "disconnectWin");
+    EXPECT_EQ(t.a.state(), VersusRoom::State::Idle);
+    EXPECT_EQ(t.second.events.size(), 1u);  // leaving reports nothing to the one who left
+    EXPECT_FALSE(t.b.send(record(1)));
+}
+
+TEST(VersusRoomTest, NobodyComesSoTheDummyBattleStarts) {
+    EntryRecorder r;
+    VersusRoom room(freeLoopbackPort(), 5, 120, eventsFor(r));
+    ASSERT_TRUE(room.join());
+    for (int i = 0; i < 4; ++i) eng::MainQueue::instance().drain();
+    EXPECT_TRUE(r.events.empty());
+    eng::MainQueue::instance().drain();
+    EXPECT_EQ(r.events, std::vector<std::string>{"dummy"});
+    EXPECT_EQ(room.state(), VersusRoom::State::Idle);
+    EXPECT_FALSE(room.isListening());
+}
+
+TEST(VersusRoomTest, ForeignConnectionsAreDroppedAndTheRoomStillMeetsItsPeer) {
+    eng::LogCapture log;
+    TwoRooms t;
+    ASSERT_TRUE(t.a.join());
+    int junk = connectTo(t.port);
+    const char garbage[] = "GET / HTTP/1.0\r\n\r\n";
+    ASSERT_GT(::send(junk, garbage, sizeof garbage, 0), 0);
+    int silent = connectTo(t.port);
+    ASSERT_TRUE(runFrames([&] { return log.contains("foreign data"); }));
+    EXPECT_TRUE(t.first.events.empty());
+
+    ASSERT_TRUE(t.b.join());
+    ASSERT_TRUE(runFrames([&] { return !t.first.events.empty() && !t.second.events.empty(); }));
+    EXPECT_EQ(t.first.events, std::vector<std::string>{"matched"});
+    // Once matched the room is closed: nobody else gets in.
+    int late = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(t.port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_NE(::connect(late, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::close(late);
+    ::close(junk);
+    ::close(silent);
+}
+
+TEST(VersusRoomTest, SilentConnectionTimesOut) {
+    eng::LogCapture log;
+    EntryRecorder r;
+    int port = freeLoopbackPort();
+    VersusRoom room(port, 100000, 3, eventsFor(r));
+    ASSERT_TRUE(room.join());
+    int silent = connectTo(port);
+    ASSERT_TRUE(runFrames([&] { return log.contains("(silent)"); }, 50));
+    EXPECT_TRUE(r.events.empty());
+    ::close(silent);
+}
+
+}  // namespace
