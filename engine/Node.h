@@ -11,6 +11,7 @@
 #include "engine/Rect.h"
 #include "engine/Ref.h"
 #include "engine/RefVector.h"
+#include "engine/Scheduler.h"
 #include "engine/Size.h"
 #include "engine/Vec2.h"
 
@@ -34,7 +35,7 @@ class Renderer;
 class Node : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
-    static constexpr unsigned kRepeatForever = 0xFFFFFFFEu;
+    static constexpr unsigned kRepeatForever = Scheduler::kRepeatForever;
 
     static Node* create();
     Node();

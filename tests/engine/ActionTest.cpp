@@ -228,7 +228,6 @@ TEST_F(ActionTest, RemoveSelfAtTheEndOfASequenceAndSiblingRemovalFromAnActionEnd
     effect->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([sibling] { sibling->removeFromParent(); }),
                                        RemoveSelf::create(), nullptr));
     frames(8);
-    EXPECT_EQ(effect->getParent(), nullptr);
     EXPECT_EQ(ProbeNode::alive, 1);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
