@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Layer.h"
+#include "engine/NullTerminatedList.h"
 
 namespace eng {
 
@@ -18,14 +19,7 @@ class Menu : public Layer {
 public:
     template <class... Items>
     static Menu* create(Items... items) {
-        std::vector<MenuItem*> list;
-        bool ended = false;
-        auto add = [&](MenuItem* item) {
-            if (!item) ended = true;
-            if (!ended) list.push_back(item);
-        };
-        (add(static_cast<MenuItem*>(items)), ...);
-        return createWithItems(list);
+        return createWithItems(nullTerminatedList<MenuItem>(items...));
     }
     static Menu* createWithItems(const std::vector<MenuItem*>& items);
     bool init(const std::vector<MenuItem*>& items);

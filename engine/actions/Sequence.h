@@ -4,7 +4,7 @@
 
 #include "engine/RefVector.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/actions/ActionList.h"
+#include "engine/NullTerminatedList.h"
 
 namespace eng {
 
@@ -15,7 +15,7 @@ class Sequence final : public ActionInterval {
 public:
     template <class... Actions>
     static Sequence* create(Actions... actions) {
-        return createWithList(actionList(actions...));
+        return createWithList(nullTerminatedList<FiniteTimeAction>(actions...));
     }
     static Sequence* createWithList(const std::vector<FiniteTimeAction*>& actions);
     bool init(const std::vector<FiniteTimeAction*>& actions);

@@ -4,7 +4,7 @@
 
 #include "engine/RefVector.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/actions/ActionList.h"
+#include "engine/NullTerminatedList.h"
 
 namespace eng {
 
@@ -13,7 +13,7 @@ class Spawn final : public ActionInterval {
 public:
     template <class... Actions>
     static Spawn* create(Actions... actions) {
-        return createWithList(actionList(actions...));
+        return createWithList(nullTerminatedList<FiniteTimeAction>(actions...));
     }
     static Spawn* createWithList(const std::vector<FiniteTimeAction*>& actions);
     bool init(const std::vector<FiniteTimeAction*>& actions);

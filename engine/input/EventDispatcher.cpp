@@ -43,6 +43,17 @@ private:
     Node* node_;
 };
 
+// Runs one listener's callback with its node held and a fresh event; true when the
+// callback stopped the event.
+template <class Call>
+bool deliver(EventListener* listener, Call&& call) {
+    Node* node = listener->getSceneGraphNode();
+    NodeGuard guard(node);
+    Event event(node);
+    call(&event);
+    return event.isStopped();
+}
+
 }  // namespace
 
 EventDispatcher::EventDispatcher() = default;
@@ -131,14 +142,13 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
     for (EventListener* l : listenersInOrder<EventListenerTouchOneByOne>()) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
         if (!listener->isAvailable() || !listener->onTouchBegan) continue;
-        Node* node = listener->getSceneGraphNode();
-        NodeGuard guard(node);
-        Event event(node);
-        if (listener->onTouchBegan(touch, &event)) {
+        bool claimed = false;
+        const bool stopped = deliver(listener, [&](Event* e) { claimed = listener->onTouchBegan(touch, e); });
+        if (claimed) {
             claimants.pushBack(listener);
             if (listener->isSwallowTouches()) break;
         }
-        if (event.isStopped()) break;
+        if (stopped) break;
     }
     if (claimants.empty()) {
         touch->release();
@@ -162,11 +172,7 @@ void EventDispatcher::touchFollowUp(TouchPhase phase, int id, const Vec2& locati
                                : phase == TouchPhase::Ended ? listener->onTouchEnded
                                                             : listener->onTouchCancelled;
         if (!callback) continue;
-        Node* node = listener->getSceneGraphNode();
-        NodeGuard guard(node);
-        Event event(node);
-        callback(touch, &event);
-        if (event.isStopped()) break;
+        if (deliver(listener, [&](Event* e) { callback(touch, e); })) break;
     }
     if (phase != TouchPhase::Moved) touch->release();
 }
@@ -178,11 +184,7 @@ void EventDispatcher::dispatchKey(KeyCode key, bool released) {
         if (!listener->isAvailable()) continue;
         const auto& callback = released ? listener->onKeyReleased : listener->onKeyPressed;
         if (!callback) continue;
-        Node* node = listener->getSceneGraphNode();
-        NodeGuard guard(node);
-        Event event(node);
-        callback(key, &event);
-        if (event.isStopped()) break;
+        if (deliver(listener, [&](Event* e) { callback(key, e); })) break;
     }
 }
 
