@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Rect.h"
+#include "engine/Vec2.h"
+
+namespace eng {
+
+// A 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
+struct AffineTransform {
+    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;
+    float tx = 0.0f, ty = 0.0f;
+
+    static AffineTransform translation(float x, float y);
+    static AffineTransform scaling(float sx, float sy);
+    // Clockwise rotation by the given degrees (y up), the engine's rotation sense.
+    static AffineTransform rotationClockwise(float degrees);
+
+    // this after `inner`: (outer * inner).apply(p) == outer.apply(inner.apply(p)).
+    AffineTransform operator*(const AffineTransform& inner) const;
+    AffineTransform inverse() const;
+    Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // Bounding box of the transformed rectangle.
+    Rect apply(const Rect& r) const;
+    bool operator==(const AffineTransform& o) const = default;
+
+    static const AffineTransform IDENTITY;
+};
+
+inline constexpr AffineTransform AffineTransform::IDENTITY{};
+
+}  // namespace eng

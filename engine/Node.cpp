@@ -1,0 +1,458 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+
+#include "engine/ActionManager.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Scheduler.h"
+#include "engine/actions/Action.h"
+#include "engine/input/EventListener.h"
+
+namespace eng {
+
+namespace {
+uint64_t nextArrival() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+const std::string kUpdateKey = "update";
+}  // namespace
+
+Node* Node::create() { return createAutoreleased<Node>(); }
+
+Node::Node() = default;
+
+Node::~Node() {
+    // Whatever is still registered for this node goes with it, so no dispatcher keeps a
+    // dangling target.
+    Director* director = Director::getInstance();
+    director->getActionManager()->removeAllActionsFromTarget(this);
+    director->getScheduler()->unscheduleAllForTarget(this);
+    detachListeners();
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+}
+
+bool Node::init() { return true; }
+
+// --- children -----------------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (child) child->tag_ = tag;
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (child) child->name_ = name;
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (!child) {
+        log("Node::addChild: null child ignored");
+        return;
+    }
+    if (child->parent_) {
+        log("Node::addChild: the child already has a parent; ignored");
+        return;
+    }
+    child->retain();
+    insertChild(child, localZOrder);
+    child->updateDisplayedOpacity(child->parentDisplayedOpacity());
+    child->updateDisplayedColor(child->parentDisplayedColor());
+    if (running_) {
+        child->onEnter();
+        // A child added to a node that is fully on stage has no transition to wait for.
+        if (child->running_) child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChild(Node* child, int localZOrder) {
+    child->parent_ = this;
+    child->localZOrder_ = localZOrder;
+    child->arrival_ = nextArrival();
+    if (!children_.empty() && !childrenDirty_) {
+        const Node* last = children_.back();
+        if (last->localZOrder_ > localZOrder) childrenDirty_ = true;
+    }
+    children_.push_back(child);
+}
+
+void Node::sortChildren() const {
+    if (!childrenDirty_) return;
+    std::sort(children_.begin(), children_.end(), [](const Node* l, const Node* r) {
+        return l->localZOrder_ != r->localZOrder_ ? l->localZOrder_ < r->localZOrder_ : l->arrival_ < r->arrival_;
+    });
+    childrenDirty_ = false;
+}
+
+const std::vector<Node*>& Node::getChildren() const {
+    sortChildren();
+    return children_;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    if (tag == kInvalidTag) return nullptr;
+    for (Node* child : children_) {
+        if (child->tag_ == tag) return child;
+    }
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (Node* child : children_) {
+        if (child->name_ == name) return child;
+    }
+    return nullptr;
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->parent_ != this) return;
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    if (child->running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    // onExit may have removed the child already (it can remove itself there).
+    it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    child->parent_ = nullptr;
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* child = getChildByName(name)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    std::vector<Node*> old;
+    old.swap(children_);
+    childrenDirty_ = false;
+    for (Node* child : old) {
+        if (child->running_) {
+            child->onExitTransitionDidStart();
+            child->onExit();
+        }
+        if (cleanup) child->cleanup();
+        child->parent_ = nullptr;
+        child->release();
+    }
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->parent_ != this) return;
+    child->localZOrder_ = localZOrder;
+    child->arrival_ = nextArrival();
+    childrenDirty_ = true;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (parent_) {
+        parent_->reorderChild(this, z);
+    } else {
+        localZOrder_ = z;
+    }
+}
+
+// --- geometry -------------------------------------------------------------------------
+
+void Node::setPosition(const Vec2& position) {
+    position_ = position;
+    markTransformDirty();
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    anchor_ = anchor;
+    markTransformDirty();
+}
+
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+    markTransformDirty();
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+    markTransformDirty();
+}
+
+void Node::setScale(float scale) {
+    scaleX_ = scaleY_ = scale;
+    markTransformDirty();
+}
+
+void Node::setScaleX(float scaleX) {
+    scaleX_ = scaleX;
+    markTransformDirty();
+}
+
+void Node::setScaleY(float scaleY) {
+    scaleY_ = scaleY;
+    markTransformDirty();
+}
+
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    markTransformDirty();
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (transformDirty_) {
+        const Vec2 anchorPts = getAnchorPointInPoints();
+        const Vec2 origin = ignoreAnchor_ ? position_ + anchorPts : position_;
+        AffineTransform t = AffineTransform::translation(origin.x, origin.y);
+        if (rotation_ != 0.0f) t = t * AffineTransform::rotationClockwise(rotation_);
+        if (scaleX_ != 1.0f || scaleY_ != 1.0f) t = t * AffineTransform::scaling(scaleX_, scaleY_);
+        if (anchorPts != Vec2::ZERO) t = t * AffineTransform::translation(-anchorPts.x, -anchorPts.y);
+        transform_ = t;
+        transformDirty_ = false;
+    }
+    return transform_;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+// --- colour and opacity ----------------------------------------------------------------
+
+uint8_t Node::parentDisplayedOpacity() const {
+    return parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255;
+}
+
+Color3B Node::parentDisplayedColor() const {
+    return parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::WHITE;
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    opacity_ = opacity;
+    updateDisplayedOpacity(parentDisplayedOpacity());
+}
+
+void Node::setColor(const Color3B& color) {
+    color_ = color;
+    updateDisplayedColor(parentDisplayedColor());
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    displayedOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
+    if (cascadeOpacity_) {
+        for (Node* child : children_) child->updateDisplayedOpacity(displayedOpacity_);
+    }
+}
+
+void Node::updateDisplayedColor(const Color3B& parent) {
+    displayedColor_ = Color3B(static_cast<uint8_t>(color_.r * parent.r / 255), static_cast<uint8_t>(color_.g * parent.g / 255),
+                              static_cast<uint8_t>(color_.b * parent.b / 255));
+    if (cascadeColor_) {
+        for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
+    }
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (cascadeOpacity_ == enabled) return;
+    cascadeOpacity_ = enabled;
+    for (Node* child : children_) child->updateDisplayedOpacity(enabled ? displayedOpacity_ : 255);
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (cascadeColor_ == enabled) return;
+    cascadeColor_ = enabled;
+    for (Node* child : children_) child->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE);
+}
+
+// --- lifecycle ---------------------------------------------------------------------------
+
+// The walks below run over a copy of the children, each retained, because a hook may
+// add or remove nodes (its own or a sibling).
+namespace {
+template <class F>
+void forEachChildSafely(const std::vector<Node*>& children, F&& f) {
+    RefVector<Node> copy;
+    copy.reserve(children.size());
+    for (Node* child : children) copy.pushBack(child);
+    for (Node* child : copy) f(child);
+}
+}  // namespace
+
+void Node::onEnter() {
+    running_ = true;
+    Director* director = Director::getInstance();
+    director->getScheduler()->resumeTarget(this);
+    director->getActionManager()->resumeTarget(this);
+    Node* self = this;
+    forEachChildSafely(getChildren(), [self](Node* child) {
+        if (child->parent_ == self && !child->running_) child->onEnter();
+    });
+}
+
+void Node::onEnterTransitionDidFinish() {
+    Node* self = this;
+    forEachChildSafely(getChildren(), [self](Node* child) {
+        if (child->parent_ == self && child->running_) child->onEnterTransitionDidFinish();
+    });
+}
+
+void Node::onExitTransitionDidStart() {
+    Node* self = this;
+    forEachChildSafely(getChildren(), [self](Node* child) {
+        if (child->parent_ == self && child->running_) child->onExitTransitionDidStart();
+    });
+}
+
+void Node::onExit() {
+    Director* director = Director::getInstance();
+    director->getScheduler()->pauseTarget(this);
+    director->getActionManager()->pauseTarget(this);
+    Node* self = this;
+    forEachChildSafely(getChildren(), [self](Node* child) {
+        if (child->parent_ == self && child->running_) child->onExit();
+    });
+    running_ = false;
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    detachListeners();
+    Node* self = this;
+    forEachChildSafely(children_, [self](Node* child) {
+        if (child->parent_ == self) child->cleanup();
+    });
+}
+
+// --- drawing -----------------------------------------------------------------------------
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentWorld) {
+    if (!visible_) return;
+    sortChildren();
+    const AffineTransform world = parentWorld * getNodeToParentTransform();
+    std::size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, world);
+    draw(renderer, world);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+}
+
+void Node::draw(Renderer&, const AffineTransform&) {}
+
+// --- actions ---------------------------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        log("Node::runAction: null action ignored");
+        return nullptr;
+    }
+    Director::getInstance()->getActionManager()->addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
+
+void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this); }
+
+void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+
+void Node::stopAllActionsByTag(int tag) { Director::getInstance()->getActionManager()->removeAllActionsByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const { return Director::getInstance()->getActionManager()->getActionByTag(tag, this); }
+
+std::size_t Node::getNumberOfRunningActions() const {
+    return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
+}
+
+// --- timers ------------------------------------------------------------------------------------
+
+void Node::scheduleUpdate() {
+    schedule([this](float dt) { update(dt); }, 0.0f, kRepeatForever, 0.0f, kUpdateKey);
+}
+
+void Node::unscheduleUpdate() { unschedule(kUpdateKey); }
+
+void Node::update(float) {}
+
+void Node::schedule(const TimerCallback& callback, const std::string& key) {
+    schedule(callback, 0.0f, kRepeatForever, 0.0f, key);
+}
+
+void Node::schedule(const TimerCallback& callback, float interval, const std::string& key) {
+    schedule(callback, interval, kRepeatForever, 0.0f, key);
+}
+
+void Node::schedule(const TimerCallback& callback, float interval, unsigned repeat, float delay, const std::string& key) {
+    Director::getInstance()->getScheduler()->schedule(callback, this, interval, repeat, delay, !running_, key);
+}
+
+void Node::scheduleOnce(const TimerCallback& callback, float delay, const std::string& key) {
+    schedule(callback, 0.0f, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }
+
+bool Node::isScheduled(const std::string& key) const {
+    return Director::getInstance()->getScheduler()->isScheduled(key, this);
+}
+
+void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+
+// --- listeners -------------------------------------------------------------------------------------
+
+void Node::addEventListener(EventListener* listener) {
+    if (!listener || listeners_.contains(listener)) return;
+    if (listener->getSceneGraphNode()) {
+        log("Node::addEventListener: the listener belongs to another node; ignored");
+        return;
+    }
+    listener->attachTo(this);
+    listeners_.pushBack(listener);
+}
+
+void Node::removeEventListener(EventListener* listener) {
+    if (!listener || !listeners_.contains(listener)) return;
+    listener->attachTo(nullptr);
+    listeners_.eraseObject(listener);
+}
+
+void Node::detachListeners() {
+    for (EventListener* listener : listeners_) listener->attachTo(nullptr);
+    listeners_.clear();
+}
+
+}  // namespace eng

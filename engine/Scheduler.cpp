@@ -1,0 +1,172 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/Ref.h"
+
+namespace eng {
+
+namespace {
+// Frame times are sums of 1/60; this keeps 6 frames from falling short of 0.1 s.
+constexpr double kEpsilon = 1e-6;
+}  // namespace
+
+struct Scheduler::Timer {
+    Ref* target = nullptr;
+    TargetTimers* owner = nullptr;
+    std::string key;
+    Callback callback;
+    Callback pendingCallback;  // set when the timer is re-armed from inside its own callback
+    double interval = 0;
+    double delay = 0;
+    double elapsed = 0;
+    double sinceLastCall = 0;
+    unsigned repeat = kRepeatForever;
+    unsigned calls = 0;
+    bool useDelay = false;
+    bool removed = false;
+    bool firing = false;
+
+    void arm(float newInterval, unsigned newRepeat, float newDelay) {
+        interval = std::max(0.0f, newInterval);
+        repeat = newRepeat;
+        delay = std::max(0.0f, newDelay);
+        useDelay = newDelay > 0.0f;
+        elapsed = 0;
+        sinceLastCall = 0;
+        calls = 0;
+    }
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+Scheduler::Timer* Scheduler::find(const std::string& key, const Ref* target) const {
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return nullptr;
+    for (Timer* t : it->second.timers) {
+        if (t->key == key) return t;
+    }
+    return nullptr;
+}
+
+void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay, bool paused,
+                         const std::string& key) {
+    if (!target || !callback) return;
+    if (Timer* existing = find(key, target)) {
+        if (existing->firing) {
+            existing->pendingCallback = std::move(callback);
+        } else {
+            existing->callback = std::move(callback);
+        }
+        existing->arm(interval, repeat, delay);
+        return;
+    }
+    auto timer = std::make_unique<Timer>();
+    timer->target = target;
+    timer->key = key;
+    timer->callback = std::move(callback);
+    timer->arm(interval, repeat, delay);
+    auto [it, inserted] = targets_.try_emplace(target);
+    if (inserted) it->second.paused = paused;
+    timer->owner = &it->second;
+    it->second.timers.push_back(timer.get());
+    order_.push_back(std::move(timer));
+}
+
+void Scheduler::remove(Timer* timer) {
+    timer->removed = true;
+    dirty_ = true;
+    auto it = targets_.find(timer->target);
+    if (it != targets_.end()) {
+        std::erase(it->second.timers, timer);
+        if (it->second.timers.empty()) targets_.erase(it);
+    }
+    if (!updating_) sweep();
+}
+
+void Scheduler::unschedule(const std::string& key, const Ref* target) {
+    if (Timer* t = find(key, target)) remove(t);
+}
+
+void Scheduler::unscheduleAllForTarget(const Ref* target) {
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    for (Timer* t : it->second.timers) t->removed = true;
+    targets_.erase(it);
+    dirty_ = true;
+    if (!updating_) sweep();
+}
+
+void Scheduler::unscheduleAll() {
+    for (auto& t : order_) t->removed = true;
+    targets_.clear();
+    dirty_ = true;
+    if (!updating_) sweep();
+}
+
+bool Scheduler::isScheduled(const std::string& key, const Ref* target) const { return find(key, target) != nullptr; }
+
+void Scheduler::pauseTarget(const Ref* target) {
+    auto it = targets_.find(target);
+    if (it != targets_.end()) it->second.paused = true;
+}
+
+void Scheduler::resumeTarget(const Ref* target) {
+    auto it = targets_.find(target);
+    if (it != targets_.end()) it->second.paused = false;
+}
+
+bool Scheduler::isTargetPaused(const Ref* target) const {
+    auto it = targets_.find(target);
+    return it != targets_.end() && it->second.paused;
+}
+
+std::size_t Scheduler::timerCount() const {
+    std::size_t n = 0;
+    for (const auto& entry : targets_) n += entry.second.timers.size();
+    return n;
+}
+
+void Scheduler::sweep() {
+    if (!dirty_) return;
+    std::erase_if(order_, [](const std::unique_ptr<Timer>& t) { return t->removed; });
+    dirty_ = false;
+}
+
+void Scheduler::update(float dt) {
+    updating_ = true;
+    const std::size_t count = order_.size();  // timers added meanwhile start next tick
+    for (std::size_t i = 0; i < count; ++i) {
+        Timer* t = order_[i].get();
+        if (t->removed || t->owner->paused) continue;
+        t->elapsed += dt;
+        t->sinceLastCall += dt;
+        const double due = t->useDelay ? t->delay : t->interval;
+        if (t->elapsed + kEpsilon < due) continue;
+
+        const float passed = static_cast<float>(t->sinceLastCall);
+        t->elapsed = std::max(0.0, t->elapsed - due);
+        if (t->elapsed + kEpsilon >= t->interval) t->elapsed = 0;  // at most one call a frame
+        t->sinceLastCall = 0;
+        t->useDelay = false;
+        ++t->calls;
+        // The last call unregisters first, so the callback may schedule the key anew.
+        if (t->repeat != kRepeatForever && t->calls > t->repeat) remove(t);
+
+        Ref* target = t->target;
+        target->retain();  // the callback may remove its own node
+        t->firing = true;
+        t->callback(passed);
+        t->firing = false;
+        if (t->pendingCallback) {
+            t->callback = std::move(t->pendingCallback);
+            t->pendingCallback = nullptr;
+        }
+        target->release();
+    }
+    updating_ = false;
+    sweep();
+}
+
+}  // namespace eng

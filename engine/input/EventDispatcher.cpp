@@ -1,0 +1,200 @@
+#include "engine/input/EventDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+
+namespace eng {
+
+namespace {
+
+// Listeners of type L under `node` in draw order (children below 0, the node, the rest).
+template <class L>
+void collectInDrawOrder(const Node* node, std::vector<EventListener*>& out) {
+    const std::vector<Node*>& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectInDrawOrder<L>(children[i], out);
+    for (EventListener* l : node->getEventListeners()) {
+        if (dynamic_cast<L*>(l)) out.push_back(l);
+    }
+    for (; i < children.size(); ++i) collectInDrawOrder<L>(children[i], out);
+}
+
+// Holds a reference to the listener's node while its callback runs (it may remove itself).
+class NodeGuard final {
+public:
+    explicit NodeGuard(Node* node) : node_(node) {
+        if (node_) node_->retain();
+    }
+    ~NodeGuard() {
+        if (node_) node_->release();
+    }
+    NodeGuard(const NodeGuard&) = delete;
+    NodeGuard& operator=(const NodeGuard&) = delete;
+
+private:
+    Node* node_;
+};
+
+// Runs one listener's callback with its node held and a fresh event; true when the
+// callback stopped the event.
+template <class Call>
+bool deliver(EventListener* listener, Call&& call) {
+    Node* node = listener->getSceneGraphNode();
+    NodeGuard guard(node);
+    Event event(node);
+    call(&event);
+    return event.isStopped();
+}
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() { reset(); }
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!node) return;
+    node->addEventListener(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!listener) return;
+    if (priority == 0) {
+        log("EventDispatcher: fixed priority 0 is reserved for the scene graph; listener ignored");
+        return;
+    }
+    if (listener->getSceneGraphNode() || fixed_.contains(listener)) {
+        log("EventDispatcher: the listener is already registered; ignored");
+        return;
+    }
+    listener->setFixedPriority(priority);
+    fixed_.pushBack(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener) return;
+    if (Node* node = listener->getSceneGraphNode()) {
+        node->removeEventListener(listener);
+    } else if (fixed_.eraseObject(listener)) {
+        listener->setFixedPriority(0);
+    }
+}
+
+template <class L>
+RefVector<EventListener> EventDispatcher::listenersInOrder() const {
+    std::vector<EventListener*> sceneGraph;
+    if (Scene* scene = Director::getInstance()->getRunningScene()) collectInDrawOrder<L>(scene, sceneGraph);
+    std::vector<EventListener*> fixed;
+    for (EventListener* l : fixed_) {
+        if (dynamic_cast<L*>(l)) fixed.push_back(l);
+    }
+    std::stable_sort(fixed.begin(), fixed.end(),
+                     [](const EventListener* a, const EventListener* b) { return a->getFixedPriority() < b->getFixedPriority(); });
+    RefVector<EventListener> order;
+    order.reserve(sceneGraph.size() + fixed.size());
+    auto firstPositive = std::find_if(fixed.begin(), fixed.end(), [](const EventListener* l) { return l->getFixedPriority() > 0; });
+    for (auto it = fixed.begin(); it != firstPositive; ++it) order.pushBack(*it);
+    for (auto it = sceneGraph.rbegin(); it != sceneGraph.rend(); ++it) order.pushBack(*it);
+    for (auto it = firstPositive; it != fixed.end(); ++it) order.pushBack(*it);
+    return order;
+}
+
+void EventDispatcher::queueTouch(TouchPhase phase, int id, const Vec2& location) {
+    queue_.push_back({false, phase, id, location, KeyCode::NONE, false});
+}
+
+void EventDispatcher::queueKey(KeyCode key, bool released) {
+    queue_.push_back({true, TouchPhase::Began, 0, Vec2::ZERO, key, released});
+}
+
+void EventDispatcher::dispatchQueued() {
+    std::vector<QueuedInput> batch;
+    batch.swap(queue_);
+    for (const QueuedInput& in : batch) {
+        if (in.isKey) {
+            dispatchKey(in.key, in.released);
+        } else {
+            dispatchTouch(in.phase, in.id, in.location);
+        }
+    }
+}
+
+void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& location) {
+    if (phase == TouchPhase::Began) {
+        if (touches_.contains(id)) touchFollowUp(TouchPhase::Cancelled, id, location);  // a lost up
+        if (!blocked_) touchBegan(id, location);
+    } else {
+        touchFollowUp(phase, id, location);
+    }
+}
+
+void EventDispatcher::touchBegan(int id, const Vec2& location) {
+    auto* touch = new Touch(id, location);
+    RefVector<EventListenerTouchOneByOne> claimants;
+    for (EventListener* l : listenersInOrder<EventListenerTouchOneByOne>()) {
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
+        if (!listener->isAvailable() || !listener->onTouchBegan) continue;
+        bool claimed = false;
+        const bool stopped = deliver(listener, [&](Event* e) { claimed = listener->onTouchBegan(touch, e); });
+        if (claimed) {
+            claimants.pushBack(listener);
+            if (listener->isSwallowTouches()) break;
+        }
+        if (stopped) break;
+    }
+    if (claimants.empty()) {
+        touch->release();
+        return;
+    }
+    ActiveTouch& active = touches_[id];
+    active.touch = touch;
+    active.claimants = std::move(claimants);
+}
+
+void EventDispatcher::touchFollowUp(TouchPhase phase, int id, const Vec2& location) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    Touch* touch = it->second.touch;
+    touch->moveTo(location);
+    RefVector<EventListenerTouchOneByOne> claimants = it->second.claimants;
+    if (phase != TouchPhase::Moved) touches_.erase(it);  // gone before the callbacks run
+    for (EventListenerTouchOneByOne* listener : claimants) {
+        if (!listener->isAvailable()) continue;
+        const auto& callback = phase == TouchPhase::Moved   ? listener->onTouchMoved
+                               : phase == TouchPhase::Ended ? listener->onTouchEnded
+                                                            : listener->onTouchCancelled;
+        if (!callback) continue;
+        if (deliver(listener, [&](Event* e) { callback(touch, e); })) break;
+    }
+    if (phase != TouchPhase::Moved) touch->release();
+}
+
+void EventDispatcher::dispatchKey(KeyCode key, bool released) {
+    if (blocked_) return;
+    for (EventListener* l : listenersInOrder<EventListenerKeyboard>()) {
+        auto* listener = static_cast<EventListenerKeyboard*>(l);
+        if (!listener->isAvailable()) continue;
+        const auto& callback = released ? listener->onKeyReleased : listener->onKeyPressed;
+        if (!callback) continue;
+        if (deliver(listener, [&](Event* e) { callback(key, e); })) break;
+    }
+}
+
+void EventDispatcher::reset() {
+    queue_.clear();
+    for (auto& [id, active] : touches_) active.touch->release();
+    touches_.clear();
+    for (EventListener* l : fixed_) l->setFixedPriority(0);
+    fixed_.clear();
+    blocked_ = false;
+}
+
+}  // namespace eng

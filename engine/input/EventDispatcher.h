@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/RefVector.h"
+#include "engine/Vec2.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/KeyCode.h"
+
+namespace eng {
+
+class EventListenerTouchOneByOne;
+class Node;
+class Touch;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// Delivers touches and keys to the listeners. Order: fixed-priority listeners below 0
+// (lowest first), then the listeners attached to nodes of the running scene, front-most
+// node first (reverse draw order), then fixed-priority listeners above 0. Backends queue
+// input; the Director dispatches the queue once a frame, also while it is paused. While
+// input is blocked (during a scene transition) new touches and keys are dropped; touches
+// already claimed still move and end.
+class EventDispatcher final {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // Attaches the listener to the node (same as node->addEventListener).
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // A listener not tied to a node; the priority must not be 0.
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    void removeEventListener(EventListener* listener);
+
+    // Input from a backend, in world coordinates, dispatched by dispatchQueued().
+    void queueTouch(TouchPhase phase, int id, const Vec2& location);
+    void queueKey(KeyCode key, bool released);
+    void dispatchQueued();
+    std::size_t queuedCount() const { return queue_.size(); }
+
+    void dispatchTouch(TouchPhase phase, int id, const Vec2& location);
+    void dispatchKey(KeyCode key, bool released);
+
+    void setInputBlocked(bool blocked) { blocked_ = blocked; }
+    bool isInputBlocked() const { return blocked_; }
+    std::size_t activeTouchCount() const { return touches_.size(); }
+
+    // Forgets queued input, touches in progress and fixed-priority listeners.
+    void reset();
+
+private:
+    struct QueuedInput {
+        bool isKey;
+        TouchPhase phase;
+        int id;
+        Vec2 location;
+        KeyCode key;
+        bool released;
+    };
+    struct ActiveTouch {
+        Touch* touch = nullptr;  // one reference
+        RefVector<EventListenerTouchOneByOne> claimants;
+    };
+    template <class L>
+    RefVector<EventListener> listenersInOrder() const;
+    void touchBegan(int id, const Vec2& location);
+    void touchFollowUp(TouchPhase phase, int id, const Vec2& location);
+
+    RefVector<EventListener> fixed_;
+    std::map<int, ActiveTouch> touches_;
+    std::vector<QueuedInput> queue_;
+    bool blocked_ = false;
+};
+
+}  // namespace eng

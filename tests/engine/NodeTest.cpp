@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/LogCapture.h"
+
+using namespace eng;
+
+namespace {
+
+using NodeTest = EngineFixture;
+
+std::vector<int> tagsInOrder(const Node* parent) {
+    std::vector<int> tags;
+    for (const Node* child : parent->getChildren()) tags.push_back(child->getTag());
+    return tags;
+}
+
+TEST_F(NodeTest, ChildrenAreOrderedByZThenInsertionAndReorderable) {
+    Node* root = Node::create();
+    root->addChild(Node::create(), 5, 1);
+    root->addChild(Node::create(), -1, 2);
+    root->addChild(Node::create(), 5, 3);
+    root->addChild(Node::create(), 0, 4);
+    EXPECT_EQ(tagsInOrder(root), (std::vector<int>{2, 4, 1, 3}));
+    root->reorderChild(root->getChildByTag(1), 5);  // goes last among z 5
+    EXPECT_EQ(tagsInOrder(root), (std::vector<int>{2, 4, 3, 1}));
+    root->getChildByTag(2)->setLocalZOrder(9);
+    EXPECT_EQ(tagsInOrder(root), (std::vector<int>{4, 3, 1, 2}));
+}
+
+TEST_F(NodeTest, LookUpAndRemoveByTagAndName) {
+    Node* root = Node::create();
+    Node* a = Node::create();
+    root->addChild(a, 0, 7);
+    root->addChild(Node::create(), 0, std::string("named"));
+    EXPECT_EQ(root->getChildByTag(7), a);
+    EXPECT_EQ(root->getChildByTag<Node>(7), a);
+    EXPECT_NE(root->getChildByName("named"), nullptr);
+    EXPECT_EQ(root->getChildByTag(99), nullptr);
+    root->removeChildByTag(7);
+    EXPECT_EQ(a->getParent(), nullptr);
+    root->removeChildByName("named");
+    EXPECT_EQ(root->getChildrenCount(), 0u);
+    root->removeChildByTag(7);  // absent: nothing happens
+}
+
+TEST_F(NodeTest, PoolKeepsFreshNodesForTheFrameThenParentsKeepThem) {
+    ProbeNode::alive = 0;
+    ProbeNode* loose = ProbeNode::create();
+    ProbeNode* kept = ProbeNode::create();
+    scene->addChild(kept);
+    EXPECT_EQ(loose->getReferenceCount(), 1u);  // readable within the frame without a retain
+    frames(1);
+    EXPECT_EQ(ProbeNode::alive, 1);
+    kept->removeFromParentAndCleanup(true);
+    EXPECT_EQ(ProbeNode::alive, 0);
+}
+
+TEST_F(NodeTest, EntryAndExitFollowTheStage) {
+    ProbeNode* parent = ProbeNode::create();
+    ProbeNode* child = ProbeNode::create();
+    parent->addChild(child);
+    EXPECT_FALSE(child->isRunning());
+    scene->addChild(parent);
+    EXPECT_TRUE(parent->isRunning());
+    EXPECT_TRUE(child->isRunning());
+    EXPECT_EQ(child->enters, 1);
+    parent->retain();
+    parent->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(child->isRunning());
+    EXPECT_EQ(child->exits, 1);
+    scene->addChild(parent);
+    EXPECT_EQ(child->enters, 2);
+    parent->release();
+}
+
+TEST_F(NodeTest, TransformsConvertBetweenNodeAndWorld) {
+    Node* outer = Node::create();
+    outer->setPosition(100, 50);
+    outer->setScale(2.0f);
+    Node* inner = Node::create();
+    inner->setContentSize(Size(10, 20));
+    inner->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    inner->setPosition(10, 10);
+    outer->addChild(inner);
+    scene->addChild(outer);
+    const Vec2 world = inner->convertToWorldSpace(Vec2(0, 0));  // inner's bottom-left corner
+    EXPECT_FLOAT_EQ(world.x, 100 + 2 * (10 - 5));
+    EXPECT_FLOAT_EQ(world.y, 50 + 2 * (10 - 10));
+    const Vec2 back = inner->convertToNodeSpace(world);
+    EXPECT_NEAR(back.x, 0, 1e-4);
+    EXPECT_NEAR(back.y, 0, 1e-4);
+    EXPECT_NEAR(inner->convertToWorldSpaceAR(Vec2::ZERO).x, 120, 1e-4);
+
+    inner->setScaleX(-1.0f);  // mirrored: the right edge lands left of the anchor
+    EXPECT_NEAR(inner->convertToWorldSpace(Vec2(10, 0)).x, 100 + 2 * (10 - 5), 1e-4);
+    inner->setScaleX(1.0f);
+    inner->setRotation(90);  // clockwise: +x of the node points down
+    const Vec2 tip = inner->convertToWorldSpaceAR(Vec2(1, 0));
+    EXPECT_NEAR(tip.x, 120, 1e-4);
+    EXPECT_NEAR(tip.y, 70 - 2, 1e-4);
+}
+
+TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenAsked) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    parent->setOpacity(128);
+    parent->setColor(Color3B(255, 0, 0));
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
+    EXPECT_EQ(child->getDisplayedColor(), Color3B::WHITE);
+    parent->setCascadeOpacityEnabled(true);
+    parent->setCascadeColorEnabled(true);
+    child->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128 * 128 / 255);
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 0, 0));
+    Node* late = Node::create();
+    parent->addChild(late);  // a child added later takes the cascaded values too
+    EXPECT_EQ(late->getDisplayedOpacity(), 128);
+    parent->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+}
+
+TEST_F(NodeTest, RemoveWithCleanupStopsActionsAndTimers) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    int ticks = 0;
+    n->schedule([&ticks](float) { ++ticks; }, "tick");
+    n->retain();
+    n->removeFromParentAndCleanup(true);
+    scene->addChild(n);
+    frames(3);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(n->isScheduled("tick"));
+    n->release();
+}
+
+TEST_F(NodeTest, AddingAChildTwiceIsRefusedWithALogLine) {
+    LogCapture log;
+    Node* child = Node::create();
+    scene->addChild(child);
+    Node::create()->addChild(child);
+    EXPECT_EQ(child->getParent(), scene);
+    EXPECT_TRUE(log.contains("already has a parent"));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/LogCapture.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Application.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/headless/RunnerOptions.h"
+
+using namespace eng;
+
+namespace {
+
+bool parse(std::vector<const char*> args, RunnerOptions& o, std::string& error) {
+    args.insert(args.begin(), "varnholt2");
+    return RunnerOptions::parse(static_cast<int>(args.size()), args.data(), o, error);
+}
+
+TEST(RunnerOptionsTest, DefaultsAndEveryOption) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.size, Size(1920, 1080));
+    EXPECT_FALSE(o.frames);
+
+    ASSERT_TRUE(parse({"--headless", "--frames", "120", "--size", "800x480", "--data", "/tmp/d", "--res", "assets", "--seed",
+                       "42", "--tap", "10.5,20@3", "--tap", "0,480@120", "--back", "@7", "--back", "@9"},
+                      o, error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(*o.frames, 120u);
+    EXPECT_EQ(o.size, Size(800, 480));
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.resDir, "assets");
+    EXPECT_EQ(*o.seed, 42u);
+    ASSERT_EQ(o.taps.size(), 2u);
+    EXPECT_EQ(o.taps[0].location, Vec2(10.5f, 20));
+    EXPECT_EQ(o.taps[0].frame, 3u);
+    EXPECT_EQ(o.backs, (std::vector<uint64_t>{7, 9}));
+}
+
+TEST(RunnerOptionsTest, BadValuesAreRefusedWithAMessage) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frames"},                                     // missing value
+        {"--frames", "0"},                                // below 1
+        {"--frames", "12x"},                              // trailing garbage
+        {"--frames", "-3"},                               // negative
+        {"--size", "1920"},                               // no height
+        {"--size", "0x100"},                              // zero side
+        {"--size", "100000x100"},                         // too wide
+        {"--seed", "abc"},                                // not a number
+        {"--tap", "10,10"},                               // no frame
+        {"--tap", "10@3"},                                // no y
+        {"--tap", "10,10@0"},                             // frame 0
+        {"--tap", "nan,10@1"},                            // not finite
+        {"--tap", "-1,10@1"},                             // off screen
+        {"--tap", "10,2000@1"},                           // above the screen
+        {"--frames", "5", "--tap", "1,1@6"},              // after the last frame
+        {"--back", "7"},                                  // no @
+        {"--frames", "5", "--back", "@6"},                // after the last frame
+        {"--data", ""},                                   // empty folder
+        {"--screenshot", "x.png"},                        // unknown (for now)
+    };
+    for (const auto& args : bad) {
+        RunnerOptions o;
+        std::string error;
+        SCOPED_TRACE(args.back());
+        EXPECT_FALSE(parse(args, o, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+// An application that journals its launch and puts a tappable scene up.
+class TestApp final : public Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        launched = true;
+        Director::getInstance()->runWithScene(Scene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    bool launched = false;
+};
+
+TEST(HeadlessRunnerTest, RunsTheFramesSeedsAndEnds) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--frames", "30", "--seed", "7", "--size", "640x360", "--tap", "5,5@2", "--back", "@3"},
+                      o, error));
+    LogCapture log;
+    TestApp app;
+    EXPECT_EQ(HeadlessRunner(o).run(&app), 0);
+    EXPECT_TRUE(app.launched);
+    EXPECT_TRUE(log.contains("headless run ended after 30 frames"));
+    Random::instance().seed(7);
+    const uint32_t expected = Random::instance().arc4random();
+    ASSERT_TRUE(parse({"--frames", "1", "--seed", "7"}, o, error));
+    EXPECT_EQ(HeadlessRunner(o).run(nullptr), 0);
+    EXPECT_EQ(Random::instance().arc4random(), expected);  // the empty scene draws nothing random
+}
+
+TEST(FileUtilsTest, SearchPathsUnderTheResourceRoot) {
+    const auto root = std::filesystem::temp_directory_path() / "varnholt2-fileutils-test";
+    std::filesystem::create_directories(root / "res" / "UI");
+    std::ofstream(root / "res" / "UI" / "logo.png") << "x";
+    std::ofstream(root / "top.txt") << "x";
+    FileUtils& files = FileUtils::getInstance();
+    files.reset();
+    files.setResourceRoot(root.string());
+    EXPECT_FALSE(files.isFileExist("UI/logo.png"));
+    files.addSearchPath("res");
+    files.addSearchPath("res");  // once only
+    EXPECT_EQ(files.getSearchPaths().size(), 2u);
+    EXPECT_EQ(files.fullPathForFilename("UI/logo.png"), (root / "res" / "UI" / "logo.png").string());
+    EXPECT_TRUE(files.isFileExist("top.txt"));
+    EXPECT_FALSE(files.isFileExist("UI"));  // a folder is not a file
+    EXPECT_EQ(files.fullPathForFilename("missing.png"), "");
+    EXPECT_TRUE(files.isFileExist((root / "top.txt").string()));
+    files.reset();
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace

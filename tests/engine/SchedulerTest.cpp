@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "EngineFixture.h"
+
+using namespace eng;
+
+namespace {
+
+class SchedulerTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        node = Node::create();
+        scene->addChild(node);
+    }
+    // Frame numbers (1-based from now) at which the key's callback ran.
+    std::vector<unsigned> callFrames;
+    unsigned frameNo = 0;
+    void run(unsigned n) {
+        for (unsigned i = 0; i < n; ++i) {
+            ++frameNo;
+            frames(1);
+        }
+    }
+    Node::TimerCallback recorder() {
+        return [this](float) { callFrames.push_back(frameNo); };
+    }
+    Node* node = nullptr;
+};
+
+TEST_F(SchedulerTest, IntervalZeroRunsEveryFrameAndUpdateCallsUpdate) {
+    node->schedule(recorder(), "k");
+    run(3);
+    EXPECT_EQ(callFrames, (std::vector<unsigned>{1, 2, 3}));
+
+    struct Counter final : Node {
+        int updates = 0;
+        float lastDt = 0;
+        void update(float dt) override {
+            ++updates;
+            lastDt = dt;
+        }
+    };
+    auto* counter = createAutoreleased<Counter>();
+    scene->addChild(counter);
+    counter->scheduleUpdate();
+    run(2);
+    EXPECT_EQ(counter->updates, 2);
+    EXPECT_FLOAT_EQ(counter->lastDt, 1.0f / 60.0f);
+    counter->unscheduleUpdate();
+    run(1);
+    EXPECT_EQ(counter->updates, 2);
+}
+
+TEST_F(SchedulerTest, FirstCallAfterOneIntervalAndElapsedTimePassedIn) {
+    std::vector<float> passed;
+    node->schedule([&](float dt) { passed.push_back(dt); callFrames.push_back(frameNo); }, 0.1f, "k");
+    run(12);
+    // Six frames of 1/60 s make 0.1 s.
+    EXPECT_EQ(callFrames, (std::vector<unsigned>{6, 12}));
+    ASSERT_EQ(passed.size(), 2u);
+    EXPECT_NEAR(passed[0], 0.1f, 1e-4);
+}
+
+TEST_F(SchedulerTest, AverageRateHoldsForIntervalsThatAreNotWholeFrames) {
+    int calls = 0;
+    node->schedule([&](float) { ++calls; }, 0.04f, "k");
+    run(600);  // 10 s
+    EXPECT_EQ(calls, 250);
+}
+
+TEST_F(SchedulerTest, RepeatCountAndDelay) {
+    node->schedule(recorder(), 0.05f, 2, 0.5f, "k");  // first at 0.5 s, then twice every 0.05 s
+    run(60);
+    EXPECT_EQ(callFrames, (std::vector<unsigned>{30, 33, 36}));
+    EXPECT_FALSE(node->isScheduled("k"));
+}
+
+TEST_F(SchedulerTest, ScheduleOnceWithZeroDelayRunsOnTheNextTick) {
+    node->scheduleOnce(recorder(), 0.0f, "once");
+    EXPECT_TRUE(node->isScheduled("once"));
+    run(3);
+    EXPECT_EQ(callFrames, (std::vector<unsigned>{1}));
+    EXPECT_FALSE(node->isScheduled("once"));
+}
+
+TEST_F(SchedulerTest, ReArmStartsTheNewIntervalFromTheReArm) {
+    node->schedule(recorder(), 0.1f, "k");
+    run(4);
+    node->schedule(recorder(), 0.2f, "k");  // re-armed at frame 4: next call 12 frames later
+    run(30);
+    EXPECT_EQ(callFrames, (std::vector<unsigned>{16, 28}));
+}
+
+TEST_F(SchedulerTest, CallbackMayCancelOrReArmItself) {
+    int calls = 0;
+    node->schedule([&](float) {
+        ++calls;
+        node->unschedule("k");
+    }, "k");
+    run(3);
+    EXPECT_EQ(calls, 1);
+
+    // Every frame at first, then the callback stretches itself to every 0.5 s.
+    node->schedule([&](float) {
+        callFrames.push_back(frameNo);
+        node->schedule(recorder(), 0.5f, "r");
+    }, "r");
+    run(62);
+    EXPECT_EQ(callFrames, (std::vector<unsigned>{4, 34, 64}));
+}
+
+TEST_F(SchedulerTest, OnceCallbackMayScheduleItsOwnKeyAgain) {
+    std::function<void(float)> again = [&](float) {
+        callFrames.push_back(frameNo);
+        if (callFrames.size() < 3) node->scheduleOnce(again, 0.0f, "again");
+    };
+    node->scheduleOnce(again, 0.0f, "again");
+    run(5);
+    EXPECT_EQ(callFrames, (std::vector<unsigned>{1, 2, 3}));
+}
+
+TEST_F(SchedulerTest, CancelAllOfATargetAndCancelFromAnotherCallback) {
+    int a = 0, b = 0;
+    node->schedule([&](float) { ++a; node->unschedule("b"); }, "a");
+    node->schedule([&](float) { ++b; }, "b");  // cancelled by "a" before its first turn
+    run(2);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 0);
+    node->schedule([&](float) { ++b; }, 0.1f, "b");
+    node->unscheduleAllCallbacks();
+    run(10);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 0);
+}
+
+TEST_F(SchedulerTest, TimersPauseOffStageAndResumeOnEntry) {
+    int calls = 0;
+    Node* off = Node::create();
+    off->retain();
+    off->schedule([&](float) { ++calls; }, "k");  // scheduled before it is on stage
+    run(2);
+    EXPECT_EQ(calls, 0);
+    scene->addChild(off);
+    run(2);
+    EXPECT_EQ(calls, 2);
+    off->retain();
+    off->removeFromParentAndCleanup(false);
+    run(2);
+    EXPECT_EQ(calls, 2);
+    scene->addChild(off);
+    run(1);
+    EXPECT_EQ(calls, 3);
+    off->release();
+    off->release();
+}
+
+TEST_F(SchedulerTest, GlobalPauseStopsTimers) {
+    int calls = 0;
+    node->schedule([&](float) { ++calls; }, "k");
+    director()->pause();
+    EXPECT_TRUE(director()->isPaused());
+    run(3);
+    EXPECT_EQ(calls, 0);
+    director()->resume();
+    run(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SchedulerTest, MemberFunctionForm) {
+    struct Ticker final : Node {
+        int a = 0, b = 0;
+        void tickA(float) { ++a; }
+        void tickB(float) { ++b; }
+    };
+    auto* t = createAutoreleased<Ticker>();
+    scene->addChild(t);
+    t->schedule(&Ticker::tickA);
+    t->schedule(&Ticker::tickB, 0.5f);
+    EXPECT_TRUE(t->isScheduled(&Ticker::tickA));
+    run(30);
+    t->unschedule(&Ticker::tickA);
+    run(30);
+    EXPECT_EQ(t->a, 30);
+    EXPECT_EQ(t->b, 2);
+}
+
+TEST_F(SchedulerTest, NodeMayRemoveItselfAndASiblingInsideItsTimer) {
+    ProbeNode::alive = 0;
+    auto* first = ProbeNode::create();
+    auto* second = ProbeNode::create();
+    auto* third = ProbeNode::create();
+    scene->addChild(first);
+    scene->addChild(second);
+    scene->addChild(third);
+    int thirdCalls = 0, secondCalls = 0;
+    first->scheduleOnce([first, second](float) {
+        second->removeFromParentAndCleanup(true);
+        first->removeFromParentAndCleanup(true);
+    }, 0.0f, "die");
+    second->schedule([&](float) { ++secondCalls; }, "tick");
+    third->schedule([&](float) { ++thirdCalls; }, "tick");
+    run(1);
+    frames(1);  // the pool lets go of them at the end of a frame
+    EXPECT_EQ(ProbeNode::alive, 1);
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_EQ(thirdCalls, 2);
+}
+
+}  // namespace
