@@ -4,5 +4,4 @@
 struct EffectPicture {
     const char* file = nullptr;
     float scale = 1.0f;
-    bool operator==(const EffectPicture&) const = default;
 };

@@ -60,7 +60,8 @@ TEST(PickupTextTest, SignsAndColoursByEffectType) {
 }
 
 TEST(FloatingTextTest, FontAndRise) {
-    EXPECT_EQ(FloatingText::font(true, 0.5f), (EffectPicture{"Font/bf_fhd.fnt", 0.5f}));
+    EXPECT_STREQ(FloatingText::font(true, 0.5f).file, "Font/bf_fhd.fnt");
+    EXPECT_FLOAT_EQ(FloatingText::font(true, 0.5f).scale, 0.5f);
     EXPECT_STREQ(FloatingText::font(false, 0.5f).file, "Font/bf_hd.fnt");
     EXPECT_FLOAT_EQ(FloatingText::font(false, 0.5f).scale, 1.0f);
     EXPECT_FLOAT_EQ(FloatingText::rise(0.5f, 0.0f, false), 10.0f);
