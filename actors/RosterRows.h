@@ -58,7 +58,7 @@ struct SpecialRow {
     bool isRigid = false;
     bool isNoSaying = false;
     int32_t per_SkillSaying = 50;
-    Rgb3 co_SayingTxt{69, 53, 38};
+    eng::Color3B co_SayingTxt{69, 53, 38};
 };
 
 // The four texts of a kind in one language; null keeps the language's default text.

@@ -6,18 +6,8 @@
 
 #include "actors/RosterEnums.h"
 #include "actors/UnitKind.h"
-
-// A colour of three bytes (red, green, blue).
-struct Rgb3 {
-    uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Rgb3&) const = default;
-};
-
-// A colour of four bytes (red, green, blue, alpha).
-struct Rgba4 {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Rgba4&) const = default;
-};
+#include "engine/Color3B.h"
+#include "engine/Color4B.h"
 
 // One stat's level cap and level, cap first as on the card.
 struct StatLevel {
@@ -75,8 +65,8 @@ struct UnitClassData {
     float sec_Tired = 5.0f;
     bool isNoSaying = false;
     int32_t per_SkillSaying = 50;
-    Rgb3 co_SayingTxt{69, 53, 38};
-    Rgba4 co_SayingBG{164, 155, 125, 30};
+    eng::Color3B co_SayingTxt{69, 53, 38};
+    eng::Color4B co_SayingBG{164, 155, 125, 30};
     std::string str_Saying;     // texts in the requested language
     std::string str_Desc;
     std::string str_SkillName;

@@ -75,7 +75,7 @@ TEST(SpineButtonKinds, HitBoxScales) {
 // Every kind answers a touch on its hit box at a phone size, edges included.
 TEST(SpineButtonKinds, EveryKindIsPressedInsideItsBox) {
     const float s = 1280.0f / 1920.0f;
-    const Point pos{640, 360};
+    const eng::Vec2 pos{640, 360};
     for (SpnBtnType t = 0; t < SpineButtonKinds::kKindCount; ++t) {
         int w = 0;
         int h = 0;
@@ -90,7 +90,7 @@ TEST(SpineButtonKinds, EveryKindIsPressedInsideItsBox) {
 }
 
 TEST(SpineButtonKinds, OnlyAReadyButtonAcceptsTouches) {
-    const Point pos{100, 100};
+    const eng::Vec2 pos{100, 100};
     const ButtonTouchState refused[] = {
         {.visible = false}, {.skeletonOpacity = 100}, {.skeletonOpacity = 254},
         {.touching = true}, {.locked = true},         {.coolingDown = true},
@@ -120,24 +120,24 @@ TEST(SpineButtonKinds, CaptionsByLanguage) {
     SpineButtonKinds::captions(11, LangJapanese, 0.5f, main, sub);
     EXPECT_EQ(main.text, " ");
     EXPECT_EQ(sub.text, "編成");
-    EXPECT_EQ(sub.origin, (Point{0, -45}));
-    EXPECT_EQ(sub.colour, (Rgb{80, 229, 51}));
+    EXPECT_EQ(sub.origin, (eng::Vec2{0, -45}));
+    EXPECT_EQ(sub.colour, (eng::Color3B{80, 229, 51}));
 
     SpineButtonKinds::captions(30, LangJapanese, 1, main, sub);
     EXPECT_EQ(main.text, "2 PLAYERS");
-    EXPECT_EQ(main.origin, (Point{0, -6}));
+    EXPECT_EQ(main.origin, (eng::Vec2{0, -6}));
     EXPECT_EQ(sub.text, "Gem -1");
-    EXPECT_EQ(sub.origin, (Point{0, -50}));
+    EXPECT_EQ(sub.origin, (eng::Vec2{0, -50}));
 
     SpineButtonKinds::captions(34, LangKorean, 1, main, sub);
     EXPECT_EQ(main.text, "옵션");
-    EXPECT_EQ(main.colour, (Rgb{0, 255, 255}));
+    EXPECT_EQ(main.colour, (eng::Color3B{0, 255, 255}));
     EXPECT_EQ(sub.text, " ");
 
     SpineButtonKinds::captions(15, LangEnglish, 1, main, sub);
     EXPECT_EQ(main.text, " ");
     EXPECT_EQ(sub.text, " ");
-    EXPECT_EQ(sub.origin, (Point{0, -90}));
+    EXPECT_EQ(sub.origin, (eng::Vec2{0, -90}));
 }
 
 TEST(ButtonCooldown, RunsAndEnds) {
