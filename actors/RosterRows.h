@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "actors/RosterEnums.h"
+#include "actors/RosterKinds.h"
 #include "actors/UnitClassData.h"
-#include "actors/UnitKind.h"
 
 // Rows of the roster tables, one per kind in the order 0..67, 69, 70 (see rosterRowOf).
 // Numbers are kept as the tables print them; the fill converts them to the field types.

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "actors/RosterEnums.h"
-#include "actors/UnitKind.h"
 #include "engine/Color3B.h"
 #include "engine/Color4B.h"
+#include "state/UnitKind.h"
 
 // One stat's level cap and level, cap first as on the card.
 struct StatLevel {

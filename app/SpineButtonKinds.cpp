@@ -120,8 +120,8 @@ void SpineButtonKinds::hitBox(const SpineButtonKind& kind, float screenScale, in
 }
 
 std::string SpineButtonKinds::languageAttachment(LangType lang) {
-    if (lang == LangKorean) return "txt-02";
-    if (lang == LangJapanese) return "txt-03";
+    if (lang == LangType::Korean) return "txt-02";
+    if (lang == LangType::Japanese) return "txt-03";
     return "txt-04";
 }
 

@@ -51,11 +51,11 @@ TEST(AppUtils, GetReqGoldLvUpTable) {
 
 TEST(AppUtils, GetReqGoldLvUpClampsHugePrices) {
     // INT_MAX / 2 x 3 x 10 does not fit an int: the price clamps instead of wrapping.
-    const int price = AppUtils::getReqGoldLvUp(EffAttack, INT_MAX, Tier5);
+    const int price = AppUtils::getReqGoldLvUp(EffAttack, INT_MAX, UnitTier::Cosmic);
     EXPECT_EQ(price, INT_MAX / 10 * 10);
-    EXPECT_EQ(AppUtils::getReqGoldLvUp(EffAttack, INT_MIN, Tier0), 50);
+    EXPECT_EQ(AppUtils::getReqGoldLvUp(EffAttack, INT_MIN, UnitTier::Normal), 50);
     for (int stat = -50; stat < 2000; stat += 37) {
-        const int p = AppUtils::getReqGoldLvUp(EffLuck, stat, Tier3);
+        const int p = AppUtils::getReqGoldLvUp(EffLuck, stat, UnitTier::Unique);
         EXPECT_GE(p, 50);
         EXPECT_EQ(p % 10, 0);
     }
