@@ -28,8 +28,8 @@ enum class VoiceKind : int32_t {
     Dung,
 };
 
-// The five stats that have a level and a cap, in the order of the card's pairs.
-enum class StatType : int32_t { HP = 0, MP, ATT, DEF, LUCK };
+// The five stats that have a level and a cap, named and ordered as the card's pairs.
+enum class StatType : int32_t { HP = 0, MP, Att, Def, Luck };
 inline constexpr int kStatCount = 5;
 
 // The skill of a unit kind: one effect per value.

@@ -9,10 +9,10 @@
 #include "engine/Color4B.h"
 #include "state/UnitKind.h"
 
-// One stat's level cap and level, cap first as on the card.
+// One stat's level cap and level, named and ordered as the card's maxLvX and lvX pairs.
 struct StatLevel {
-    int32_t cap = 0;
-    int32_t level = 0;
+    int32_t maxLv = 0;
+    int32_t lv = 0;
     bool operator==(const StatLevel&) const = default;
 };
 

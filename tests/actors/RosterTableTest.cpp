@@ -152,7 +152,7 @@ TEST(RosterTableTest, WholeRosterFactsHold) {
         EXPECT_EQ(d.co_SayingBG, (eng::Color4B{164, 155, 125, 30}));
         EXPECT_NE(d.str_Folder, " ");
         EXPECT_EQ(d.jailCapacity(), k == 55 ? 3 : 0);
-        for (int s = 0; s < kStatCount; ++s) EXPECT_EQ(d.levels[s].level, 1);
+        for (int s = 0; s < kStatCount; ++s) EXPECT_EQ(d.levels[s].lv, 1);
     }
     EXPECT_EQ(perTier, (std::map<int, int>{{0, 18}, {1, 6}, {2, 14}, {3, 10}, {4, 15}, {5, 5}}));
     EXPECT_EQ(fixedKinds, (std::set<int32_t>{0, 1, 3, 4, 8, 9, 10, 13, 14, 17, 18, 20, 22, 23, 25,
