@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/TextColour.h"
+#include "engine/Color3B.h"
 
 // The short messages every progress screen can show when a request cannot go on. They
 // exist in English only. The timed ones fade in, hold, fade out and remove themselves.
@@ -20,6 +20,6 @@ constexpr TimedMessage kHaveToLoginGPGS{"You have to log in Google Play Game Ser
 
 // A red rising message rather than a timed one.
 constexpr const char* kNeedMoreGems = "Need more gems.";
-constexpr TextColour kNeedMoreGemsColour{255, 50, 50};
+constexpr eng::Color3B kNeedMoreGemsColour{255, 50, 50};
 
 }  // namespace message_popup

@@ -14,10 +14,10 @@ constexpr int32_t kBpEffType = 1;
 constexpr int32_t kGoldResType = 2;
 constexpr int32_t kGemResType = 3;
 
-constexpr TextColour kGoldGain{255, 212, 64};
-constexpr TextColour kBpGain{202, 247, 137};
-constexpr TextColour kLoss{255, 10, 10};
-constexpr TextColour kWhite{255, 255, 255};
+constexpr eng::Color3B kGoldGain{255, 212, 64};
+constexpr eng::Color3B kBpGain{202, 247, 137};
+constexpr eng::Color3B kLoss{255, 10, 10};
+constexpr eng::Color3B kWhite{255, 255, 255};
 
 // Sounds by VoiceKind 1..9; 0 and every other value play the generic sound.
 constexpr const char* kVoiceSounds[] = {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Color3B.h"
 #include "state/EffectPicture.h"
-#include "state/TextColour.h"
 
 // Where a picked-up item's particle flies: gold to the gold counter, food to the BP
 // panel, equipment (and anything when the screen lacks the widget) stays where it is.
@@ -17,7 +17,7 @@ PickupFlight pickupFlightOf(int32_t itemKind, bool hasGoldCounter, bool hasBpPan
 // A floating text and its colour.
 struct FloatingText {
     std::string text;
-    TextColour colour;
+    eng::Color3B colour;
     bool operator==(const FloatingText&) const = default;
 
     // The floating-text font: "Font/bf_fhd.fnt" at s on a wide screen, else "Font/bf_hd.fnt" at 2 s.

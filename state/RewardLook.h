@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "state/TextColour.h"
+#include "engine/Color3B.h"
 
 // What the reward popup shows for a gold (GameResType 2) or gem (any other type) reward:
 // a frame of the reward sheet chosen by the amount, the caption and the number's colour.
@@ -10,7 +10,7 @@
 struct RewardLook {
     const char* frame = nullptr;
     const char* caption = nullptr;
-    TextColour numberColour;
+    eng::Color3B numberColour;
 
     static constexpr const char* kSheet = "Item/cashtem-ipadhd.plist";
     static RewardLook of(int32_t gameResType, int32_t amount);

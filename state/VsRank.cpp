@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "app/AppTypes.h"
+
 namespace vs_rank {
 namespace {
 
@@ -34,9 +36,6 @@ constexpr RankRow kLadder[] = {
 };
 static_assert(std::size(kLadder) == kRankCount);
 
-constexpr int32_t kKorean = 1;
-constexpr int32_t kJapanese = 2;
-
 }  // namespace
 
 int indexOf(int32_t wins) {
@@ -47,8 +46,9 @@ int indexOf(int32_t wins) {
 
 const char* titleOf(int32_t wins, int32_t langType) {
     const RankRow& row = kLadder[indexOf(wins)];
-    if (langType == kKorean) return row.korean;
-    if (langType == kJapanese) return row.japanese;
+    const auto lang = static_cast<LangType>(langType);
+    if (lang == LangType::Korean) return row.korean;
+    if (lang == LangType::Japanese) return row.japanese;
     return row.english;
 }
 

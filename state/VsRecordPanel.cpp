@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/AppTypes.h"
+#include "app/Text3.h"
 #include "engine/Log.h"
 #include "state/StateLimits.h"
+#include "state/UnitKind.h"
 #include "state/VsRank.h"
 
 namespace {
@@ -13,13 +16,7 @@ namespace {
 int32_t clampedCount(int32_t n) { return std::clamp(n, 0, state_limits::kVersusCountCap); }
 
 // Row formats by language, filled with the rank title (row 0) or one number.
-struct RowTexts {
-    const char* korean;
-    const char* japanese;
-    const char* english;
-};
-
-constexpr RowTexts kRows[VsRecordPanelLayout::kRowCount] = {
+constexpr Text3 kRows[VsRecordPanelLayout::kRowCount] = {
     {"  %s  ", "  %s  ", "  %s  "},
     {"[y]  승 률: %d%%  [/]", "[y]  勝 率: %d%%  [/]", "[y]  Winning Rate: %d%%  [/]"},
     {"  %d 전  ", "  %d 戰  ", "  %d Round  "},
@@ -29,9 +26,7 @@ constexpr RowTexts kRows[VsRecordPanelLayout::kRowCount] = {
 };
 
 const char* rowFormat(int row, int32_t langType) {
-    if (langType == 1) return kRows[row].korean;
-    if (langType == 2) return kRows[row].japanese;
-    return kRows[row].english;
+    return kRows[row].in(static_cast<LangType>(langType));
 }
 
 std::string formatRow(int row, int32_t langType, int32_t value) {
@@ -98,7 +93,7 @@ bool vsFaceMirrored(VsDataViewType view, bool kindFacingFlag) {
 }
 
 int32_t vsFaceKindOrNone(int32_t faceKind) {
-    if (faceKind >= 0 && faceKind < state_limits::kUnitKindCount) return faceKind;
+    if (faceKind >= 0 && faceKind < kCollectableKindCount) return faceKind;
     eng::log("Versus record: face kind %d is not a unit kind; panel without a unit", faceKind);
     return -1;
 }

@@ -24,11 +24,11 @@ void fillFromRoster(CardData_MEM& card) {
     card.def = d.def;
     card.luck = 0;
     const StatLevel* l = d.levels.data();
-    card.maxLvHP = l[0].cap, card.lvHP = l[0].level;
-    card.maxLvMP = l[1].cap, card.lvMP = l[1].level;
-    card.maxLvAtt = l[2].cap, card.lvAtt = l[2].level;
-    card.maxLvDef = l[3].cap, card.lvDef = l[3].level;
-    card.maxLvLuck = l[4].cap, card.lvLuck = l[4].level;
+    card.maxLvHP = l[0].maxLv, card.lvHP = l[0].lv;
+    card.maxLvMP = l[1].maxLv, card.lvMP = l[1].lv;
+    card.maxLvAtt = l[2].maxLv, card.lvAtt = l[2].lv;
+    card.maxLvDef = l[3].maxLv, card.lvDef = l[3].lv;
+    card.maxLvLuck = l[4].maxLv, card.lvLuck = l[4].lv;
 }
 
 int32_t gOtherKind = 0;  // what the outcome rule gives for two different kinds

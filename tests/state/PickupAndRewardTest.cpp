@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr TextColour kGold{255, 212, 64};
-constexpr TextColour kBp{202, 247, 137};
-constexpr TextColour kRed{255, 10, 10};
-constexpr TextColour kWhite{255, 255, 255};
+constexpr eng::Color3B kGold{255, 212, 64};
+constexpr eng::Color3B kBp{202, 247, 137};
+constexpr eng::Color3B kRed{255, 10, 10};
+constexpr eng::Color3B kWhite{255, 255, 255};
 
 TEST(PickupFlightTest, GoldToCounterFoodToPanelRestStays) {
     struct Case {
@@ -37,7 +37,7 @@ TEST(PickupTextTest, SignsAndColoursByEffectType) {
     struct Case {
         int32_t effType, value, base, bonus;
         const char* text;
-        TextColour colour;
+        eng::Color3B colour;
     };
     const Case cases[] = {
         {0, 25, 0, 0, "+25G", kGold},
@@ -113,10 +113,10 @@ TEST(RewardLookTest, PictureByAmountWithInclusiveBounds) {
 TEST(RewardLookTest, CaptionColourAndDigits) {
     const RewardLook gold = RewardLook::of(2, 100);
     EXPECT_STREQ(gold.caption, "Gold");
-    EXPECT_EQ(gold.numberColour, (TextColour{233, 205, 63}));
+    EXPECT_EQ(gold.numberColour, (eng::Color3B{233, 205, 63}));
     const RewardLook gem = RewardLook::of(3, 100);
     EXPECT_STREQ(gem.caption, "Gem");
-    EXPECT_EQ(gem.numberColour, (TextColour{109, 227, 94}));
+    EXPECT_EQ(gem.numberColour, (eng::Color3B{109, 227, 94}));
     EXPECT_STREQ(RewardLook::kSheet, "Item/cashtem-ipadhd.plist");
     EXPECT_EQ(digitAtlasText(-250), "0");  // a negative reward never reaches the number atlas
 }
