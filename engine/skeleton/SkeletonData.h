@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/BlendFunc.h"
 #include "engine/Color4F.h"
 #include "engine/Size.h"
 #include "engine/skeleton/Animation.h"
@@ -24,16 +25,13 @@ struct BoneData {
     float length = 0.0f;
 };
 
-// How a slot's pictures blend with what lies beneath.
-enum class SlotBlend { Normal, Additive, Multiply };
-
 // A slot: the place in the draw order where one of a bone's attachments shows.
 struct SlotData {
     std::string name;
     int bone = 0;
     std::string attachment;  // shown in the set-up pose; empty for none
     Color4F color;
-    SlotBlend blend = SlotBlend::Normal;
+    BlendFunc blend = BlendFunc::NORMAL;
 };
 
 // A picture fixed to a bone: a region of the atlas placed by its centre. Meshes are kept

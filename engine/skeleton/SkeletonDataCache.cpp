@@ -1,31 +1,21 @@
 #include "engine/skeleton/SkeletonDataCache.h"
 
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
-
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/ReadFile.h"
+#include "engine/ResourceRegistry.h"
 #include "engine/skeleton/SkeletonJsonReader.h"
 
 namespace eng {
 
 namespace {
 
-// The file's text, or false after one log line per missing file.
+// The file's text; false when it is missing (the registry logs that once) or unreadable.
 bool readResource(const std::string& name, std::string& out) {
-    static std::set<std::string> reported;
-    const std::string path = FileUtils::getInstance().fullPathForFilename(name);
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in) {
-        if (reported.insert(name).second) log("SkeletonNode: missing file \"%s\"", name.c_str());
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
+    const std::string path = ResourceRegistry::getInstance().requestFile(name);
+    if (path.empty()) return false;
+    if (readWholeFile(path, out)) return true;
+    log("SkeletonNode: unreadable file \"%s\"", name.c_str());
+    return false;
 }
 
 }  // namespace
@@ -44,7 +34,7 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& j
     const bool haveAtlas = readResource(atlasFile, atlasText);
     if (!haveJson || !haveAtlas) return nullptr;
     TextureAtlas atlas;
-    if (!atlas.parse(atlasText, std::filesystem::path(atlasFile).parent_path().string())) {
+    if (!atlas.parse(atlasText, folderOf(atlasFile))) {
         log("SkeletonNode: unreadable atlas \"%s\"", atlasFile.c_str());
         return nullptr;
     }

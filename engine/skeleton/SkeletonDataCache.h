@@ -15,7 +15,7 @@ class SkeletonDataCache final {
 public:
     static SkeletonDataCache& getInstance();
 
-    // Null when a file is missing (one log line per missing file) or unreadable.
+    // Null when a file is missing (logged once by the resource registry) or unreadable.
     std::shared_ptr<const SkeletonData> load(const std::string& jsonFile, const std::string& atlasFile, float scale);
 
 private:

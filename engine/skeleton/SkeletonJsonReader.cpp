@@ -48,10 +48,10 @@ Color4F parseColor(const std::string& hex) {
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 
-SlotBlend parseBlend(const std::string& name) {
-    if (name == "additive" || name == "screen") return SlotBlend::Additive;
-    if (name == "multiply") return SlotBlend::Multiply;
-    return SlotBlend::Normal;
+BlendFunc parseBlend(const std::string& name) {
+    if (name == "additive" || name == "screen") return BlendFunc::ADDITIVE;
+    if (name == "multiply") return BlendFunc::MULTIPLY;
+    return BlendFunc::NORMAL;
 }
 
 class Reader {

@@ -4,16 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Log.h"
-#include "engine/Renderer.h"
+#include "engine/ResourceRegistry.h"
+#include "engine/StandInSizes.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 
 namespace eng {
 
 namespace {
-
-// The size a stand-in reports at scale 1.
-constexpr Size kStandInSize{200.0f, 260.0f};
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -43,15 +42,25 @@ SkeletonNode* SkeletonNode::create(const std::string& jsonFile, const std::strin
 
 SkeletonNode::SkeletonNode() : tracks_([this](const std::string& name) { return resolve(name); }) {}
 
-SkeletonNode::~SkeletonNode() = default;
+SkeletonNode::~SkeletonNode() {
+    for (Texture2D* page : pages_) {
+        if (page) page->release();
+    }
+}
 
 bool SkeletonNode::init(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     if (!Node::init()) return false;
+    name_ = jsonFile;
     scale_ = scale;
     data_ = SkeletonDataCache::getInstance().load(jsonFile, atlasFile, scale);
-    Size size = kStandInSize * scale;
+    Size size = StandInSizes::forFile(jsonFile) * scale;
     if (data_) {
         pose_ = std::make_unique<SkeletonPose>(data_);
+        for (const AtlasPage& page : data_->atlas.getPages()) {
+            Texture2D* texture = TextureCache::getInstance().addImage(page.file);
+            if (texture) texture->retain();
+            pages_.push_back(texture);
+        }
         const Size stated = data_->size.width > 0 && data_->size.height > 0 ? data_->size : poseBounds(*pose_);
         if (stated.width > 0 && stated.height > 0) size = stated;
     }
@@ -72,10 +81,12 @@ const Animation* SkeletonNode::resolve(const std::string& name) {
 // --- tracks ------------------------------------------------------------------------------
 
 TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
+    ResourceRegistry::getInstance().requestAnimation(name_, name);
     return tracks_.setAnimation(track, name, loop);
 }
 
 TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    ResourceRegistry::getInstance().requestAnimation(name_, name);
     return tracks_.addAnimation(track, name, loop, delay);
 }
 
@@ -238,33 +249,36 @@ std::vector<SkeletonNode::Quad> SkeletonNode::collectQuads() const {
         Quad q;
         q.transform = pose_->bone(slotData.bone).world * AffineTransform::translation(a->x, a->y) *
                       AffineTransform::rotationClockwise(-a->rotation) * AffineTransform::scaling(a->scaleX, a->scaleY);
+        TexturedQuad& quad = q.quad;
+        quad.texture = r.page >= 0 && static_cast<std::size_t>(r.page) < pages_.size() ? pages_[r.page] : nullptr;
+        quad.source = Rect(r.x, r.y, r.width, r.height);
+        quad.sourceRotated = r.degrees == 90;
         // The kept part of a picture whose blank borders were stripped by the packer.
         const float sx = a->width / r.originalWidth, sy = a->height / r.originalHeight;
-        q.rect = Rect(-a->width * 0.5f + r.offsetX * sx, -a->height * 0.5f + r.offsetY * sy, r.width * sx, r.height * sy);
-        q.source = Rect(r.x, r.y, r.width, r.height);
-        if (r.degrees == 90) {
-            // Packed turned clockwise: draw the page's rectangle as it lies, turned back.
-            const Vec2 c(q.rect.getMidX(), q.rect.getMidY());
-            q.transform = q.transform * AffineTransform::translation(c.x, c.y) * AffineTransform::rotationClockwise(-90.0f) *
-                          AffineTransform::translation(-c.x, -c.y);
-            q.rect = Rect(c.x - q.rect.size.height * 0.5f, c.y - q.rect.size.width * 0.5f, q.rect.size.height,
-                          q.rect.size.width);
-            q.source = Rect(r.x, r.y, r.height, r.width);
-        }
-        q.page = r.page;
+        quad.dest = Rect(-a->width * 0.5f + r.offsetX * sx, -a->height * 0.5f + r.offsetY * sy, r.width * sx,
+                         r.height * sy);
         const float alpha = opacity * slot.color.a * a->color.a;
-        q.color = Color4B(toByte(tint.r / 255.0f * slot.color.r * a->color.r),
-                          toByte(tint.g / 255.0f * slot.color.g * a->color.g),
-                          toByte(tint.b / 255.0f * slot.color.b * a->color.b), toByte(alpha));
-        q.blend = slotData.blend;
+        quad.color = Color4B(toByte(tint.r / 255.0f * slot.color.r * a->color.r),
+                             toByte(tint.g / 255.0f * slot.color.g * a->color.g),
+                             toByte(tint.b / 255.0f * slot.color.b * a->color.b), toByte(alpha));
+        quad.blend = slotData.blend;
         quads.push_back(q);
     }
     return quads;
 }
 
+Rect SkeletonNode::getStandInRect() const {
+    const Size& size = getContentSize();
+    return Rect(-size.width * 0.5f, 0.0f, size.width, size.height);
+}
+
 void SkeletonNode::draw(Renderer& renderer, const AffineTransform& world) {
-    (void)renderer;
-    (void)world;  // drawn through the renderer's textured quads once they exist
+    if (!pose_) {
+        renderer.drawSkeletonStandIn(world, getStandInRect(), Color4B(getDisplayedColor(), getDisplayedOpacity()),
+                                     getAnimationName(0));
+        return;
+    }
+    for (const Quad& q : collectQuads()) renderer.drawQuad(world * q.transform, q.quad);
 }
 
 }  // namespace eng

@@ -8,11 +8,14 @@
 
 #include "engine/Color4F.h"
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 #include "engine/skeleton/AnimationTracks.h"
 #include "engine/skeleton/SkeletonPose.h"
 #include "engine/skeleton/TrackEntry.h"
 
 namespace eng {
+
+class Texture2D;
 
 // A node showing a skeletal animation read from "<name>.json" and "<name>.atlas".
 // The load-time scale scales the skeleton's data (bones, pictures), not the node or its
@@ -23,7 +26,8 @@ namespace eng {
 // When the files are missing (or unreadable) the node is a stand-in: it accepts every
 // call, remembers animations, colours and attachments, has a nominal size, lets
 // non-looping animations end after a nominal second, and draws a figure with the name
-// of its track-0 animation.
+// of its track-0 animation. Every animation asked for is noted in the resource registry.
+// The skeleton's origin is the node's origin; a stand-in's figure stands on it.
 //   auto* s = SkeletonNode::create("ObbImg2/UISpn/btn.json", "ObbImg2/UISpn/btn.atlas", 1.0f);
 //   s->setMix("wait", "run", 0.1f);
 //   s->setAnimation(0, "run", false);
@@ -99,18 +103,16 @@ public:
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
-    // A picture to draw: `rect` (in the picture's own space, placed by `transform` into node
-    // space) shows `source` (page pixels) of atlas page `page`.
+    // A picture to draw: `quad.dest` is in the picture's own space, which `transform` places
+    // in node space.
     struct Quad {
         AffineTransform transform;
-        Rect rect;
-        Rect source;
-        int page = 0;
-        Color4B color;
-        SlotBlend blend = SlotBlend::Normal;
+        TexturedQuad quad;
     };
     // The pictures of the current pose, in draw order, tinted by node and slot colours.
     std::vector<Quad> collectQuads() const;
+    // Where a stand-in draws its figure, in node space.
+    Rect getStandInRect() const;
 
 private:
     struct StandInSlot {
@@ -122,7 +124,9 @@ private:
     void refreshWorld();
     int slotIndex(const std::string& slot) const;
 
+    std::string name_;  // the skeleton file, as the registry notes it
     std::shared_ptr<const SkeletonData> data_;
+    std::vector<Texture2D*> pages_;  // one reference each, by atlas page
     std::unique_ptr<SkeletonPose> pose_;  // null for a stand-in
     AnimationTracks tracks_;
     std::unordered_map<std::string, Animation> standInAnimations_;

@@ -90,7 +90,7 @@ bool TextureAtlas::parse(const std::string& text, const std::string& folder) {
         const auto colon = line.find(':');
         if (colon == std::string::npos) {
             if (expectPage) {
-                pages_.push_back({folder.empty() ? line : folder + "/" + line, 0, 0});
+                pages_.push_back({folder + line, 0, 0});
                 expectPage = false;
                 inRegion = false;
             } else {

@@ -33,7 +33,8 @@ struct AtlasRegion {
 // The text atlas that goes with a skeleton: pages, each followed by its regions.
 class TextureAtlas final {
 public:
-    // Reads atlas text; page files are resolved against `folder`. False on malformed text.
+    // Reads atlas text; page file names get `folder` (with its trailing '/') put in front.
+    // False on malformed text.
     bool parse(const std::string& text, const std::string& folder);
     const AtlasRegion* findRegion(const std::string& name) const;
     const std::vector<AtlasPage>& getPages() const { return pages_; }

@@ -6,6 +6,8 @@
 
 #include "EngineFixture.h"
 #include "engine/FileUtils.h"
+#include "engine/ResourceRegistry.h"
+#include "engine/TextureCache.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 // A small skeleton written to a temporary resource root: a body with an arm and a head,
@@ -86,6 +88,8 @@ eye-dead
         write("Spn/hero.json", kJson);
         write("Spn/hero.atlas", kAtlas);
         eng::FileUtils::getInstance().setResourceRoot(root.string());
+        eng::ResourceRegistry::getInstance().reset();
+        eng::TextureCache::getInstance().removeAllTextures();
     }
     void TearDown() override {
         EngineFixture::TearDown();

@@ -6,6 +6,7 @@
 #include "SkeletonFixture.h"
 #include "engine/Actions.h"
 #include "engine/LogCapture.h"
+#include "engine/Texture2D.h"
 
 using namespace eng;
 
@@ -40,8 +41,9 @@ TEST_F(SkeletonNodeTest, ReadsBonesSlotsSkinsAndScalesTheDataNotTheNode) {
     // Pictures scale with the data: the body is 40 x 60 at scale 1.
     const std::vector<SkeletonNode::Quad> quads = s->collectQuads();
     ASSERT_EQ(quads.size(), 3u);
-    EXPECT_EQ(quads[0].rect.size, Size(80, 120));
-    EXPECT_EQ(quads[0].source, Rect(0, 0, 40, 60));
+    EXPECT_EQ(quads[0].quad.dest.size, Size(80, 120));
+    EXPECT_EQ(quads[0].quad.source, Rect(0, 0, 40, 60));
+    EXPECT_EQ(quads[0].quad.texture->getName(), "Spn/fixture.png");
 }
 
 TEST_F(SkeletonNodeTest, TimelinesPoseBonesAtGivenTimes) {
@@ -200,23 +202,25 @@ TEST_F(SkeletonNodeTest, SlotColoursAndAttachmentsIgnoreWhatIsMissing) {
     s->setColor(Color3B(255, 0, 128));
     s->setOpacity(128);
     const SkeletonNode::Quad body = s->collectQuads()[0];
-    EXPECT_EQ(body.color, Color4B(51, 0, 77, 128));
-    EXPECT_EQ(body.blend, SlotBlend::Normal);
+    EXPECT_EQ(body.quad.color, Color4B(51, 0, 77, 128));
+    EXPECT_EQ(body.quad.blend, BlendFunc::NORMAL);
 }
 
 TEST_F(SkeletonNodeTest, PackedPicturesKeepTheirPlace) {
     SkeletonNode* s = hero();
     const std::vector<SkeletonNode::Quad> quads = s->collectQuads();
     ASSERT_EQ(quads.size(), 3u);
-    // The arm is packed turned: its page rectangle is 10 x 30 and is turned back upright.
-    EXPECT_EQ(quads[1].source, Rect(40, 0, 10, 30));
-    EXPECT_EQ(quads[1].blend, SlotBlend::Additive);
-    const Rect armOnScreen = quads[1].transform.apply(quads[1].rect);
+    // The arm is packed turned; it is drawn upright, 30 x 10, beside its bone.
+    EXPECT_EQ(quads[1].quad.source, Rect(40, 0, 30, 10));
+    EXPECT_TRUE(quads[1].quad.sourceRotated);
+    EXPECT_FALSE(quads[0].quad.sourceRotated);
+    EXPECT_EQ(quads[1].quad.blend, BlendFunc::ADDITIVE);
+    const Rect armOnScreen = quads[1].transform.apply(quads[1].quad.dest);
     EXPECT_NEAR(armOnScreen.size.width, 30, kEps);
     EXPECT_NEAR(armOnScreen.size.height, 10, kEps);
     expectNear(Vec2(armOnScreen.getMidX(), armOnScreen.getMidY()), Vec2(35, 60));
     // The eye lost its borders in packing: 6 x 4 kept, 1 and 2 in from the bottom-left.
-    EXPECT_EQ(quads[2].rect, Rect(-3, -2, 6, 4));
+    EXPECT_EQ(quads[2].quad.dest, Rect(-3, -2, 6, 4));
 }
 
 TEST_F(SkeletonNodeTest, MirrorFlipsBonesAboutTheOrigin) {
@@ -257,7 +261,7 @@ TEST_F(SkeletonNodeTest, ReadsListSkinsAndMeshesAsTheirBounds) {
     ASSERT_FALSE(s->isStandIn());
     const std::vector<SkeletonNode::Quad> quads = s->collectQuads();
     ASSERT_EQ(quads.size(), 1u);
-    EXPECT_EQ(quads[0].transform.apply(quads[0].rect), Rect(-10, 0, 40, 20));
+    EXPECT_EQ(quads[0].transform.apply(quads[0].quad.dest), Rect(-10, 0, 40, 20));
     EXPECT_EQ(s->getContentSize(), Size(40, 20));  // no stated size: the pose's bounds
 }
 
