@@ -54,6 +54,8 @@ TrackEntry* AnimationTracks::addAnimation(int track, const std::string& name, bo
             end = duration * std::max(1.0f, std::ceil(std::max(before.time_, 0.0f) / duration));
         }
         delay = std::max(end + delay, 0.0f);
+        // Behind an animation that has already played out, the next one starts now.
+        if (&before == t.current.get()) delay = std::max(delay, before.time_);
     }
     entry->startAt_ = delay;
     t.queue.push_back(entry);

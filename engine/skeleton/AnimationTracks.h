@@ -39,8 +39,8 @@ public:
     // unknown animation or a track outside 0..kMaxTracks-1.
     TrackEntry* setAnimation(int track, const std::string& name, bool loop);
     // Queues an animation after the last one of the track. A delay above 0 counts from the
-    // start of the one before; 0 or less counts back from its end. On an empty track it
-    // starts after the delay.
+    // start of the one before; 0 or less counts back from its end (from now, when the one
+    // playing has already ended). On an empty track it starts after the delay.
     TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay);
     // Stops the track where it stands (the pose stays as it is).
     void clearTrack(int track);

@@ -88,7 +88,8 @@ public:
     Vec2 getBoneWorldPosition(const std::string& bone) const { return convertToWorldSpace(getBonePosition(bone)); }
 
     // --- colour --------------------------------------------------------------------------------
-    // Off keeps the colour from darkening with the opacity (pictures with premultiplied alpha).
+    // Kept for callers that switch it around fades; pictures are drawn with straight alpha,
+    // so the opacity fades them the same way either way.
     void setOpacityModifiesColor(bool on) { opacityModifiesColor_ = on; }
     bool isOpacityModifiesColor() const { return opacityModifiesColor_; }
 

@@ -127,6 +127,14 @@ TEST_F(SkeletonNodeTest, QueueCompletionEventsAndEndsFireInOrder) {
     s->update(2.0f);  // a looping animation completes once per loop
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"complete:wait", "complete:wait"}));
 
+    // Queued behind an animation that ended long ago, the next one starts from its beginning.
+    s->setAnimation(0, "attack", false);
+    s->update(3.0f);
+    TrackEntry* late = s->addAnimation(0, "walk", false);
+    s->update(0.1f);
+    EXPECT_EQ(s->getCurrent(0), late);
+    EXPECT_NEAR(late->getTrackTime(), 0.1f, kEps);
+
     // Looping events fire on every pass; clearing ends the track but keeps the pose.
     s->setAnimation(0, "attack", true);
     s->update(0.0f);
