@@ -1,15 +1,14 @@
 #pragma once
 
-#include <cstdint>
-
 #include "state/ServiceScreen.h"
 
 // What the cloud save needs of the main menu; MainMenu implements it and registers
 // itself as curMainMenu while it exists.
 class CloudMainMenu : public ServiceScreen {
 public:
-    // The screen base's blocking connectivity check in the screen's language.
-    virtual void tryToNetworkConnect(int32_t langType) = 0;
+    // Runs the screen base's blocking connectivity check (tryToNetworkConnect) in the
+    // screen's language; isInternetConnected answers with its result afterwards.
+    virtual void checkConnectivity() = 0;
     // The new-heroes notice is open over the menu.
     virtual bool isVerNotiOn() const = 0;
     // The fading "You have to log in Google Play Game Service." message.

@@ -37,7 +37,7 @@ void CloudSave::installNativeEntryPoint() {
 
 bool CloudSave::callCloudSaveUI(CloudMainMenu& menu) {
     PlayerState& state = menu.playerState();
-    menu.tryToNetworkConnect(state.languageType);
+    menu.checkConnectivity();
     if (state.isEngageNextScene || menu.isVerNotiOn()) return false;
     if (!menu.isInternetConnected()) {
         menu.view_InternetConnection_Off();

@@ -38,6 +38,15 @@ void runErrorHandler() {
     if (GameSharing::errorHandler) GameSharing::errorHandler();
 }
 
+// Selects the leaderboard or achievement `id` with `select`, then runs `action` on it;
+// the error handler instead when the game service is not supported.
+void selectThen(const char* id, const char* select, const char* action, const char* actionSignature,
+                const host::HostArg& arg = {}) {
+    if (!GameSharing::IsGPGAvailable()) return runErrorHandler();
+    callStaticVoid(select, "(Ljava/lang/String;)V", std::string(id));
+    callStaticVoid(action, actionSignature, arg);
+}
+
 }  // namespace
 
 GameSharing::Callback GameSharing::errorHandler = [] {};
@@ -81,18 +90,12 @@ void GameSharing::SubmitScore(int32_t score, GCCategory category) {
 
 void GameSharing::ShowLeaderboards(GCCategory category) {
     const char* id = idOrLog(category);
-    if (!id) return;
-    if (!IsGPGAvailable()) return runErrorHandler();
-    callStaticVoid("openLeaderboard", "(Ljava/lang/String;)V", std::string(id));
-    callStaticVoid("openLeaderboardUI", "()V");
+    if (id) selectThen(id, "openLeaderboard", "openLeaderboardUI", "()V");
 }
 
 void GameSharing::UnlockAchievement(GCCategory category) {
     const char* id = idOrLog(category);
-    if (!id) return;
-    if (!IsGPGAvailable()) return runErrorHandler();
-    callStaticVoid("openAchievement", "(Ljava/lang/String;)V", std::string(id));
-    callStaticVoid("unlockAchievement", "()V");
+    if (id) selectThen(id, "openAchievement", "unlockAchievement", "()V");
 }
 
 void GameSharing::sendAchievement(GCCategory category, float percent, int32_t amount) {
@@ -100,9 +103,7 @@ void GameSharing::sendAchievement(GCCategory category, float percent, int32_t am
     if (!id) return;
     eng::log("GameSharing::sendAchievement %d: %.1f%%, %d step(s)", category, static_cast<double>(percent), amount);
     if (gc_category::isUnlockOnly(category)) return UnlockAchievement(category);
-    if (!IsGPGAvailable()) return runErrorHandler();
-    callStaticVoid("openAchievement", "(Ljava/lang/String;)V", std::string(id));
-    callStaticVoid("updateAchievement", "(I)V", amount);
+    selectThen(id, "openAchievement", "updateAchievement", "(I)V", amount);
 }
 
 void GameSharing::ShowAchievementsUI() {

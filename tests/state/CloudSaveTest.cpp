@@ -35,6 +35,11 @@ protected:
         for (const std::string& c : host.calls()) n += c.rfind("showSavedGamesUI(", 0) == 0;
         return n;
     }
+    static std::vector<uint8_t> richBlob() {
+        PlayerState cloud;
+        fillRichState(cloud);
+        return bytesOf(cloud);
+    }
     // A fresh local save, what a device holds before the cloud save comes in.
     void storeFreshSave() {
         ASSERT_TRUE(SaveStore::saveGameData(menu.state));
@@ -54,7 +59,7 @@ TEST_F(CloudSaveTest, SaveToTheCloudAndLoadItBack) {
     fillRichState(menu.state);
     menu.state.rs_Gold = 5000;  // the writer refreshes the check values
     ASSERT_TRUE(CloudSave::callCloudSaveUI(menu));
-    EXPECT_EQ(menu.events, (Events{"connectivity check 2", "busy phase"}));
+    EXPECT_EQ(menu.events, (Events{"connectivity check", "busy phase"}));
     EXPECT_EQ(host.calls(), (std::vector<std::string>{"isConnectedToInternet()", "isLoggedGooglePlay()",
                                                       "showSavedGamesUI(" + std::to_string(bytesOf(menu.state).size()) +
                                                           " bytes)"}));
@@ -88,7 +93,7 @@ TEST_F(CloudSaveTest, TwoTapsOpenTheSavedGamesScreenOnce) {
     eng::LogCapture log;
     EXPECT_FALSE(CloudSave::callCloudSaveUI(menu));
     EXPECT_EQ(savedGamesScreens(), 1);
-    EXPECT_EQ(menu.events.back(), "connectivity check 0");
+    EXPECT_EQ(menu.events.back(), "connectivity check");
     EXPECT_TRUE(log.contains("a cloud request is running; refused"));
 
     menu.state.isCloudBusy = 0;  // the busy phase ended
@@ -103,10 +108,10 @@ TEST_F(CloudSaveTest, RequestStopsOfflineSignedOutLeavingOrUnderTheNotice) {
         Events events;
     };
     const Case cases[] = {
-        {"offline", false, true, false, false, {"connectivity check 0", "offline notice"}},
-        {"signed out", true, false, false, false, {"connectivity check 0", "sign-in message"}},
-        {"leaving", false, false, true, false, {"connectivity check 0"}},
-        {"new-heroes notice", true, true, false, true, {"connectivity check 0"}},
+        {"offline", false, true, false, false, {"connectivity check", "offline notice"}},
+        {"signed out", true, false, false, false, {"connectivity check", "sign-in message"}},
+        {"leaving", false, false, true, false, {"connectivity check"}},
+        {"new-heroes notice", true, true, false, true, {"connectivity check"}},
     };
     for (const Case& c : cases) {
         host.internet = c.internet;
@@ -126,14 +131,14 @@ TEST_F(CloudSaveTest, HostThatCannotBeAskedIsLoggedOnly) {
     host.missingMethods = {"isLoggedGooglePlay"};
     EXPECT_FALSE(CloudSave::callCloudSaveUI(menu));
     EXPECT_TRUE(log.contains("Fail!! - SaveLayer::isLoggedGooglePlay"));
-    EXPECT_EQ(menu.events, (Events{"connectivity check 0"}));
+    EXPECT_EQ(menu.events, (Events{"connectivity check"}));
 
     // No activity object: the connectivity check already says offline.
     host.missingMethods.clear();
     host.activityObject = false;
     menu.events.clear();
     EXPECT_FALSE(CloudSave::callCloudSaveUI(menu));
-    EXPECT_EQ(menu.events, (Events{"connectivity check 0", "offline notice"}));
+    EXPECT_EQ(menu.events, (Events{"connectivity check", "offline notice"}));
 
     // Signed in, but the saved-games screen is missing: the busy phase runs, the host gets nothing.
     host.activityObject = true;
@@ -141,7 +146,7 @@ TEST_F(CloudSaveTest, HostThatCannotBeAskedIsLoggedOnly) {
     menu.events.clear();
     EXPECT_FALSE(CloudSave::callCloudSaveUI(menu));
     EXPECT_TRUE(log.contains("Fail!! - SaveLayer::showSavedGamesUI"));
-    EXPECT_EQ(menu.events, (Events{"connectivity check 0", "busy phase"}));
+    EXPECT_EQ(menu.events, (Events{"connectivity check", "busy phase"}));
     EXPECT_EQ(savedGamesScreens(), 0);
 }
 
@@ -187,9 +192,7 @@ TEST_F(CloudSaveTest, PayloadFailingTheCheckIsNotStoredAndLeavesTheLiveState) {
 }
 
 TEST_F(CloudSaveTest, EntryPointReadsOnlyTheGivenLength) {
-    PlayerState cloud;
-    fillRichState(cloud);
-    const std::vector<uint8_t> blob = bytesOf(cloud);
+    const std::vector<uint8_t> blob = richBlob();
     storeFreshSave();
     // The memory past the given length holds the rest of a good save; it is not read.
     host::toCppSendCloudSaveData(blob.data(), blob.size() - SaveByteCode::kEndZeroBytes - 1);
@@ -203,9 +206,7 @@ TEST_F(CloudSaveTest, EntryPointReadsOnlyTheGivenLength) {
 }
 
 TEST_F(CloudSaveTest, DeliveryWithoutMainMenuIsIgnored) {
-    PlayerState cloud;
-    fillRichState(cloud);
-    const std::vector<uint8_t> blob = bytesOf(cloud);
+    const std::vector<uint8_t> blob = richBlob();
     storeFreshSave();
     const std::vector<uint8_t> liveBefore = bytesOf(menu.state);
 

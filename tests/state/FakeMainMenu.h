@@ -24,8 +24,8 @@ public:
     }
     bool isInternetConnected() const override { return connected; }
     void view_InternetConnection_Off() override { events.push_back("offline notice"); }
-    void tryToNetworkConnect(int32_t langType) override {
-        events.push_back("connectivity check " + std::to_string(langType));
+    void checkConnectivity() override {
+        events.push_back("connectivity check");
         connected = host::ActivityQuery::isConnectedToInternet();
     }
     bool isVerNotiOn() const override { return verNotiOn; }
