@@ -18,6 +18,7 @@ class LabelAtlas;
 class LabelBMFont;
 class LabelBase;
 class Node;
+class SkeletonNode;
 class Sprite;
 }  // namespace eng
 
@@ -85,6 +86,8 @@ public:
     static eng::LabelBMFont* getLbBMF(const std::string& text, CoType colour, eng::Vec2 anchor, int opacity);
     // A framed box; placing the returned node at a point puts the box's anchor point there.
     static eng::Sprite* getBoxSpr(BoxKind kind, eng::Vec2 anchor, eng::Size size, int headerHeight, int opacity);
+    // Tints every slot of the skeleton by the status, but slots named "eye", which stay white.
+    static void stainSpn(eng::SkeletonNode* skeleton, StainStatus status);
     // One counting step of a number label toward target (nothing when null or already there).
     static void refreshLbAmt(eng::LabelBase* label, int* shown, const int* target);
     // One counting step of a text window showing prefix, number, suffix; instant jumps to target.

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/skeleton/SkeletonNode.h"
 
 namespace {
 
@@ -121,6 +122,14 @@ eng::Sprite* AppUtils::getBoxSpr(BoxKind kind, eng::Vec2 anchor, eng::Size size,
     eng::Sprite* outer = holder();
     outer->addChild(root);
     return outer;
+}
+
+void AppUtils::stainSpn(eng::SkeletonNode* skeleton, StainStatus status) {
+    if (!skeleton) return;
+    const eng::Color4F tint = getStainColour(status);
+    for (const std::string& slot : skeleton->getSlotNames()) {
+        skeleton->setSlotColor(slot, slot == "eye" ? eng::Color4F::WHITE : tint);
+    }
 }
 
 void AppUtils::refreshLbAmt(eng::LabelBase* label, int* shown, const int* target) {
