@@ -1,4 +1,6 @@
 #include "ScreenFixture.h"
+#include "app/DialogWindow.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/LabelBase.h"
 #include "engine/ParticleSystem.h"
 
@@ -71,11 +73,17 @@ TEST_F(BaseLayerEffectsTest, BalloonJumpsHoldsFadesAndGoes) {
     screen->viewBalloonMsg("Hello!", 1725, {400, 400}, 0.5f, 1.0f, 0.5f);
     auto windows = childrenAtZ(screen, 1725);
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(dynamic_cast<eng::LabelBase*>(windows[0])->getString(), "Hello!");
+    auto* window = dynamic_cast<DialogWindow*>(windows[0]);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getText(), "Hello!");
+    EXPECT_EQ(window->getPreset(), 11);
+    EXPECT_EQ(window->getTextOrigin(), eng::Vec2(400, 400));
+    EXPECT_EQ(window->getAlignment(), AlignCentre);
+    const float restY = window->getPositionY();
     seconds(0.25f);
-    EXPECT_GT(windows[0]->getPositionY(), 400);  // mid-jump
+    EXPECT_GT(window->getPositionY(), restY + 50);  // mid-jump
     seconds(0.3f);
-    EXPECT_NEAR(windows[0]->getPositionY(), 400, 0.5f);
+    EXPECT_NEAR(window->getPositionY(), restY, 0.5f);
     seconds(1.5f);
     expectAllGone();
 }
@@ -83,6 +91,10 @@ TEST_F(BaseLayerEffectsTest, BalloonJumpsHoldsFadesAndGoes) {
 TEST_F(BaseLayerEffectsTest, TutorialLineWithFaceAndDimLastsDelayPlusOneAndAHalfHolds) {
     screen->viewDialEff(true, true, "Drag a unit onto the field.", 30, 12, {960, 600}, 1.0f, 2.0f);
     ASSERT_EQ(childrenAtZ(screen, BaseLayer::kZMessage).size(), 1u);
+    auto* window = dynamic_cast<DialogWindow*>(childrenAtZ(screen, BaseLayer::kZMessage)[0]);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getPreset(), 12);
+    EXPECT_EQ(window->getFontSize(), 30);
     ASSERT_EQ(childrenAtZ(screen, BaseLayer::kZOverlay).size(), 1u);
     auto dims = childrenAtZ(screen, BaseLayer::kZDialDim);
     ASSERT_EQ(dims.size(), 1u);
@@ -128,6 +140,13 @@ TEST_F(BaseLayerEffectsTest, SkeletonEffectWaitsItsDelayAndRemovesItselfOnlyWhen
     EXPECT_EQ(childrenAtZ(screen, BaseLayer::kZBanner).size(), 2u);
     EXPECT_TRUE(eng::ResourceRegistry::getInstance().wasRequested("Effect/Spine/eff_win.json"));
     EXPECT_TRUE(eng::ResourceRegistry::getInstance().wasRequested("Effect/Spine/eff_win.atlas"));
+    for (eng::Node* holder : childrenAtZ(screen, BaseLayer::kZBanner)) {
+        ASSERT_EQ(holder->getChildrenCount(), 1u);
+        auto* skeleton = dynamic_cast<eng::SkeletonNode*>(holder->getChildren()[0]);
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_EQ(skeleton->getAnimationName(0), "play");
+        EXPECT_EQ(skeleton->getPosition(), eng::Vec2(960, 540));
+    }
     seconds(2.05f);  // 60 frames at 30 a second
     EXPECT_EQ(childrenAtZ(screen, BaseLayer::kZBanner).size(), 1u);
     seconds(5.0f);
