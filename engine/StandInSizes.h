@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Size.h"
+
+namespace eng {
+
+// Nominal pixel sizes of pictures and skeletons whose files are missing, chosen by resource
+// family and file-name pattern so layout and hit tests behave plausibly. Never zero.
+struct StandInSizes {
+    static Size forFile(const std::string& name);
+};
+
+}  // namespace eng
