@@ -21,7 +21,7 @@ void initialWindowSize(const eng::Size& logical, int& width, int& height) {
 }
 
 // No display to sync with: the offscreen and dummy drivers draw in memory.
-bool hasDisplay() {
+bool driverHasDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
 }
@@ -45,7 +45,8 @@ bool SdlWindow::open(const std::string& title, const eng::Size& logicalSize) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (hasDisplay()) {
+    display_ = driverHasDisplay();
+    if (display_) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                         SDL_RENDERER_TARGETTEXTURE);
         vsync_ = renderer_ != nullptr;

@@ -24,6 +24,8 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Texture* frameTexture() const { return frame_; }
+    // A real display (not SDL's offscreen or dummy driver).
+    bool hasDisplay() const { return display_; }
     bool isVsynced() const { return vsync_; }
     bool isMinimized() const;
 
@@ -44,5 +46,6 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     eng::Size logical_;
+    bool display_ = false;
     bool vsync_ = false;
 };

@@ -13,8 +13,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    static constexpr const char* kDefaultTitle = "Varnholt2";
     // The title of the desktop window.
-    virtual std::string windowTitle() const { return "Varnholt2"; }
+    virtual std::string windowTitle() const { return kDefaultTitle; }
 };
 
 }  // namespace eng

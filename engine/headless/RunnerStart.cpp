@@ -39,6 +39,11 @@ bool RunnerStart::launch(Application* application) {
     return true;
 }
 
+void RunnerStart::flushSettings() {
+    SettingsStore& store = SettingsStore::instance();
+    if (store.loadState() != SettingsStore::LoadState::NotOpen) store.flush();
+}
+
 void RunnerStart::queueScriptedInput(const RunnerOptions& options, uint64_t frame) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     for (const RunnerOptions::Tap& tap : options.taps) {

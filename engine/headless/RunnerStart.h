@@ -19,6 +19,8 @@ public:
     // Launches the application, or runs an empty scene without one; false (logged) when
     // the application did not finish launching.
     static bool launch(Application* application);
+    // Writes the settings store when it is open (the game exits or its window closes).
+    static void flushSettings();
     // Queues the scripted taps and back keys of the frame (frames count from 1).
     static void queueScriptedInput(const RunnerOptions& options, uint64_t frame);
 };
