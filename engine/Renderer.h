@@ -18,7 +18,9 @@ class Texture2D;
 struct TexturedQuad {
     const Texture2D* texture = nullptr;  // null: a plain quad of the colour
     Rect source;                         // in texture pixels, origin top-left, y down
-    bool sourceRotated = false;          // the region lies turned 90 degrees clockwise in the texture
+    // The region lies turned 90 degrees clockwise in the texture (a packed sheet): it then
+    // spans source.size.height across and source.size.width down from source.origin.
+    bool sourceRotated = false;
     Rect dest;                           // in node space
     Color4B color = Color4B::WHITE;      // tint and opacity
     BlendFunc blend = BlendFunc::NORMAL;

@@ -15,17 +15,23 @@ std::string ResourceRegistry::requestFile(const std::string& name) { return requ
 std::string ResourceRegistry::requestSound(const std::string& name) { return request(name, sounds_, "sound"); }
 
 std::string ResourceRegistry::request(const std::string& name, std::vector<std::string>& distinct, const char* what) {
+    std::string path = FileUtils::getInstance().fullPathForFilename(name);
+    count(name, !path.empty(), distinct, what);
+    return path;
+}
+
+void ResourceRegistry::requestFrame(const std::string& name, bool found) { count(name, found, frames_, "sprite frame"); }
+
+void ResourceRegistry::count(const std::string& name, bool found, std::vector<std::string>& distinct, const char* what) {
     auto [it, first] = entries_.try_emplace(name);
     Entry& entry = it->second;
     ++entry.count;
     if (first) distinct.push_back(name);
-    std::string path = FileUtils::getInstance().fullPathForFilename(name);
-    if (path.empty() && !entry.missing) {
+    if (!found && !entry.missing) {
         entry.missing = true;
         missing_.push_back(name);
         log("Missing %s \"%s\": using a stand-in", what, name.c_str());
     }
-    return path;
 }
 
 void ResourceRegistry::requestAnimation(const std::string& skeleton, const std::string& animation) {
@@ -51,6 +57,7 @@ void ResourceRegistry::reset() {
     files_.clear();
     missing_.clear();
     sounds_.clear();
+    frames_.clear();
     animations_.clear();
     animationIndex_.clear();
 }

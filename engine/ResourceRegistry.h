@@ -11,6 +11,7 @@ namespace eng {
 // for, so a test can assert what a screen requested. Memory stays bounded: one entry a name.
 //   std::string path = ResourceRegistry::getInstance().requestFile("UI/Button/bt_yes_n-hd.png");
 //   if (path.empty()) ...make a stand-in...
+// Missing names are also listed in missingFiles().
 class ResourceRegistry final {
 public:
     struct AnimationRequest {
@@ -28,6 +29,8 @@ public:
     std::string requestFile(const std::string& name);
     // The same for a music or sound-effect file.
     std::string requestSound(const std::string& name);
+    // A sprite frame was looked up by name; `found` false logs its first miss.
+    void requestFrame(const std::string& name, bool found);
     // A skeleton was asked to play an animation (whether or not it has it).
     void requestAnimation(const std::string& skeleton, const std::string& animation);
 
@@ -39,6 +42,7 @@ public:
     const std::vector<std::string>& files() const { return files_; }
     const std::vector<std::string>& missingFiles() const { return missing_; }
     const std::vector<std::string>& sounds() const { return sounds_; }
+    const std::vector<std::string>& frames() const { return frames_; }
     const std::vector<AnimationRequest>& animations() const { return animations_; }
     // Any skeleton when `skeleton` is empty.
     bool wasAnimationRequested(const std::string& animation, const std::string& skeleton = {}) const;
@@ -49,6 +53,7 @@ public:
 private:
     ResourceRegistry() = default;
     std::string request(const std::string& name, std::vector<std::string>& distinct, const char* what);
+    void count(const std::string& name, bool found, std::vector<std::string>& distinct, const char* what);
 
     struct Entry {
         unsigned count = 0;
@@ -58,6 +63,7 @@ private:
     std::vector<std::string> files_;
     std::vector<std::string> missing_;
     std::vector<std::string> sounds_;
+    std::vector<std::string> frames_;
     std::vector<AnimationRequest> animations_;
     std::unordered_map<std::string, std::size_t> animationIndex_;  // "skeleton\nanimation" -> index
 };
