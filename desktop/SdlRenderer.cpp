@@ -126,6 +126,10 @@ void SdlRenderer::fillRect(const eng::AffineTransform& world, const Rect& rect, 
 void SdlRenderer::drawTexture(const eng::AffineTransform& pixels, SDL_Texture* texture, const Rect& dest,
                               const SDL_FPoint (&uv)[4], const Color4B& color, SDL_BlendMode blend) {
     if (color.a == 0 || clippedAway()) return;
+    SDL_SetTextureBlendMode(texture, blend);
+    if (copyRectangle(pixels, texture, dest, uv, color)) return;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the colour
+    SDL_SetTextureAlphaMod(texture, 255);
     const std::vector<Vec2> points = corners(dest);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -133,8 +137,39 @@ void SdlRenderer::drawTexture(const eng::AffineTransform& pixels, SDL_Texture* t
         v[i] = {{q.x, q.y}, sdlColor(color), uv[i]};
     }
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetTextureBlendMode(texture, blend);
     SDL_RenderGeometry(renderer_, texture, v, 4, kQuad, 6);
+}
+
+bool SdlRenderer::copyRectangle(const eng::AffineTransform& pixels, SDL_Texture* texture, const Rect& dest,
+                                const SDL_FPoint (&uv)[4], const Color4B& color) {
+    // The picture must run along the destination's edges (not turned in the texture)...
+    if (uv[0].x != uv[3].x || uv[0].y != uv[1].y) return false;
+    // ...and the destination stay an upright rectangle on screen, perhaps mirrored (turned
+    // copies cost the software renderer more than triangles do).
+    const float lx = std::hypot(pixels.a, pixels.b), ly = std::hypot(pixels.c, pixels.d);
+    if (lx <= 0 || ly <= 0 || std::fabs(pixels.b) > 1e-4f * lx || std::fabs(pixels.c) > 1e-4f * ly) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    const float uLeft = uv[0].x, uRight = uv[1].x, vBottom = uv[0].y, vTop = uv[3].y;
+    const SDL_Rect source{static_cast<int>(std::lround(std::min(uLeft, uRight) * tw)),
+                          static_cast<int>(std::lround(std::min(vTop, vBottom) * th)),
+                          static_cast<int>(std::lround(std::fabs(uRight - uLeft) * tw)),
+                          static_cast<int>(std::lround(std::fabs(vBottom - vTop) * th))};
+    // The node's x axis gives the turn (clockwise on screen, y down); its y axis should then
+    // point up the turned screen, else the picture is mirrored top to bottom.
+    const float cosine = pixels.a / lx, sine = pixels.b / lx;
+    const bool mirroredByTransform = (pixels.c * sine - pixels.d * cosine) < 0;
+    const Vec2 centre = pixels.apply(Vec2(dest.getMidX(), dest.getMidY()));
+    const float w = lx * dest.size.width, h = ly * dest.size.height;
+    const SDL_FRect target{centre.x - w / 2, centre.y - h / 2, w, h};
+    const bool mirrorX = uLeft > uRight;
+    const bool mirrorY = (vTop > vBottom) != mirroredByTransform;
+    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    const double degrees = std::atan2(sine, cosine) * 180.0 / std::numbers::pi;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
 }
 
 void SdlRenderer::drawQuad(const eng::AffineTransform& world, const eng::TexturedQuad& quad) {
@@ -153,12 +188,15 @@ void SdlRenderer::drawQuad(const eng::AffineTransform& world, const eng::Texture
     }
     // Texture corners of the region (y down), in the order of the destination's corners:
     // bottom-left, bottom-right, top-right, top-left.
+    // The source's size is the picture's; stored turned, it spans height x width in the texture.
     const Rect& s = quad.source;
-    float u0 = s.getMinX() / tw, u1 = s.getMaxX() / tw;
-    float v0 = s.getMinY() / th, v1 = s.getMaxY() / th;
+    const float spanX = quad.sourceRotated ? s.size.height : s.size.width;
+    const float spanY = quad.sourceRotated ? s.size.width : s.size.height;
+    const float u0 = s.getMinX() / tw, u1 = (s.getMinX() + spanX) / tw;
+    const float v0 = s.getMinY() / th, v1 = (s.getMinY() + spanY) / th;
     SDL_FPoint uv[4];
     if (quad.sourceRotated) {
-        // Stored turned clockwise: the picture's left edge runs along the region's top.
+        // Turned clockwise: the picture's left edge runs along the region's top.
         uv[0] = {u0, v0};
         uv[1] = {u0, v1};
         uv[2] = {u1, v1};

@@ -55,6 +55,10 @@ private:
     // `uv` gives the texture corner of each destination corner, bottom-left first, anticlockwise.
     void drawTexture(const eng::AffineTransform& pixels, SDL_Texture* texture, const eng::Rect& dest,
                      const SDL_FPoint (&uv)[4], const eng::Color4B& color, SDL_BlendMode blend);
+    // The quick copy for a quad that stays an upright rectangle on screen (scaled or mirrored);
+    // false when it is turned or skewed, or its picture is turned in the texture.
+    bool copyRectangle(const eng::AffineTransform& pixels, SDL_Texture* texture, const eng::Rect& dest,
+                         const SDL_FPoint (&uv)[4], const eng::Color4B& color);
     // A line between two target-pixel points.
     void pixelLine(const eng::Vec2& a, const eng::Vec2& b, float widthPixels, const eng::Color4B& color);
     void drawTextBoxes(const eng::AffineTransform& pixels, const eng::TextRun& run);
