@@ -7,13 +7,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "desktop/SdlLibraries.h"
 #include "desktop/SdlRenderer.h"
+#include "desktop/SdlTextMetrics.h"
 #include "desktop/SdlWindow.h"
 #include "desktop/SystemFont.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -60,7 +63,11 @@ void buildTree(Scene* scene, const std::string& picture) {
         scene->addChild(sprite, i % 7);
     }
     for (int i = 0; i < kLabels; ++i) {
-        (void)i;  // labels join the tree when the label nodes exist
+        Label* label = Label::createWithSystemFont("Stage " + std::to_string(i + 1) + " 스테이지", "Arial", 24.0f + i % 4 * 8);
+        label->setPosition(static_cast<float>(120 + (i % 8) * 230), static_cast<float>(20 + (i / 8) * 42));
+        if (i % 3 == 0) label->enableOutline(Color4B::BLACK, 2);
+        label->setTextColor(Color4B{255, static_cast<uint8_t>(200 + i % 56), 120, 255});
+        scene->addChild(label, 10);
     }
 }
 
@@ -79,6 +86,8 @@ void BM_DesktopFrame(benchmark::State& state) {
         return;
     }
     SdlRenderer renderer(window.renderer(), window.frameTexture(), SystemFont::path());
+    SdlTextMetrics metrics(renderer.fonts());
+    TextMetrics::install(&metrics);
     Director* director = Director::getInstance();
     director->reset();
     director->setVisibleSize(kScreen);
@@ -93,6 +102,7 @@ void BM_DesktopFrame(benchmark::State& state) {
     });
     director->reset();
     director->setRenderer(nullptr);
+    TextMetrics::install(nullptr);
 }
 BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond);
 

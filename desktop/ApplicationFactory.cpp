@@ -1,5 +1,7 @@
 #include "desktop/ApplicationFactory.h"
 
-// The app delegate does not exist yet: the runners show an empty scene. When it does,
-// this is the one line to change: return std::make_unique<AppDelegate>();
-std::unique_ptr<eng::Application> createApplication() { return nullptr; }
+#include "desktop/PlaceholderApplication.h"
+
+// The one line to change when the game's app delegate exists:
+// return std::make_unique<AppDelegate>();
+std::unique_ptr<eng::Application> createApplication() { return std::make_unique<PlaceholderApplication>(); }

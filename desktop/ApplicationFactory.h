@@ -4,5 +4,5 @@
 
 #include "engine/Application.h"
 
-// The game's app delegate, made once by main; null runs an empty scene.
+// The game's app delegate, made once by main (a placeholder title screen for now).
 std::unique_ptr<eng::Application> createApplication();

@@ -131,13 +131,24 @@ void SdlRenderer::drawTexture(const eng::AffineTransform& pixels, SDL_Texture* t
     SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the colour
     SDL_SetTextureAlphaMod(texture, 255);
     const std::vector<Vec2> points = corners(dest);
-    SDL_Vertex v[4];
+    SDL_Vertex v[5];
     for (int i = 0; i < 4; ++i) {
         const Vec2 q = pixels.apply(points[i]);
         v[i] = {{q.x, q.y}, sdlColor(color), uv[i]};
     }
-    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, kQuad, 6);
+    const Vec2 centre = pixels.apply(Vec2(dest.getMidX(), dest.getMidY()));
+    v[4] = {{centre.x, centre.y}, sdlColor(color), {(uv[0].x + uv[2].x) / 2, (uv[0].y + uv[2].y) / 2}};
+    // SDL's software renderer copies a two-triangle quad that is upright on screen as an
+    // unturned picture, which loses a quarter turn; four triangles around the centre keep it.
+    const float along = std::fabs(pixels.a) + std::fabs(pixels.d), across = std::fabs(pixels.b) + std::fabs(pixels.c);
+    const bool upright = across <= 1e-4f * along || along <= 1e-4f * across;
+    static const int kTwo[6] = {0, 1, 2, 0, 2, 3};
+    static const int kFan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    if (upright) {
+        SDL_RenderGeometry(renderer_, texture, v, 5, kFan, 12);
+    } else {
+        SDL_RenderGeometry(renderer_, texture, v, 4, kTwo, 6);
+    }
 }
 
 bool SdlRenderer::copyRectangle(const eng::AffineTransform& pixels, SDL_Texture* texture, const Rect& dest,
@@ -240,7 +251,9 @@ void SdlRenderer::drawText(const eng::AffineTransform& world, const eng::TextRun
                                      SdlFonts::kMaxPixels);
     const float perUnit = pixelSize / run.fontSize;  // texture pixels per node unit
     const Rect& box = run.box;
-    const int wrap = box.size.width > 0 ? static_cast<int>(std::lround(box.size.width * perUnit)) : 0;
+    // Labels break their lines themselves; a little slack keeps a line that fits at the
+    // measured size from breaking again at the drawn size.
+    const int wrap = box.size.width > 0 ? static_cast<int>(std::lround(box.size.width * perUnit * 1.05f)) + 2 : 0;
     const int outline = run.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(run.outlineWidth * perUnit))) : 0;
     const SdlTextCache::Entry* entry = texts_.get(run.text, pixelSize, wrap, run.hAlign, outline);
     if (!entry) {
