@@ -24,6 +24,7 @@ public:
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
+    using Node::setPosition;
     void setPosition(const Vec2& position) override;
 
 private:
