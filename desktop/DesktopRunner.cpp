@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/TextMetrics.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/headless/RunnerStart.h"
 
 namespace {
@@ -89,6 +90,7 @@ int DesktopRunner::run(eng::Application* application) {
     eng::Director* director = eng::Director::getInstance();
     director->setRenderer(&renderer);
     eng::TextMetrics::install(&metrics);
+    if (audio.isOpen()) eng::AudioEngine::getInstance()->setBackend(&audio);
     int code = eng::RunnerStart::launch(application) ? 0 : 1;
 
     // With a display the engine keeps its own time and the display paces the frames; in
@@ -141,5 +143,6 @@ int DesktopRunner::run(eng::Application* application) {
     director->reset();
     director->setRenderer(nullptr);
     eng::TextMetrics::install(nullptr);
+    eng::AudioEngine::getInstance()->setBackend(nullptr);
     return code;
 }

@@ -22,6 +22,7 @@ public:
     bool open(const std::string& title, const eng::Size& logicalSize);
     void setTitle(const std::string& title);
 
+    SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Texture* frameTexture() const { return frame_; }
     // A real display (not SDL's offscreen or dummy driver).
