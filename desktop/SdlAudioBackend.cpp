@@ -15,6 +15,17 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// The file decoded the first time it is asked for; a failure is remembered (logged once).
+template <class T, class Decode>
+T* decodeOnce(std::unordered_map<std::string, T*>& cache, const std::string& path, Decode decode) {
+    auto found = cache.find(path);
+    if (found != cache.end()) return found->second;
+    T* decoded = decode(path.c_str());
+    if (!decoded) eng::log("SdlAudioBackend: cannot decode %s: %s", path.c_str(), Mix_GetError());
+    cache.emplace(path, decoded);
+    return decoded;
+}
+
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
@@ -49,23 +60,11 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 Mix_Music* SdlAudioBackend::music(const std::string& path) {
-    if (!open_) return nullptr;
-    auto found = music_.find(path);
-    if (found != music_.end()) return found->second;
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
-    if (!music) eng::log("SdlAudioBackend: cannot decode %s: %s", path.c_str(), Mix_GetError());
-    music_.emplace(path, music);
-    return music;
+    return open_ ? decodeOnce(music_, path, [](const char* file) { return Mix_LoadMUS(file); }) : nullptr;
 }
 
 Mix_Chunk* SdlAudioBackend::effect(const std::string& path) {
-    if (!open_) return nullptr;
-    auto found = effects_.find(path);
-    if (found != effects_.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) eng::log("SdlAudioBackend: cannot decode %s: %s", path.c_str(), Mix_GetError());
-    effects_.emplace(path, chunk);
-    return chunk;
+    return open_ ? decodeOnce(effects_, path, [](const char* file) { return Mix_LoadWAV(file); }) : nullptr;
 }
 
 bool SdlAudioBackend::preloadMusic(const std::string& path) { return music(path) != nullptr; }
