@@ -1,1 +1,1 @@
-varnholt_layer(actors actors engine)
+varnholt_layer(actors actors state app engine)

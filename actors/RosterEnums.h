@@ -2,17 +2,11 @@
 
 #include <cstdint>
 
-// Tier of a unit kind; other values count as Normal.
-enum class UnitTier : int32_t { Normal = 0, Special, Rare, Unique, Legend, Cosmic };
+#include "app/AppTypes.h"
+#include "state/BattleModes.h"
 
-// Element of a unit kind; other values add nothing to the level caps.
-enum class EleType : int32_t { None = 0, Undead, Muscular, Magical, Holy };
-
-// Mode a unit lives in. Lane covers stage, infinite and versus battles.
-enum class BtType : int32_t { DisplayOnly = 0, Lane, Duel, Party };
-
-// Language of the texts; any other value reads as English.
-enum class LangType : int32_t { English = 0, Korean, Japanese };
+// The roster's own enumerations; the ones other layers share (UnitTier, EleType,
+// LangType, BtType) come from app/AppTypes.h and state/BattleModes.h.
 
 // Currency of a kind's unit offer (gold and gems share the numbers of the game's resource types).
 enum class PriceType : int32_t { None = 0, NotOffered = 1, Gold = 2, Gems = 3 };
@@ -34,8 +28,8 @@ enum class VoiceKind : int32_t {
     Dung,
 };
 
-// The five stats that have a level and a cap, in the order of the card's pairs.
-enum class StatType : int32_t { HP = 0, MP, ATT, DEF, LUCK };
+// The five stats that have a level and a cap, named and ordered as the card's pairs.
+enum class StatType : int32_t { HP = 0, MP, Att, Def, Luck };
 inline constexpr int kStatCount = 5;
 
 // The skill of a unit kind: one effect per value.
@@ -90,10 +84,6 @@ enum class UnitSkType : int32_t {
 
 // Conversions of stored or received numbers: a value out of range is logged and
 // replaced by the type's safe default (the first value; Random for the tile rule).
-UnitTier toUnitTier(int32_t raw);
-EleType toEleType(int32_t raw);
-BtType toBtType(int32_t raw);
-LangType toLangType(int32_t raw);
 PriceType toPriceType(int32_t raw);
 AppearType toAppearType(int32_t raw);
 VoiceKind toVoiceKind(int32_t raw);

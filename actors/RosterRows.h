@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "actors/RosterEnums.h"
+#include "actors/RosterKinds.h"
 #include "actors/UnitClassData.h"
-#include "actors/UnitKind.h"
 
 // Rows of the roster tables, one per kind in the order 0..67, 69, 70 (see rosterRowOf).
 // Numbers are kept as the tables print them; the fill converts them to the field types.
@@ -58,7 +58,7 @@ struct SpecialRow {
     bool isRigid = false;
     bool isNoSaying = false;
     int32_t per_SkillSaying = 50;
-    Rgb3 co_SayingTxt{69, 53, 38};
+    eng::Color3B co_SayingTxt{69, 53, 38};
 };
 
 // The four texts of a kind in one language; null keeps the language's default text.

@@ -1,5 +1,5 @@
+#include "actors/RosterKinds.h"
 #include "actors/RosterRows.h"
-#include "actors/UnitKind.h"
 
 // The unit roster: per-kind values written over the defaults of UnitClassData.
 // All values are lane-battle values; the fill applies the other modes' adjustments.

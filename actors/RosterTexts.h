@@ -1,7 +1,7 @@
 #pragma once
 
+#include "actors/RosterKinds.h"
 #include "actors/RosterRows.h"
-#include "actors/UnitKind.h"
 
 // The roster's texts, one table per language, one row per roster kind in roster order.
 extern const TextRow kTextsEnglish[kRosterKindCount];

@@ -5,24 +5,14 @@
 #include <string>
 
 #include "actors/RosterEnums.h"
-#include "actors/UnitKind.h"
+#include "engine/Color3B.h"
+#include "engine/Color4B.h"
+#include "state/UnitKind.h"
 
-// A colour of three bytes (red, green, blue).
-struct Rgb3 {
-    uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Rgb3&) const = default;
-};
-
-// A colour of four bytes (red, green, blue, alpha).
-struct Rgba4 {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Rgba4&) const = default;
-};
-
-// One stat's level cap and level, cap first as on the card.
+// One stat's level cap and level, named and ordered as the card's maxLvX and lvX pairs.
 struct StatLevel {
-    int32_t cap = 0;
-    int32_t level = 0;
+    int32_t maxLv = 0;
+    int32_t lv = 0;
     bool operator==(const StatLevel&) const = default;
 };
 
@@ -75,8 +65,8 @@ struct UnitClassData {
     float sec_Tired = 5.0f;
     bool isNoSaying = false;
     int32_t per_SkillSaying = 50;
-    Rgb3 co_SayingTxt{69, 53, 38};
-    Rgba4 co_SayingBG{164, 155, 125, 30};
+    eng::Color3B co_SayingTxt{69, 53, 38};
+    eng::Color4B co_SayingBG{164, 155, 125, 30};
     std::string str_Saying;     // texts in the requested language
     std::string str_Desc;
     std::string str_SkillName;

@@ -150,7 +150,7 @@ ShopPrice shopPriceOf(const UnitClassData& data) {
 
 int32_t sellPriceOf(int32_t price, UnitTier tier, const std::array<StatLevel, kStatCount>& levels) {
     int64_t levelSum = 0;
-    for (const StatLevel& l : levels) levelSum += l.level;
+    for (const StatLevel& l : levels) levelSum += l.lv;
     const double tierValue = static_cast<int32_t>(tier);
     const double gold =
         (price * 7.5 + static_cast<double>(levelSum) * (1.0 + 0.3 * tierValue) * 30.0) * 0.2;

@@ -5,7 +5,7 @@
 
 #include "actors/RosterEnums.h"
 #include "actors/UnitClassData.h"
-#include "actors/UnitKind.h"
+#include "state/UnitKind.h"
 
 // The unit roster: the class data of a kind in a mode and a language. Pure: the same
 // arguments give the same data. A kind without an entry gets the defaults with a log line

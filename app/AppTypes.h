@@ -2,18 +2,27 @@
 
 #include <cstdint>
 
-// Small enumerations shared by the screens and widgets. They are plain 32-bit
-// values: stored data and callers may hold numbers outside the named range,
-// and every table look-up checks the range before use.
+// Small enumerations shared by the screens and widgets. They are 32-bit values:
+// stored data and callers may hold numbers outside the named range, and every
+// table look-up checks the range before use.
 
 // Language of the user texts: 1 Korean, 2 Japanese, any other value English.
-enum LangType : int32_t { LangEnglish = 0, LangKorean = 1, LangJapanese = 2 };
+enum class LangType : int32_t { English = 0, Korean, Japanese };
+inline constexpr int32_t kLangTypeMax = 2;
 
-// Element of a unit or projectile; 6 to 9 are projectile elements.
-enum EleType : int32_t { EleNone = 0, EleUndead = 1, EleMuscular = 2, EleMagical = 3, EleHoly = 4 };
+// Element of a unit kind; projectiles also use 6 to 9 (see ElementChart).
+enum class EleType : int32_t { None = 0, Undead, Muscular, Magical, Holy };
+inline constexpr int32_t kEleTypeMax = 4;
 
-// Tier of a unit, 0 (lowest) to 5.
-enum UnitTier : int32_t { Tier0 = 0, Tier1, Tier2, Tier3, Tier4, Tier5 };
+// Tier of a unit kind, Normal (lowest) to Cosmic; other values count as Normal.
+enum class UnitTier : int32_t { Normal = 0, Special, Rare, Unique, Legend, Cosmic };
+inline constexpr int32_t kUnitTierMax = 5;
+
+// Conversions of stored or received numbers: a value out of range is logged and
+// replaced by the first value.
+LangType toLangType(int32_t raw);
+EleType toEleType(int32_t raw);
+UnitTier toUnitTier(int32_t raw);
 
 // Stat a level-up or an item raises.
 enum ItemEffType : int32_t { EffMaxHp = 3, EffMaxMp = 4, EffAttack = 5, EffDefense = 6, EffLuck = 7 };

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr Rgb kPalette[10] = {
+constexpr eng::Color3B kPalette[10] = {
     {246, 244, 222}, {200, 200, 200}, {247, 62, 62}, {59, 199, 27}, {70, 147, 233},
     {255, 141, 28},  {255, 194, 30},  {210, 90, 255}, {142, 219, 74}, {230, 54, 54},
 };
 
-constexpr Rgb kTints[10] = {
+constexpr eng::Color3B kTints[10] = {
     {255, 255, 255}, {248, 228, 137}, {255, 237, 193}, {129, 168, 248}, {174, 246, 245},
     {248, 177, 129}, {255, 191, 149}, {255, 178, 245}, {232, 187, 187}, {164, 135, 135},
 };
@@ -62,24 +62,24 @@ int AppUtils::getReqGoldLvUp(ItemEffType kind, int stat, UnitTier tier) {
     return price < 50 ? 50 : price;
 }
 
-Point AppUtils::Lerp(Point a, Point b, float t) {
+eng::Vec2 AppUtils::Lerp(eng::Vec2 a, eng::Vec2 b, float t) {
     const float k = std::min(t, 0.5f);
     return {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k};
 }
 
-Rgb AppUtils::getCoBy(CoType colour) {
+eng::Color3B AppUtils::getCoBy(CoType colour) {
     const auto index = static_cast<uint32_t>(colour);
     return index < std::size(kPalette) ? kPalette[index] : kPalette[0];
 }
 
-Rgb AppUtils::getCoBy(BGTimeCo tint) {
+eng::Color3B AppUtils::getCoBy(BGTimeCo tint) {
     const auto index = static_cast<uint32_t>(tint);
     if (index < std::size(kTints)) return kTints[index];
     eng::log("AppUtils::getCoBy - BGTimeCo out of range : %d", static_cast<int>(tint));
     return kTints[0];
 }
 
-void AppUtils::getBoxColours(BoxKind kind, Rgb& header, Rgb& body) {
+void AppUtils::getBoxColours(BoxKind kind, eng::Color3B& header, eng::Color3B& body) {
     if (kind == BoxBlue) {
         header = {35, 70, 105};
         body = {24, 45, 66};
@@ -90,7 +90,7 @@ void AppUtils::getBoxColours(BoxKind kind, Rgb& header, Rgb& body) {
     body = {22, 26, 30};
 }
 
-SlotColour AppUtils::getStainColour(StainStatus status) {
+eng::Color4F AppUtils::getStainColour(StainStatus status) {
     switch (status) {
         case StainNormal:
         case StainOn: return {1, 1, 1, 1};
@@ -101,11 +101,11 @@ SlotColour AppUtils::getStainColour(StainStatus status) {
     return {1, 1, 1, 1};
 }
 
-bool AppUtils::isTouchInside(Point position, Size contentSize, Point point) {
+bool AppUtils::isTouchInside(eng::Vec2 position, eng::Size contentSize, eng::Vec2 point) {
     return isInsideBox(position, clampToInt(contentSize.width), clampToInt(contentSize.height), point);
 }
 
-bool AppUtils::isInsideBox(Point position, int width, int height, Point point) {
+bool AppUtils::isInsideBox(eng::Vec2 position, int width, int height, eng::Vec2 point) {
     const int hw = width / 2;
     const int hh = height / 2;
     return position.x - hw <= point.x && point.x <= position.x + hw && position.y - hh <= point.y &&

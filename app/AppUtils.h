@@ -4,8 +4,10 @@
 #include <string>
 
 #include "app/AppTypes.h"
-#include "app/Colour.h"
-#include "app/Geometry.h"
+#include "engine/Color3B.h"
+#include "engine/Color4F.h"
+#include "engine/Size.h"
+#include "engine/Vec2.h"
 
 // Static helpers every screen shares: number texts, balance formulas, palettes,
 // box tests and the counting step of number labels.
@@ -25,21 +27,21 @@ public:
     // Gold price of one stat level-up; a multiple of 10, at least 50.
     static int getReqGoldLvUp(ItemEffType kind, int stat, UnitTier tier);
     // One smoothing step: a + (b - a) * min(t, 0.5).
-    static Point Lerp(Point a, Point b, float t);
+    static eng::Vec2 Lerp(eng::Vec2 a, eng::Vec2 b, float t);
 
-    static Rgb getCoBy(CoType colour);
-    static Rgb getCoBy(BGTimeCo tint);
+    static eng::Color3B getCoBy(CoType colour);
+    static eng::Color3B getCoBy(BGTimeCo tint);
     // Header and body fill of a framed box; unknown kinds log and use kind 0.
-    static void getBoxColours(BoxKind kind, Rgb& header, Rgb& body);
+    static void getBoxColours(BoxKind kind, eng::Color3B& header, eng::Color3B& body);
     // Slot colour of the skeleton tint; unknown statuses log and use white.
-    static SlotColour getStainColour(StainStatus status);
+    static eng::Color4F getStainColour(StainStatus status);
 
     // Box test of a sprite: the point lies within half the content size (truncated
     // to whole points, integer halves) of the position, edges included. Anchor and
     // scale are ignored; the point and the position are in the same coordinates.
-    static bool isTouchInside(Point position, Size contentSize, Point point);
+    static bool isTouchInside(eng::Vec2 position, eng::Size contentSize, eng::Vec2 point);
     // The same test for a box of whole-point width and height around a position.
-    static bool isInsideBox(Point position, int width, int height, Point point);
+    static bool isInsideBox(eng::Vec2 position, int width, int height, eng::Vec2 point);
 
     // One step of a counting label from shown toward target: the whole way when
     // within 1, 1 while the difference is at most 10, difference / 8 up to 100,

@@ -2,8 +2,8 @@
 
 #include "app/AppUtils.h"
 
-BoxFrameLayout BoxFrameLayout::make(BoxKind kind, Point anchor, Size size, int headerHeight,
-                                    const std::function<Size(const std::string&)>& pictureSize) {
+BoxFrameLayout BoxFrameLayout::make(BoxKind kind, eng::Vec2 anchor, eng::Size size, int headerHeight,
+                                    const std::function<eng::Size(const std::string&)>& pictureSize) {
     const std::string folder = "UI/Box/00";
     const float W = size.width;
     const float H = size.height;
@@ -29,8 +29,8 @@ BoxFrameLayout BoxFrameLayout::make(BoxKind kind, Point anchor, Size size, int h
 
     const float c = static_cast<float>(static_cast<int>(pictureSize(box.pieces[0].file).width / 2));
     const auto header = static_cast<float>(headerHeight);
-    Rgb headerColour;
-    Rgb bodyColour;
+    eng::Color3B headerColour;
+    eng::Color3B bodyColour;
     AppUtils::getBoxColours(kind, headerColour, bodyColour);
     box.header = {{c, -c}, {W - 2 * c, header}, headerColour, 0};
     box.body = {{c, -c - header}, {W - 2 * c, H - 2 * c - header}, bodyColour, -1};

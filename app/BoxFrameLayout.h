@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "app/AppTypes.h"
-#include "app/Colour.h"
-#include "app/Geometry.h"
+#include "engine/Color3B.h"
+#include "engine/Size.h"
+#include "engine/Vec2.h"
 
 // A picture of the box frame: file, anchor, position under the box's root, stretch and z.
 struct BoxPiece {
     std::string file;
-    Point anchor;
-    Point position;
+    eng::Vec2 anchor;
+    eng::Vec2 position;
     float scaleX = 1;
     float scaleY = 1;
     int z = 0;
@@ -20,9 +21,9 @@ struct BoxPiece {
 
 // A coloured fill of the box (anchor (0, 1)).
 struct BoxFill {
-    Point position;
-    Size size;
-    Rgb colour;
+    eng::Vec2 position;
+    eng::Size size;
+    eng::Color3B colour;
     int z = 0;
 };
 
@@ -33,9 +34,9 @@ struct BoxFrameLayout {
     std::vector<BoxPiece> pieces;
     BoxFill header;
     BoxFill body;
-    Point rootPosition;
+    eng::Vec2 rootPosition;
 
     // pictureSize answers the size of a frame picture (a zero size stretches by 1).
-    static BoxFrameLayout make(BoxKind kind, Point anchor, Size size, int headerHeight,
-                               const std::function<Size(const std::string&)>& pictureSize);
+    static BoxFrameLayout make(BoxKind kind, eng::Vec2 anchor, eng::Size size, int headerHeight,
+                               const std::function<eng::Size(const std::string&)>& pictureSize);
 };

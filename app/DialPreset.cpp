@@ -112,7 +112,7 @@ DialPreset DialPreset::forType(DialType type, const ScreenMetrics& metrics) {
     return p;
 }
 
-Point DialPreset::frameOffsetFor(DialType type, int fontSize, bool singleLabel) {
+eng::Vec2 DialPreset::frameOffsetFor(DialType type, int fontSize, bool singleLabel) {
     const auto f = static_cast<float>(fontSize);
     switch (type) {
         case 11: case 12: case 23: return {-0.2f * f, -0.6f * f};

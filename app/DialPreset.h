@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/AppTypes.h"
-#include "app/Colour.h"
-#include "app/Geometry.h"
 #include "app/ScreenMetrics.h"
+#include "engine/Color3B.h"
+#include "engine/Color4B.h"
+#include "engine/Size.h"
+#include "engine/Vec2.h"
 
 // The frame drawn behind a text window's text.
 enum class DialFrame { None, BottomStrip, StageSecondBox, Balloon, TintedBalloon, MapTitle, VersusLeft, VersusRight };
@@ -13,7 +15,7 @@ enum class DialFrame { None, BottomStrip, StageSecondBox, Balloon, TintedBalloon
 struct DialPreset {
     DialType type = 1;
     int fontSize = 0;
-    Size boxSize;
+    eng::Size boxSize;
     bool outline = false;
     bool typing = false;
     float typingInterval = 0;
@@ -22,19 +24,19 @@ struct DialPreset {
     bool repeat = false;
     int holdLength = 60;
     int pagePauseLength = 25;
-    Point textOrigin;
+    eng::Vec2 textOrigin;
     LbAlignType alignment = AlignLeft;
     bool systemFont = true;
     bool singleLabel = false;
     bool bounce = false;
-    Rgb textColour{255, 255, 255};
-    Rgba outlineColour{0, 0, 0, 130};
+    eng::Color3B textColour{255, 255, 255};
+    eng::Color4B outlineColour{0, 0, 0, 130};
     DialFrame frame = DialFrame::None;
 
     // Presets 0..9, 11..16 and 19..23; any other value gives the default row.
     static DialPreset forType(DialType type, const ScreenMetrics& metrics);
     // Offset of the frame against the text origin, taken at the start of every text.
-    static Point frameOffsetFor(DialType type, int fontSize, bool singleLabel);
+    static eng::Vec2 frameOffsetFor(DialType type, int fontSize, bool singleLabel);
     // Glyph outline thickness of outlined system-font text.
     static int outlineWidth(const ScreenMetrics& metrics) { return static_cast<int>(8 * metrics.scale); }
 };

@@ -21,8 +21,8 @@ constexpr float kChart[kElements][kElements] = {
 
 float ElementChart::calc_DamageMul_Att_Def(EleType attacker, EleType target) {
     uint32_t row = static_cast<uint32_t>(attacker);
-    if (row == 6 || row == 9) row = EleMagical;
-    if (row == 7 || row == 8) row = EleNone;
+    if (row == 6 || row == 9) row = static_cast<uint32_t>(EleType::Magical);
+    if (row == 7 || row == 8) row = static_cast<uint32_t>(EleType::None);
     if (row >= kElements) {
         eng::log("calc_DamageMul_Att_Def - attacker element out of range: %d", static_cast<int>(attacker));
         return 1.0f;

@@ -94,10 +94,10 @@ std::string ElementTexts::elementHint(LangType lang, EleType attacker, EleType t
     const std::string targetName = getStringByEleType(lang, target);
     const std::string number = std::to_string(pct);
     const char* ending = kHintEndings[verb].in(lang);
-    if (lang == LangKorean) {
+    if (lang == LangType::Korean) {
         return attackerName + " 속성은 " + targetName + " 속성을 공격할 때 공격력이 [g]" + number + ending;
     }
-    if (lang == LangJapanese) {
+    if (lang == LangType::Japanese) {
         return attackerName + "属性は" + targetName + "属性を攻撃するとき、攻撃力が[g]" + number + ending;
     }
     return "When " + attackerName + " element attack to " + targetName + " , damage will " + ending + number + " [/]%.";

@@ -2,16 +2,16 @@
 
 #include "app/Utf8.h"
 
-Size FixedFontMetrics::sizeAt(std::string_view text, float size) {
+eng::Size FixedFontMetrics::sizeAt(std::string_view text, float size) {
     int characters = 0;
     for (Utf8Cursor cursor(text); !cursor.atEnd(); cursor.advance()) ++characters;
     return {static_cast<float>(characters) * kAdvance * size, kLineHeight * size};
 }
 
-Size FixedFontMetrics::systemLabelSize(std::string_view text, float fontSize) const {
+eng::Size FixedFontMetrics::systemLabelSize(std::string_view text, float fontSize) const {
     return sizeAt(text, fontSize);
 }
 
-Size FixedFontMetrics::bitmapLabelSize(std::string_view text, const std::string& fontFile) const {
+eng::Size FixedFontMetrics::bitmapLabelSize(std::string_view text, const std::string& fontFile) const {
     return sizeAt(text, fontFile == "Font/bf_fhd.fnt" ? fullSizeBitmap_ : halfSizeBitmap_);
 }

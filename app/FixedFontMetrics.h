@@ -10,14 +10,14 @@ public:
     FixedFontMetrics(float fullSizeBitmap = 72, float halfSizeBitmap = 36)
         : fullSizeBitmap_(fullSizeBitmap), halfSizeBitmap_(halfSizeBitmap) {}
 
-    Size systemLabelSize(std::string_view text, float fontSize) const override;
-    Size bitmapLabelSize(std::string_view text, const std::string& fontFile) const override;
+    eng::Size systemLabelSize(std::string_view text, float fontSize) const override;
+    eng::Size bitmapLabelSize(std::string_view text, const std::string& fontFile) const override;
 
     static constexpr float kAdvance = 0.6f;
     static constexpr float kLineHeight = 1.2f;
 
 private:
-    static Size sizeAt(std::string_view text, float size);
+    static eng::Size sizeAt(std::string_view text, float size);
     float fullSizeBitmap_;
     float halfSizeBitmap_;
 };

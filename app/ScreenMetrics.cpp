@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 
-ScreenMetrics ScreenMetrics::fromVisibleSize(Size visible) {
+ScreenMetrics ScreenMetrics::fromVisibleSize(eng::Size visible) {
     ScreenMetrics m;
     m.winSize = visible;
     m.scale = visible.width / 1920.0f;
@@ -11,7 +11,7 @@ ScreenMetrics ScreenMetrics::fromVisibleSize(Size visible) {
     return m;
 }
 
-int ScreenMetrics::aspectClassOf(Size visible) {
+int ScreenMetrics::aspectClassOf(eng::Size visible) {
     const float ratio = visible.width / visible.height;
     if (static_cast<double>(ratio) <= 1.4) return 0;
     if (static_cast<double>(ratio) <= 1.7) return 1;

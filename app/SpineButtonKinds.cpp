@@ -71,11 +71,11 @@ struct CaptionRow {
     bool isMain;
     Text3 text;
     float y;
-    Rgb colour;
+    eng::Color3B colour;
 };
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kYellow{255, 255, 0};
+constexpr eng::Color3B kWhite{255, 255, 255};
+constexpr eng::Color3B kYellow{255, 255, 0};
 
 // clang-format off
 constexpr CaptionRow kCaptions[] = {
@@ -120,8 +120,8 @@ void SpineButtonKinds::hitBox(const SpineButtonKind& kind, float screenScale, in
 }
 
 std::string SpineButtonKinds::languageAttachment(LangType lang) {
-    if (lang == LangKorean) return "txt-02";
-    if (lang == LangJapanese) return "txt-03";
+    if (lang == LangType::Korean) return "txt-02";
+    if (lang == LangType::Japanese) return "txt-03";
     return "txt-04";
 }
 
@@ -171,8 +171,8 @@ void SpineButtonKinds::captions(SpnBtnType type, LangType lang, float screenScal
     }
 }
 
-bool SpineButtonKinds::acceptsTouch(const ButtonTouchState& state, Point position, int hitWidth, int hitHeight,
-                                    Point touch) {
+bool SpineButtonKinds::acceptsTouch(const ButtonTouchState& state, eng::Vec2 position, int hitWidth, int hitHeight,
+                                    eng::Vec2 touch) {
     if (!state.visible || !state.hasSkeleton || state.skeletonOpacity != 255) return false;
     if (state.touching || state.locked || state.coolingDown) return false;
     return AppUtils::isInsideBox(position, hitWidth, hitHeight, touch);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/AppTypes.h"
-#include "app/Colour.h"
-#include "app/Geometry.h"
+#include "engine/Color3B.h"
+#include "engine/Vec2.h"
 
 // A slot of a button's skeleton and the attachment it shows.
 struct SlotAttachment {
@@ -17,8 +17,8 @@ struct SlotAttachment {
 // One caption of a button: a single space means "no caption, leave the window as it is".
 struct ButtonCaption {
     std::string text = " ";
-    Point origin;  // already multiplied by the screen scale
-    Rgb colour{255, 255, 255};
+    eng::Vec2 origin;  // already multiplied by the screen scale
+    eng::Color3B colour{255, 255, 255};
 };
 
 // Class data of one skeleton-button kind.
@@ -66,5 +66,5 @@ public:
     static const char* waitAnimation(const SpineButtonKind& kind) { return kind.background ? "wait" : "wait_nobg"; }
     // Only a ready button (visible, active, not pressed, unlocked, not cooling
     // down) accepts a touch inside its box; the box is in the parent's coordinates.
-    static bool acceptsTouch(const ButtonTouchState& state, Point position, int hitWidth, int hitHeight, Point touch);
+    static bool acceptsTouch(const ButtonTouchState& state, eng::Vec2 position, int hitWidth, int hitHeight, eng::Vec2 touch);
 };

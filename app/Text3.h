@@ -9,8 +9,8 @@ struct Text3 {
     const char* english;
 
     constexpr const char* in(LangType lang) const {
-        if (lang == LangKorean) return korean;
-        if (lang == LangJapanese) return japanese;
+        if (lang == LangType::Korean) return korean;
+        if (lang == LangType::Japanese) return japanese;
         return english;
     }
 };

@@ -45,10 +45,10 @@ public:
 private:
     GlyphMeasure measureGlyph(std::string_view ch) const {
         if (s_.systemFont) {
-            const Size size = fonts_.systemLabelSize(ch, static_cast<float>(s_.fontSize));
+            const eng::Size size = fonts_.systemLabelSize(ch, static_cast<float>(s_.fontSize));
             return {size.width, size.height, size.height};
         }
-        const Size size = fonts_.bitmapLabelSize(ch, result_.bitmapFont);
+        const eng::Size size = fonts_.bitmapLabelSize(ch, result_.bitmapFont);
         return {size.width / kBitmapDivisor, size.height, size.height / kBitmapDivisor};
     }
 
@@ -59,7 +59,7 @@ private:
             result_.boxSize.width = fonts_.bitmapLabelSize(text, result_.bitmapFont).width * result_.glyphScale;
         }
         result_.anchor = {0.5f, 0.5f};
-        const Point centre{s_.origin.x, s_.origin.y + 0.6f * static_cast<float>(s_.fontSize)};
+        const eng::Vec2 centre{s_.origin.x, s_.origin.y + 0.6f * static_cast<float>(s_.fontSize)};
         result_.glyphs.push_back({std::string(text), centre, s_.textColour, false});
         result_.pageCount = 1;
     }
@@ -158,8 +158,8 @@ private:
     }
 
     void layGlyphs(std::string_view text) {
-        const Point origin = s_.origin;
-        const Size box = result_.boxSize;
+        const eng::Vec2 origin = s_.origin;
+        const eng::Size box = result_.boxSize;
         float shift = 0;
         if (s_.alignment == AlignRight) shift = result_.measuredWidth;
         else if (s_.alignment == AlignCentre) shift = result_.measuredWidth / 2;
@@ -169,7 +169,7 @@ private:
         bool inTag = false;
         bool inWord = false;
         bool havePrevious = false;
-        Point previous;
+        eng::Vec2 previous;
         for (Utf8Cursor c(text); !c.atEnd(); c.advance()) {
             const std::string_view ch = c.current();
             if (inTag) {
@@ -204,8 +204,8 @@ private:
         auto& glyphs = result_.glyphs;
         result_.pageCount = glyphs.empty() ? 0 : 1;
         for (std::size_t i = 1; i < glyphs.size(); ++i) {
-            const Point before = glyphs[i - 1].position;
-            const Point here = glyphs[i].position;
+            const eng::Vec2 before = glyphs[i - 1].position;
+            const eng::Vec2 here = glyphs[i].position;
             glyphs[i].startsPage = before.x > here.x && before.y <= here.y && here.y == s_.origin.y;
             if (glyphs[i].startsPage) ++result_.pageCount;
         }
@@ -214,8 +214,8 @@ private:
     const TextLayoutSettings& s_;
     const FontMetrics& fonts_;
     TextLayoutResult result_;
-    Point cursor_;
-    Rgb colour_;
+    eng::Vec2 cursor_;
+    eng::Color3B colour_;
 };
 
 }  // namespace

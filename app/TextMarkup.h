@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Colour.h"
+#include "engine/Color3B.h"
 
 // The colour mark-up of text windows: between "[" and "]" every character is a
 // code on its own (case-insensitive); r g b k w o y v switch the colour, n breaks
@@ -12,7 +12,7 @@ public:
     enum class CodeKind { None, Colour, LineBreak, ResetColour };
     struct Code {
         CodeKind kind = CodeKind::None;
-        Rgb colour;  // for CodeKind::Colour
+        eng::Color3B colour;  // for CodeKind::Colour
     };
 
     static constexpr char kOpen = '[';

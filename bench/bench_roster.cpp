@@ -1,6 +1,7 @@
 // Layer: actors. Cost of roster reads, the way screens read a kind's values.
 #include <benchmark/benchmark.h>
 
+#include "actors/RosterKinds.h"
 #include "actors/UnitRoster.h"
 
 namespace {

@@ -38,6 +38,23 @@ public:
     // no roster is installed.
     bool fillFromRosterIfEmpty();
 
+    // What fusion takes from the layers above: the fused kind of two kinds, and the unit's
+    // level-up steps (HP, MP, ATT, DEF, LUCK) on a card filled from the roster.
+    struct FusionRules {
+        int32_t (*fusedKind)(int32_t kindA, int32_t kindB) = nullptr;
+        void (*tryLvUP)(CardData_MEM& unit, int32_t hp, int32_t mp, int32_t att, int32_t def, int32_t luck) = nullptr;
+    };
+    static void setFusionRules(const FusionRules& rules);
+
+    // Steps of one stat for a fused card: (a's level + b's level) / 2 (toward zero) plus
+    // the bonus, but not above the cap and never negative.
+    static int32_t fusionLevelSteps(int32_t levelA, int32_t levelB, int32_t bonus, int32_t cap);
+    // New card (autoreleased, in no list) fusing a and b, which stay as they are: the fused
+    // kind filled from the roster, each stat levelled by fusionLevelSteps (bonus 2..5 when
+    // a and b share a kind, else 0) yet never past its cap, current HP at the new maximum;
+    // no formation, bonuses or items. Null with a log line when the rules or roster are missing.
+    static CardData_MEM* getFusion(const CardData_MEM* a, const CardData_MEM* b);
+
     // Stored values.
     int32_t unitKind = 0;  // UnitKind
     int32_t maxHP = 0;
@@ -79,4 +96,5 @@ protected:
 
 private:
     static RosterFiller rosterFiller_;
+    static FusionRules fusionRules_;
 };

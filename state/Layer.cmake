@@ -1,1 +1,1 @@
-varnholt_layer(state state engine)
+varnholt_layer(state state app engine host)

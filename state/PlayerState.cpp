@@ -7,11 +7,17 @@
 #include "state/BuildVersion.h"
 #include "state/StageData_MEM.h"
 #include "state/StateLimits.h"
+#include "state/VsRank.h"
 
 namespace {
 
 constexpr int32_t kFreshReservedWords[4] = {1, 0, 0, 0};
 constexpr int32_t kStartingCardKinds[] = {0, 40};  // Farmer, Fox
+constexpr int32_t kVsWin = 1;
+constexpr int32_t kVsDraw = 2;
+constexpr int32_t kAdsAfterBattles = 10;
+
+int32_t cappedCount(int64_t n) { return static_cast<int32_t>(std::min<int64_t>(n, state_limits::kVersusCountCap)); }
 
 }  // namespace
 
@@ -99,4 +105,32 @@ bool PlayerState::addToMyCardArray_SumIconDataByKind(int32_t unitKind) {
     card->unitKind = unitKind;
     myCardArray_MEM.pushBack(card);
     return true;
+}
+
+void PlayerState::addScoreAmt(int32_t vsResultType) {
+    int64_t matches = int64_t{amt_Match_Mine} + 1;
+    int64_t wins = amt_Match_Mine_Win;
+    int64_t draws = amt_Match_Mine_Draw;
+    if (vsResultType == kVsWin) ++wins;
+    if (vsResultType == kVsDraw) ++draws;
+    if (matches < wins + draws) {
+        matches = wins + draws;
+        eng::log("스코어 보정 발생");
+    }
+    amt_Match_Mine = cappedCount(matches);
+    amt_Match_Mine_Win = cappedCount(wins);
+    amt_Match_Mine_Draw = cappedCount(draws);
+}
+
+std::string PlayerState::getStringCurVSRank() const { return vs_rank::titleOf(amt_Match_Mine_Win, languageType); }
+
+AdChance PlayerState::countAdChance() {
+    if (accAmt_SingleBattle < kAdsAfterBattles) return AdChance::TooEarly;
+    // Capped at the counter's own range, so counting up never overflows it.
+    const int64_t interval = std::min<int64_t>(int64_t{accAmt_Purchase} * 5 + 4, INT32_MAX);
+    if (num_AD_Time >= 0 && num_AD_Time < interval) {
+        ++num_AD_Time;
+        return AdChance::Counted;
+    }
+    return AdChance::Due;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/RefVector.h"
+#include "state/AdChance.h"
 #include "state/CardData_MEM.h"
 #include "state/SavedPlayerState.h"
 
@@ -24,6 +25,20 @@ public:
     void defaultSumIconData();
     // Appends an empty card of the kind; false when the list is full.
     bool addToMyCardArray_SumIconDataByKind(int32_t unitKind);
+
+    // Counts one finished versus match (VsResultType 1 win, 2 draw; 0 and 3 add only the
+    // match): the match count is raised to at least wins + draws, each count is capped at
+    // 999999999, all without overflow whatever the loaded values. The caller saves.
+    void addScoreAmt(int32_t vsResultType);
+    // Rank title of amt_Match_Mine_Win in the state's language.
+    std::string getStringCurVSRank() const;
+
+    // One interstitial ad chance: nothing before 10 finished battles; then the skip counter
+    // counts up through an interval of 5 x purchase points + 4 chances (a value outside
+    // it, a negative one included, makes the ad due).
+    AdChance countAdChance();
+    // After an ad was shown: the skip counter starts again.
+    void resetAdCounter() { num_AD_Time = 0; }
 
     // Not stored.
     std::string userID;          // the account id the host last reported

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/AppTypes.h"
+#include "state/BattleModes.h"
 #include "state/StateLimits.h"
+#include "state/UnitKind.h"
 
 namespace {
 
@@ -59,7 +62,7 @@ void mendCards(SavedPlayerState& s, Notes& notes) {
     kept.reserve(s.myCardArray_MEM.size());
     for (std::size_t i = 0; i < s.myCardArray_MEM.size(); ++i) {
         CardData_MEM* card = s.myCardArray_MEM.at(i);
-        if (!inRange(card->unitKind, 0, state_limits::kUnitKindCount - 1)) {
+        if (!inRange(card->unitKind, 0, kCollectableKindCount - 1)) {
             notes.push_back(format("card %lld of unknown kind %lld dropped, its %lld items moved to the item list",
                                    static_cast<long long>(i), card->unitKind,
                                    static_cast<long long>(card->unitEqArr_MEM.size())));
@@ -98,7 +101,7 @@ void mendOffers(SavedPlayerState& s, Notes& notes) {
     eng::RefVector<ShopItemData_MEM> kept;
     for (std::size_t i = 0; i < s.myShopItemDataArray_MEM.size(); ++i) {
         ShopItemData_MEM* offer = s.myShopItemDataArray_MEM.at(i);
-        if (inRange(offer->unitKind, 0, state_limits::kUnitKindCount - 1)) {
+        if (inRange(offer->unitKind, 0, kCollectableKindCount - 1)) {
             kept.pushBack(offer);
             continue;
         }
@@ -111,10 +114,10 @@ void mendOffers(SavedPlayerState& s, Notes& notes) {
 
 std::vector<std::string> SaveMender::mend(SavedPlayerState& s, int32_t fallbackLanguage) {
     Notes notes;
-    mendEnum("curBtType", s.curBtType, state_limits::kBtTypeMax, 3, notes);
-    mendEnum("btSpdMode", s.btSpdMode, state_limits::kBtSpdModeMax, 0, notes);
-    if (!inRange(fallbackLanguage, 0, state_limits::kLangTypeMax)) fallbackLanguage = 0;
-    mendEnum("languageType", s.languageType, state_limits::kLangTypeMax, fallbackLanguage, notes);
+    mendEnum("curBtType", s.curBtType, kBtTypeMax, static_cast<int32_t>(BtType::Party), notes);
+    mendEnum("btSpdMode", s.btSpdMode, kBtSpdModeMax, static_cast<int32_t>(BtSpdMode::X1), notes);
+    if (!inRange(fallbackLanguage, 0, kLangTypeMax)) fallbackLanguage = 0;
+    mendEnum("languageType", s.languageType, kLangTypeMax, fallbackLanguage, notes);
     if (!std::isfinite(s.time_ShopRefresh)) {
         notes.push_back("time_ShopRefresh is not a number, set to 0 (the offers are made again)");
         s.time_ShopRefresh = 0.0;

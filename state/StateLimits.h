@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// Sizes and ranges of the player state that the game and the save reader rely on.
+// Sizes and ranges of the player state that the game and the save reader rely on
+// (the ranges of its enumerations stand next to the enumerations).
 namespace state_limits {
 
 constexpr int kRegionCount = 10;
@@ -13,11 +14,7 @@ constexpr int kCardCapacity = 250;  // adding a card to a full list is refused
 constexpr int kItemCapacity = 250;
 constexpr int kOfferCapacity = 18;
 constexpr int kRevealCapacity = 9;
-constexpr int kUnitKindCount = 68;   // collectable kinds 0..67
 constexpr int kFormationSlots = 7;   // slots 0..6, 0 = leader
-constexpr int kBtTypeMax = 3;        // BtType 0 display, 1 lane battle, 2 duel, 3 party
-constexpr int kBtSpdModeMax = 2;     // x1, x2, x4
-constexpr int kLangTypeMax = 2;      // 0 English, 1 Korean, 2 Japanese
 constexpr int32_t kVersusCountCap = 999999999;
 
 }  // namespace state_limits

@@ -25,7 +25,7 @@ const Caps kCaps[5][6] = {
 
 Caps capsOf(const std::array<StatLevel, kStatCount>& levels) {
     Caps caps{};
-    for (int s = 0; s < kStatCount; ++s) caps[s] = levels[s].cap;
+    for (int s = 0; s < kStatCount; ++s) caps[s] = levels[s].maxLv;
     return caps;
 }
 
@@ -35,7 +35,7 @@ TEST(LevelCapsTest, EveryCapOfTheTable) {
             SCOPED_TRACE("element " + std::to_string(e) + " tier " + std::to_string(t));
             const auto levels = freshLevels(static_cast<EleType>(e), static_cast<UnitTier>(t));
             EXPECT_EQ(capsOf(levels), kCaps[e][t]);
-            for (const StatLevel& l : levels) EXPECT_EQ(l.level, 1);
+            for (const StatLevel& l : levels) EXPECT_EQ(l.lv, 1);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "actors/RosterKinds.h"
 #include "actors/UnitRoster.h"
 #include "engine/LogCapture.h"
 

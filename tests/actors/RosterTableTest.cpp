@@ -149,10 +149,10 @@ TEST(RosterTableTest, WholeRosterFactsHold) {
         byFolder[d.str_Folder].insert(k);
         EXPECT_EQ(d.isTired, d.isTiredPerUse);
         EXPECT_EQ(d.fr_AvoidTot, 16);
-        EXPECT_EQ(d.co_SayingBG, (Rgba4{164, 155, 125, 30}));
+        EXPECT_EQ(d.co_SayingBG, (eng::Color4B{164, 155, 125, 30}));
         EXPECT_NE(d.str_Folder, " ");
         EXPECT_EQ(d.jailCapacity(), k == 55 ? 3 : 0);
-        for (int s = 0; s < kStatCount; ++s) EXPECT_EQ(d.levels[s].level, 1);
+        for (int s = 0; s < kStatCount; ++s) EXPECT_EQ(d.levels[s].lv, 1);
     }
     EXPECT_EQ(perTier, (std::map<int, int>{{0, 18}, {1, 6}, {2, 14}, {3, 10}, {4, 15}, {5, 5}}));
     EXPECT_EQ(fixedKinds, (std::set<int32_t>{0, 1, 3, 4, 8, 9, 10, 13, 14, 17, 18, 20, 22, 23, 25,
@@ -170,7 +170,7 @@ TEST(RosterTableTest, ExceptionsToTheCommonValues) {
     std::map<int32_t, float> growth, tiring;
     std::map<int32_t, std::string> skillAni;
     std::set<int32_t> tired, rigid, noSaying;
-    std::map<int32_t, Rgb3> sayingColour;
+    std::map<int32_t, eng::Color3B> sayingColour;
     for (int32_t k : rosterKinds()) {
         const UnitClassData d = lane(k);
         if (d.wisdom != 20) wisdom[k] = d.wisdom;
@@ -181,7 +181,7 @@ TEST(RosterTableTest, ExceptionsToTheCommonValues) {
         if (d.isRigid) rigid.insert(k);
         if (d.isNoSaying) noSaying.insert(k);
         if (d.per_SkillSaying != 50) saying[k] = d.per_SkillSaying;
-        if (d.co_SayingTxt != Rgb3{69, 53, 38}) sayingColour[k] = d.co_SayingTxt;
+        if (d.co_SayingTxt != eng::Color3B{69, 53, 38}) sayingColour[k] = d.co_SayingTxt;
     }
     EXPECT_EQ(wisdom, (std::map<int32_t, int32_t>{{2, 30}}));
     EXPECT_EQ(growth, (std::map<int32_t, float>{{6, 1.5f}}));
@@ -191,7 +191,7 @@ TEST(RosterTableTest, ExceptionsToTheCommonValues) {
     EXPECT_EQ(rigid, (std::set<int32_t>{9, 69}));
     EXPECT_EQ(noSaying, (std::set<int32_t>{9, 69, 70}));
     EXPECT_EQ(saying, (std::map<int32_t, int32_t>{{16, 100}}));
-    EXPECT_EQ(sayingColour, (std::map<int32_t, Rgb3>{{16, {255, 20, 20}}, {37, {20, 147, 255}}}));
+    EXPECT_EQ(sayingColour, (std::map<int32_t, eng::Color3B>{{16, {255, 20, 20}}, {37, {20, 147, 255}}}));
 }
 
 // Kinds 20/21 and 23/24 share a skeleton and differ only where the roster says so.

@@ -51,11 +51,11 @@ TEST(AppUtils, GetReqGoldLvUpTable) {
 
 TEST(AppUtils, GetReqGoldLvUpClampsHugePrices) {
     // INT_MAX / 2 x 3 x 10 does not fit an int: the price clamps instead of wrapping.
-    const int price = AppUtils::getReqGoldLvUp(EffAttack, INT_MAX, Tier5);
+    const int price = AppUtils::getReqGoldLvUp(EffAttack, INT_MAX, UnitTier::Cosmic);
     EXPECT_EQ(price, INT_MAX / 10 * 10);
-    EXPECT_EQ(AppUtils::getReqGoldLvUp(EffAttack, INT_MIN, Tier0), 50);
+    EXPECT_EQ(AppUtils::getReqGoldLvUp(EffAttack, INT_MIN, UnitTier::Normal), 50);
     for (int stat = -50; stat < 2000; stat += 37) {
-        const int p = AppUtils::getReqGoldLvUp(EffLuck, stat, Tier3);
+        const int p = AppUtils::getReqGoldLvUp(EffLuck, stat, UnitTier::Unique);
         EXPECT_GE(p, 50);
         EXPECT_EQ(p % 10, 0);
     }
@@ -69,44 +69,44 @@ TEST(AppUtils, ClampToInt) {
 }
 
 TEST(AppUtils, LerpStepsAtMostHalfway) {
-    const Point a{0, 10};
-    const Point b{100, -10};
-    EXPECT_EQ(AppUtils::Lerp(a, b, 2.0f), (Point{50, 0}));
-    EXPECT_EQ(AppUtils::Lerp(a, b, 0.25f), (Point{25, 5}));
-    EXPECT_EQ(AppUtils::Lerp(a, b, -1.0f), (Point{-100, 30}));
+    const eng::Vec2 a{0, 10};
+    const eng::Vec2 b{100, -10};
+    EXPECT_EQ(AppUtils::Lerp(a, b, 2.0f), (eng::Vec2{50, 0}));
+    EXPECT_EQ(AppUtils::Lerp(a, b, 0.25f), (eng::Vec2{25, 5}));
+    EXPECT_EQ(AppUtils::Lerp(a, b, -1.0f), (eng::Vec2{-100, 30}));
 }
 
 TEST(AppUtils, Palettes) {
-    EXPECT_EQ(AppUtils::getCoBy(CoType{2}), (Rgb{247, 62, 62}));
-    EXPECT_EQ(AppUtils::getCoBy(CoType{9}), (Rgb{230, 54, 54}));
-    EXPECT_EQ(AppUtils::getCoBy(CoType{10}), (Rgb{246, 244, 222}));
-    EXPECT_EQ(AppUtils::getCoBy(CoType{-1}), (Rgb{246, 244, 222}));
-    EXPECT_EQ(AppUtils::getCoBy(static_cast<BGTimeCo>(3)), (Rgb{129, 168, 248}));
+    EXPECT_EQ(AppUtils::getCoBy(CoType{2}), (eng::Color3B{247, 62, 62}));
+    EXPECT_EQ(AppUtils::getCoBy(CoType{9}), (eng::Color3B{230, 54, 54}));
+    EXPECT_EQ(AppUtils::getCoBy(CoType{10}), (eng::Color3B{246, 244, 222}));
+    EXPECT_EQ(AppUtils::getCoBy(CoType{-1}), (eng::Color3B{246, 244, 222}));
+    EXPECT_EQ(AppUtils::getCoBy(static_cast<BGTimeCo>(3)), (eng::Color3B{129, 168, 248}));
     eng::LogCapture log;
-    EXPECT_EQ(AppUtils::getCoBy(static_cast<BGTimeCo>(10)), (Rgb{255, 255, 255}));
+    EXPECT_EQ(AppUtils::getCoBy(static_cast<BGTimeCo>(10)), (eng::Color3B{255, 255, 255}));
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST(AppUtils, BoxColoursAndStain) {
-    Rgb header;
-    Rgb body;
+    eng::Color3B header;
+    eng::Color3B body;
     AppUtils::getBoxColours(BoxBlue, header, body);
-    EXPECT_EQ(header, (Rgb{35, 70, 105}));
-    EXPECT_EQ(body, (Rgb{24, 45, 66}));
+    EXPECT_EQ(header, (eng::Color3B{35, 70, 105}));
+    EXPECT_EQ(body, (eng::Color3B{24, 45, 66}));
     eng::LogCapture log;
     AppUtils::getBoxColours(static_cast<BoxKind>(4), header, body);
-    EXPECT_EQ(header, (Rgb{23, 47, 57}));
-    EXPECT_EQ(body, (Rgb{22, 26, 30}));
+    EXPECT_EQ(header, (eng::Color3B{23, 47, 57}));
+    EXPECT_EQ(body, (eng::Color3B{22, 26, 30}));
     EXPECT_TRUE(log.contains("AppUtils::getBoxSpr - 범위에러 발생 : 4"));
 
-    EXPECT_EQ(AppUtils::getStainColour(StainBlack), (SlotColour{0, 0, 0, 1}));
-    EXPECT_EQ(AppUtils::getStainColour(StainFlash), (SlotColour{80 / 255.0f, 90 / 255.0f, 1, 200 / 255.0f}));
-    EXPECT_EQ(AppUtils::getStainColour(static_cast<StainStatus>(3)), (SlotColour{1, 1, 1, 1}));
+    EXPECT_EQ(AppUtils::getStainColour(StainBlack), (eng::Color4F{0, 0, 0, 1}));
+    EXPECT_EQ(AppUtils::getStainColour(StainFlash), (eng::Color4F{80 / 255.0f, 90 / 255.0f, 1, 200 / 255.0f}));
+    EXPECT_EQ(AppUtils::getStainColour(static_cast<StainStatus>(3)), (eng::Color4F{1, 1, 1, 1}));
 }
 
 TEST(AppUtils, TouchBoxUsesIntegerHalvesAndIncludesEdges) {
-    const Point pos{100, 200};
-    const Size content{51.9f, 31.0f};  // truncated to 51 x 31, halves 25 and 15
+    const eng::Vec2 pos{100, 200};
+    const eng::Size content{51.9f, 31.0f};  // truncated to 51 x 31, halves 25 and 15
     EXPECT_TRUE(AppUtils::isTouchInside(pos, content, {125, 215}));
     EXPECT_TRUE(AppUtils::isTouchInside(pos, content, {75, 185}));
     EXPECT_FALSE(AppUtils::isTouchInside(pos, content, {125.5f, 200}));

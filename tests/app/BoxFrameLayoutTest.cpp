@@ -5,7 +5,7 @@
 namespace {
 
 // Corner pictures 20 x 20, edges 10 x 10.
-Size pictures(const std::string& file) {
+eng::Size pictures(const std::string& file) {
     if (file.find("boxP_LU") != std::string::npos) return {20, 20};
     return {10, 10};
 }
@@ -14,30 +14,30 @@ TEST(BoxFrameLayout, PiecesFillsAndAnchor) {
     const BoxFrameLayout box = BoxFrameLayout::make(BoxBlue, {1, 1}, {500, 200}, 40, pictures);
     ASSERT_EQ(box.pieces.size(), 8u);
     EXPECT_EQ(box.pieces[0].file, "UI/Box/00/boxP_LU.png");
-    EXPECT_EQ(box.pieces[3].position, (Point{500, -200}));
+    EXPECT_EQ(box.pieces[3].position, (eng::Vec2{500, -200}));
     EXPECT_FLOAT_EQ(box.pieces[4].scaleX, 50);  // top edge stretched to the width
     EXPECT_FLOAT_EQ(box.pieces[7].scaleY, 20);  // right edge stretched to the height
-    EXPECT_EQ(box.header.position, (Point{10, -10}));
-    EXPECT_EQ(box.header.size, (Size{480, 40}));
-    EXPECT_EQ(box.header.colour, (Rgb{35, 70, 105}));
-    EXPECT_EQ(box.body.position, (Point{10, -50}));
-    EXPECT_EQ(box.body.size, (Size{480, 140}));
+    EXPECT_EQ(box.header.position, (eng::Vec2{10, -10}));
+    EXPECT_EQ(box.header.size, (eng::Size{480, 40}));
+    EXPECT_EQ(box.header.colour, (eng::Color3B{35, 70, 105}));
+    EXPECT_EQ(box.body.position, (eng::Vec2{10, -50}));
+    EXPECT_EQ(box.body.size, (eng::Size{480, 140}));
     EXPECT_EQ(box.body.z, -1);
     // Anchor (1, 1): the top-right corner lands on the outer node's position.
-    EXPECT_EQ(box.rootPosition, (Point{-500, 0}));
-    const Point topRight{box.rootPosition.x + box.pieces[1].position.x, box.rootPosition.y + box.pieces[1].position.y};
-    EXPECT_EQ(topRight, (Point{0, 0}));
-    EXPECT_EQ(BoxFrameLayout::make(BoxDark, {0, 0}, {500, 200}, 0, pictures).rootPosition, (Point{0, 200}));
+    EXPECT_EQ(box.rootPosition, (eng::Vec2{-500, 0}));
+    const eng::Vec2 topRight{box.rootPosition.x + box.pieces[1].position.x, box.rootPosition.y + box.pieces[1].position.y};
+    EXPECT_EQ(topRight, (eng::Vec2{0, 0}));
+    EXPECT_EQ(BoxFrameLayout::make(BoxDark, {0, 0}, {500, 200}, 0, pictures).rootPosition, (eng::Vec2{0, 200}));
 }
 
 TEST(BoxFrameLayout, PicturesWithoutSizeAreNotDividedBy) {
     const BoxFrameLayout box = BoxFrameLayout::make(BoxDark, {0.5f, 0.5f}, {300, 100}, 0,
-                                                    [](const std::string&) { return Size{0, 0}; });
+                                                    [](const std::string&) { return eng::Size{0, 0}; });
     for (const BoxPiece& piece : box.pieces) {
         EXPECT_FLOAT_EQ(piece.scaleX, 1);
         EXPECT_FLOAT_EQ(piece.scaleY, 1);
     }
-    EXPECT_EQ(box.header.position, (Point{0, 0}));
+    EXPECT_EQ(box.header.position, (eng::Vec2{0, 0}));
 }
 
 }  // namespace

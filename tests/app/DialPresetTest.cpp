@@ -9,8 +9,8 @@ const ScreenMetrics kHalf = ScreenMetrics::fromVisibleSize({960, 540});  // scre
 TEST(DialPreset, RowsScaleByTheScreen) {
     const DialPreset p0 = DialPreset::forType(0, kHalf);
     EXPECT_EQ(p0.fontSize, 28);
-    EXPECT_EQ(p0.boxSize, (Size{0.85f * 960, 3 * 28}));
-    EXPECT_EQ(p0.textOrigin, (Point{0.075f * 960, 59}));
+    EXPECT_EQ(p0.boxSize, (eng::Size{0.85f * 960, 3 * 28}));
+    EXPECT_EQ(p0.textOrigin, (eng::Vec2{0.075f * 960, 59}));
     EXPECT_TRUE(p0.outline);
     EXPECT_TRUE(p0.typing);
     EXPECT_FLOAT_EQ(p0.typingInterval, 0.04f);
@@ -18,13 +18,13 @@ TEST(DialPreset, RowsScaleByTheScreen) {
 
     const DialPreset p7 = DialPreset::forType(7, kHalf);
     EXPECT_EQ(p7.fontSize, 24);
-    EXPECT_EQ(p7.boxSize, (Size{420, 100}));
-    EXPECT_EQ(p7.textOrigin, (Point{480, 270 + 30}));
+    EXPECT_EQ(p7.boxSize, (eng::Size{420, 100}));
+    EXPECT_EQ(p7.textOrigin, (eng::Vec2{480, 270 + 30}));
     EXPECT_FALSE(p7.typing);
 
     const DialPreset p14 = DialPreset::forType(14, kHalf);
-    EXPECT_EQ(p14.boxSize, (Size{0.6f * 960, 0.5f * 540}));
-    EXPECT_EQ(p14.textOrigin, (Point{40, 540 - 60}));
+    EXPECT_EQ(p14.boxSize, (eng::Size{0.6f * 960, 0.5f * 540}));
+    EXPECT_EQ(p14.textOrigin, (eng::Vec2{40, 540 - 60}));
     EXPECT_EQ(p14.frame, DialFrame::MapTitle);
 }
 
@@ -32,7 +32,7 @@ TEST(DialPreset, OtherSettingsOfTheTable) {
     struct Case {
         DialType type;
         LbAlignType alignment;
-        Rgb colour;
+        eng::Color3B colour;
         bool bounce;
         int hold;
         int pagePause;
@@ -41,8 +41,8 @@ TEST(DialPreset, OtherSettingsOfTheTable) {
         bool repeat;
         DialFrame frame;
     };
-    const Rgb white{255, 255, 255};
-    const Rgb brown{69, 53, 38};
+    const eng::Color3B white{255, 255, 255};
+    const eng::Color3B brown{69, 53, 38};
     using F = DialFrame;
     const Case cases[] = {
         {1, AlignCentre, white, false, 60, 25, true, false, false, F::None},
@@ -70,7 +70,7 @@ TEST(DialPreset, OtherSettingsOfTheTable) {
         EXPECT_EQ(p.singleLabel, c.singleLabel) << c.type;
         EXPECT_EQ(p.repeat, c.repeat) << c.type;
         EXPECT_EQ(p.frame, c.frame) << c.type;
-        EXPECT_EQ(p.outlineColour, (Rgba{0, 0, 0, 130})) << c.type;
+        EXPECT_EQ(p.outlineColour, (eng::Color4B{0, 0, 0, 130})) << c.type;
     }
 }
 
@@ -79,7 +79,7 @@ TEST(DialPreset, UnknownTypesGiveTheDefaultRow) {
         const DialPreset p = DialPreset::forType(t, kHalf);
         EXPECT_EQ(p.type, t);
         EXPECT_EQ(p.fontSize, 28) << t;
-        EXPECT_EQ(p.boxSize, (Size{0.9f * 960, 0.2f * 540})) << t;
+        EXPECT_EQ(p.boxSize, (eng::Size{0.9f * 960, 0.2f * 540})) << t;
         EXPECT_TRUE(p.typing) << t;
         EXPECT_FLOAT_EQ(p.typingInterval, 0.1f) << t;
         EXPECT_FALSE(p.fade) << t;
@@ -89,7 +89,7 @@ TEST(DialPreset, UnknownTypesGiveTheDefaultRow) {
     }
 }
 
-void expectPoint(Point actual, Point expected) {
+void expectPoint(eng::Vec2 actual, eng::Vec2 expected) {
     EXPECT_FLOAT_EQ(actual.x, expected.x);
     EXPECT_FLOAT_EQ(actual.y, expected.y);
 }

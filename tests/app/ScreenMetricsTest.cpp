@@ -33,7 +33,7 @@ TEST(ScreenMetrics, GlyphFontScales) {
 
 TEST(ScreenMetrics, AspectClassEdges) {
     struct Case {
-        Size size;
+        eng::Size size;
         int expected;
     };
     const Case cases[] = {
@@ -73,16 +73,16 @@ TEST(BackgroundArt, ZoneFilesAndFallbacks) {
 TEST(BackgroundArt, PlacementFollowsAspectClass) {
     const BackgroundArt wide = BackgroundArt::forZone(BGForest1, ScreenMetrics::fromVisibleSize({1920, 1080}));
     EXPECT_FLOAT_EQ(wide.scale, 2);
-    EXPECT_EQ(wide.parallaxPosition, (Point{0, -24}));
-    EXPECT_EQ(wide.backOffset, (Point{960, 540}));
-    EXPECT_EQ(wide.upperPosition, (Point{0, 540 - 720 + 88}));
+    EXPECT_EQ(wide.parallaxPosition, (eng::Vec2{0, -24}));
+    EXPECT_EQ(wide.backOffset, (eng::Vec2{960, 540}));
+    EXPECT_EQ(wide.upperPosition, (eng::Vec2{0, 540 - 720 + 88}));
 
     const BackgroundArt tablet = BackgroundArt::forZone(BGForest1, ScreenMetrics::fromVisibleSize({1920, 1200}));
-    EXPECT_EQ(tablet.parallaxPosition, (Point{0, 0}));
-    EXPECT_EQ(tablet.upperPosition, (Point{0, 600 - 720 + 26}));
+    EXPECT_EQ(tablet.parallaxPosition, (eng::Vec2{0, 0}));
+    EXPECT_EQ(tablet.upperPosition, (eng::Vec2{0, 600 - 720 + 26}));
 
     const BackgroundArt square = BackgroundArt::forZone(BGForest1, ScreenMetrics::fromVisibleSize({1920, 1440}));
-    EXPECT_EQ(square.upperPosition, (Point{0, 0}));
+    EXPECT_EQ(square.upperPosition, (eng::Vec2{0, 0}));
 }
 
 TEST(BackgroundArt, LoadingImageNames) {

@@ -75,7 +75,7 @@ TEST(SpineButtonKinds, HitBoxScales) {
 // Every kind answers a touch on its hit box at a phone size, edges included.
 TEST(SpineButtonKinds, EveryKindIsPressedInsideItsBox) {
     const float s = 1280.0f / 1920.0f;
-    const Point pos{640, 360};
+    const eng::Vec2 pos{640, 360};
     for (SpnBtnType t = 0; t < SpineButtonKinds::kKindCount; ++t) {
         int w = 0;
         int h = 0;
@@ -90,7 +90,7 @@ TEST(SpineButtonKinds, EveryKindIsPressedInsideItsBox) {
 }
 
 TEST(SpineButtonKinds, OnlyAReadyButtonAcceptsTouches) {
-    const Point pos{100, 100};
+    const eng::Vec2 pos{100, 100};
     const ButtonTouchState refused[] = {
         {.visible = false}, {.skeletonOpacity = 100}, {.skeletonOpacity = 254},
         {.touching = true}, {.locked = true},         {.coolingDown = true},
@@ -100,44 +100,44 @@ TEST(SpineButtonKinds, OnlyAReadyButtonAcceptsTouches) {
 
 TEST(SpineButtonKinds, Attachments) {
     using V = std::vector<SlotAttachment>;
-    EXPECT_EQ(SpineButtonKinds::attachments(0, LangEnglish, false), (V{{"img", "img_con"}}));
-    EXPECT_EQ(SpineButtonKinds::attachments(13, LangEnglish, false), (V{{"imgkind", "menu_03"}}));
-    EXPECT_EQ(SpineButtonKinds::attachments(16, LangEnglish, false), (V{{"imgkind", "menu_05"}, {"img", "img_lb"}}));
-    EXPECT_EQ(SpineButtonKinds::attachments(20, LangEnglish, false),
+    EXPECT_EQ(SpineButtonKinds::attachments(0, LangType::English, false), (V{{"img", "img_con"}}));
+    EXPECT_EQ(SpineButtonKinds::attachments(13, LangType::English, false), (V{{"imgkind", "menu_03"}}));
+    EXPECT_EQ(SpineButtonKinds::attachments(16, LangType::English, false), (V{{"imgkind", "menu_05"}, {"img", "img_lb"}}));
+    EXPECT_EQ(SpineButtonKinds::attachments(20, LangType::English, false),
               (V{{"imgkind", "menu_sh_03"}, {"bg_up", "bg_sh_01"}}));
-    EXPECT_EQ(SpineButtonKinds::attachments(35, LangEnglish, false), (V{{"txt", "txt-05"}}));
-    EXPECT_EQ(SpineButtonKinds::attachments(28, LangEnglish, false), (V{{"imgkind", "menu_03"}}));
-    EXPECT_EQ(SpineButtonKinds::attachments(23, LangJapanese, false), (V{{"txt", "txt-03"}}));
+    EXPECT_EQ(SpineButtonKinds::attachments(35, LangType::English, false), (V{{"txt", "txt-05"}}));
+    EXPECT_EQ(SpineButtonKinds::attachments(28, LangType::English, false), (V{{"imgkind", "menu_03"}}));
+    EXPECT_EQ(SpineButtonKinds::attachments(23, LangType::Japanese, false), (V{{"txt", "txt-03"}}));
     EXPECT_EQ(SpineButtonKinds::attachments(23, static_cast<LangType>(5), false), (V{{"txt", "txt-04"}}));
-    EXPECT_EQ(SpineButtonKinds::attachments(41, LangEnglish, true), (V{{"img", "gcicon_v6"}}));
-    EXPECT_EQ(SpineButtonKinds::attachments(41, LangEnglish, false), (V{{"img", "gcicon_v7"}}));
-    for (SpnBtnType t : {8, 33, 34, 37, 38, 42}) EXPECT_TRUE(SpineButtonKinds::attachments(t, LangKorean, false).empty());
+    EXPECT_EQ(SpineButtonKinds::attachments(41, LangType::English, true), (V{{"img", "gcicon_v6"}}));
+    EXPECT_EQ(SpineButtonKinds::attachments(41, LangType::English, false), (V{{"img", "gcicon_v7"}}));
+    for (SpnBtnType t : {8, 33, 34, 37, 38, 42}) EXPECT_TRUE(SpineButtonKinds::attachments(t, LangType::Korean, false).empty());
 }
 
 TEST(SpineButtonKinds, CaptionsByLanguage) {
     ButtonCaption main;
     ButtonCaption sub;
-    SpineButtonKinds::captions(11, LangJapanese, 0.5f, main, sub);
+    SpineButtonKinds::captions(11, LangType::Japanese, 0.5f, main, sub);
     EXPECT_EQ(main.text, " ");
     EXPECT_EQ(sub.text, "編成");
-    EXPECT_EQ(sub.origin, (Point{0, -45}));
-    EXPECT_EQ(sub.colour, (Rgb{80, 229, 51}));
+    EXPECT_EQ(sub.origin, (eng::Vec2{0, -45}));
+    EXPECT_EQ(sub.colour, (eng::Color3B{80, 229, 51}));
 
-    SpineButtonKinds::captions(30, LangJapanese, 1, main, sub);
+    SpineButtonKinds::captions(30, LangType::Japanese, 1, main, sub);
     EXPECT_EQ(main.text, "2 PLAYERS");
-    EXPECT_EQ(main.origin, (Point{0, -6}));
+    EXPECT_EQ(main.origin, (eng::Vec2{0, -6}));
     EXPECT_EQ(sub.text, "Gem -1");
-    EXPECT_EQ(sub.origin, (Point{0, -50}));
+    EXPECT_EQ(sub.origin, (eng::Vec2{0, -50}));
 
-    SpineButtonKinds::captions(34, LangKorean, 1, main, sub);
+    SpineButtonKinds::captions(34, LangType::Korean, 1, main, sub);
     EXPECT_EQ(main.text, "옵션");
-    EXPECT_EQ(main.colour, (Rgb{0, 255, 255}));
+    EXPECT_EQ(main.colour, (eng::Color3B{0, 255, 255}));
     EXPECT_EQ(sub.text, " ");
 
-    SpineButtonKinds::captions(15, LangEnglish, 1, main, sub);
+    SpineButtonKinds::captions(15, LangType::English, 1, main, sub);
     EXPECT_EQ(main.text, " ");
     EXPECT_EQ(sub.text, " ");
-    EXPECT_EQ(sub.origin, (Point{0, -90}));
+    EXPECT_EQ(sub.origin, (eng::Vec2{0, -90}));
 }
 
 TEST(ButtonCooldown, RunsAndEnds) {

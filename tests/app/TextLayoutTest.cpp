@@ -44,19 +44,19 @@ protected:
 TEST_F(TextLayoutTest, ColourTagsAreNotDrawn) {
     const TextLayoutResult r = lay("[r]Red[/] Plain");
     EXPECT_EQ(joined(r), "Red Plain");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.glyphs[i].colour, (Rgb{255, 71, 71}));
-    for (std::size_t i = 3; i < r.glyphs.size(); ++i) EXPECT_EQ(r.glyphs[i].colour, (Rgb{10, 20, 30}));
-    EXPECT_EQ(r.glyphs[0].position, (Point{0, 0}));
-    EXPECT_EQ(r.glyphs[1].position, (Point{30, 0}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.glyphs[i].colour, (eng::Color3B{255, 71, 71}));
+    for (std::size_t i = 3; i < r.glyphs.size(); ++i) EXPECT_EQ(r.glyphs[i].colour, (eng::Color3B{10, 20, 30}));
+    EXPECT_EQ(r.glyphs[0].position, (eng::Vec2{0, 0}));
+    EXPECT_EQ(r.glyphs[1].position, (eng::Vec2{30, 0}));
 }
 
 TEST_F(TextLayoutTest, OneTagHoldsSeveralCodes) {
     const TextLayoutResult r = lay("ab[rn]cd[q]ef[gk]x");
     EXPECT_EQ(joined(r), "abcdefx");
-    EXPECT_EQ(r.glyphs[2].position, (Point{0, -60}));  // n broke the line
-    EXPECT_EQ(r.glyphs[2].colour, (Rgb{255, 71, 71}));
-    EXPECT_EQ(r.glyphs[4].colour, (Rgb{255, 71, 71}));  // q is no code
-    EXPECT_EQ(r.glyphs[6].colour, (Rgb{0, 0, 0}));      // the last code of a tag wins
+    EXPECT_EQ(r.glyphs[2].position, (eng::Vec2{0, -60}));  // n broke the line
+    EXPECT_EQ(r.glyphs[2].colour, (eng::Color3B{255, 71, 71}));
+    EXPECT_EQ(r.glyphs[4].colour, (eng::Color3B{255, 71, 71}));  // q is no code
+    EXPECT_EQ(r.glyphs[6].colour, (eng::Color3B{0, 0, 0}));      // the last code of a tag wins
 }
 
 TEST_F(TextLayoutTest, UnclosedTagHidesTheRest) {
@@ -70,19 +70,19 @@ TEST_F(TextLayoutTest, LineBreakUsesSystemFontHeightAlsoForBitmapFont) {
     s.systemFont = false;
     const TextLayoutResult r = lay("A[n]B", s);
     ASSERT_EQ(r.glyphs.size(), 2u);
-    EXPECT_EQ(r.glyphs[1].position, (Point{0, -60}));  // 1.2 x 50, not the bitmap font's height
+    EXPECT_EQ(r.glyphs[1].position, (eng::Vec2{0, -60}));  // 1.2 x 50, not the bitmap font's height
     EXPECT_EQ(r.bitmapFont, "Font/bf_fhd.fnt");
     EXPECT_FLOAT_EQ(r.glyphScale, 0.65f);
     // Bitmap glyphs advance by their unscaled width / 1.8 (0.6 x 72 / 1.8 = 24).
     const TextLayoutResult two = lay("AB", s);
-    EXPECT_EQ(two.glyphs[1].position, (Point{24, 0}));
+    EXPECT_EQ(two.glyphs[1].position, (eng::Vec2{24, 0}));
 }
 
 TEST_F(TextLayoutTest, EnglishWordPastTheThirdMovesWhole) {
     // 14 syllables put the cursor at 420 (beyond 0.35 x 1000); the word would reach 1050.
     const std::string word = "ABCDEFGHIJKLMNOPQRSTU";
     const TextLayoutResult r = lay(repeat(kHangul, 14) + word);
-    EXPECT_EQ(r.glyphs[14].position, (Point{0, -60}));
+    EXPECT_EQ(r.glyphs[14].position, (eng::Vec2{0, -60}));
     EXPECT_EQ(r.glyphs[14].text, "A");
 }
 
@@ -90,21 +90,21 @@ TEST_F(TextLayoutTest, EnglishWordBeforeTheThirdSplitsAtTheThird) {
     // Starting at 300 the word keeps its letters up to 350 and breaks at the first letter beyond.
     const std::string word = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     const TextLayoutResult r = lay(repeat(kHangul, 10) + word);
-    EXPECT_EQ(r.glyphs[10].position, (Point{300, 0}));
-    EXPECT_EQ(r.glyphs[11].position, (Point{330, 0}));
-    EXPECT_EQ(r.glyphs[12].position, (Point{0, -60}));
+    EXPECT_EQ(r.glyphs[10].position, (eng::Vec2{300, 0}));
+    EXPECT_EQ(r.glyphs[11].position, (eng::Vec2{330, 0}));
+    EXPECT_EQ(r.glyphs[12].position, (eng::Vec2{0, -60}));
 }
 
 TEST_F(TextLayoutTest, ShortWordsStayOnTheLine) {
     const TextLayoutResult r = lay(repeat(kHangul, 14) + "ab cd");
-    EXPECT_EQ(r.glyphs[14].position, (Point{420, 0}));
-    EXPECT_EQ(r.glyphs[18].position, (Point{540, 0}));
+    EXPECT_EQ(r.glyphs[14].position, (eng::Vec2{420, 0}));
+    EXPECT_EQ(r.glyphs[18].position, (eng::Vec2{540, 0}));
 }
 
 TEST_F(TextLayoutTest, KoreanWrapsAtAnyCharacter) {
     const TextLayoutResult r = lay(repeat(kHangul, 40));
-    EXPECT_EQ(r.glyphs[32].position, (Point{960, 0}));
-    EXPECT_EQ(r.glyphs[33].position, (Point{0, -60}));
+    EXPECT_EQ(r.glyphs[32].position, (eng::Vec2{960, 0}));
+    EXPECT_EQ(r.glyphs[33].position, (eng::Vec2{0, -60}));
 }
 
 TEST_F(TextLayoutTest, PagesAreLaidOverTheSameBox) {
@@ -113,8 +113,8 @@ TEST_F(TextLayoutTest, PagesAreLaidOverTheSameBox) {
     s.boxSize = {300, 130};
     const TextLayoutResult r = lay(repeat(kHangul, 50), s);  // 10 a line, 5 lines
     EXPECT_EQ(r.pageCount, 3);
-    EXPECT_EQ(r.glyphs[10].position, (Point{0, -60}));
-    EXPECT_EQ(r.glyphs[20].position, (Point{0, 0}));
+    EXPECT_EQ(r.glyphs[10].position, (eng::Vec2{0, -60}));
+    EXPECT_EQ(r.glyphs[20].position, (eng::Vec2{0, 0}));
     EXPECT_TRUE(r.glyphs[20].startsPage);
     EXPECT_TRUE(r.glyphs[40].startsPage);
     int starts = 0;
@@ -127,11 +127,11 @@ TEST_F(TextLayoutTest, CentredLinesShareOneShift) {
     s.alignment = AlignCentre;
     const TextLayoutResult r = lay("AAAA[n]BB", s);
     EXPECT_FLOAT_EQ(r.measuredWidth, 180);
-    EXPECT_EQ(r.glyphs[0].position, (Point{-90, 0}));
-    EXPECT_EQ(r.glyphs[4].position, (Point{-90, -60}));
+    EXPECT_EQ(r.glyphs[0].position, (eng::Vec2{-90, 0}));
+    EXPECT_EQ(r.glyphs[4].position, (eng::Vec2{-90, -60}));
 
     s.alignment = AlignRight;
-    EXPECT_EQ(lay("AB", s).glyphs[0].position, (Point{-60, 0}));
+    EXPECT_EQ(lay("AB", s).glyphs[0].position, (eng::Vec2{-60, 0}));
 }
 
 TEST_F(TextLayoutTest, MeasuringStopsPastTheBox) {
@@ -172,9 +172,9 @@ TEST_F(TextLayoutTest, SingleLabelTakesTheWholeText) {
     const TextLayoutResult r = lay("[r]Hey", s);
     ASSERT_EQ(r.glyphs.size(), 1u);
     EXPECT_EQ(r.glyphs[0].text, "[r]Hey");
-    EXPECT_EQ(r.glyphs[0].position, (Point{100, 130}));
-    EXPECT_EQ(r.glyphs[0].colour, (Rgb{10, 20, 30}));
-    EXPECT_EQ(r.anchor, (Point{0.5f, 0.5f}));
+    EXPECT_EQ(r.glyphs[0].position, (eng::Vec2{100, 130}));
+    EXPECT_EQ(r.glyphs[0].colour, (eng::Color3B{10, 20, 30}));
+    EXPECT_EQ(r.anchor, (eng::Vec2{0.5f, 0.5f}));
     EXPECT_FLOAT_EQ(r.boxSize.width, 6 * 30);
 
     s.systemFont = false;

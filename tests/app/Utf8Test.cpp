@@ -47,7 +47,7 @@ TEST(TextMarkup, Codes) {
     struct Case {
         char c;
         TextMarkup::CodeKind kind;
-        Rgb colour;
+        eng::Color3B colour;
     };
     using K = TextMarkup::CodeKind;
     const Case cases[] = {

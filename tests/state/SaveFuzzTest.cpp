@@ -3,9 +3,12 @@
 #include <cmath>
 #include <memory>
 
+#include "app/AppTypes.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "state/BattleModes.h"
 #include "state/StateLimits.h"
+#include "state/UnitKind.h"
 #include "tests/state/StateTestUtil.h"
 
 namespace {
@@ -30,7 +33,7 @@ namespace {
     if (!std::isfinite(s.time_ShopRefresh)) return fail("shop time");
     bool slotUsed[kFormationSlots] = {};
     for (const CardData_MEM* c : s.myCardArray_MEM) {
-        if (c->unitKind < 0 || c->unitKind >= kUnitKindCount) return fail("card kind");
+        if (c->unitKind < 0 || c->unitKind >= kCollectableKindCount) return fail("card kind");
         if (c->unitEqArr_MEM.size() > static_cast<std::size_t>(CardData_MEM::kEquipCapacity)) return fail("items");
         if (c->is_Formed) {
             if (c->idxFormed < 0 || c->idxFormed >= kFormationSlots || slotUsed[c->idxFormed]) return fail("slot");
@@ -38,7 +41,7 @@ namespace {
         }
     }
     for (const ShopItemData_MEM* o : s.myShopItemDataArray_MEM) {
-        if (o->unitKind < 0 || o->unitKind >= kUnitKindCount) return fail("offer kind");
+        if (o->unitKind < 0 || o->unitKind >= kCollectableKindCount) return fail("offer kind");
     }
     return ::testing::AssertionSuccess();
 }

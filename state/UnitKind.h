@@ -78,21 +78,10 @@ enum class UnitKind : int32_t {
     MagicPort = 70,
 };
 
-inline constexpr int32_t kRosterKindCount = 70;
+// Kinds 0..kCollectableKindCount-1 can be owned as cards and offered in the shop.
+inline constexpr int32_t kCollectableKindCount = 68;
 
 constexpr int32_t toInt(UnitKind k) { return static_cast<int32_t>(k); }
-
-// Position of a kind in the roster tables (0..69), or -1 for a kind without an entry.
-// Every look-up by kind goes through here, so negatives and gaps never index a table.
-constexpr int32_t rosterRowOf(UnitKind kind) {
-    const int32_t k = toInt(kind);
-    if (k >= 0 && k <= 67) return k;
-    if (k == 69) return 68;
-    if (k == 70) return 69;
-    return -1;
-}
-
-constexpr bool isRosterKind(UnitKind kind) { return rosterRowOf(kind) >= 0; }
 
 // Kind of a stored or received number; numbers outside -1..70 are logged and become None.
 UnitKind toUnitKind(int32_t raw);
