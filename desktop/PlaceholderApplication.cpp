@@ -5,6 +5,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
 
 bool PlaceholderApplication::applicationDidFinishLaunching() {
     using namespace eng;
@@ -24,7 +25,7 @@ bool PlaceholderApplication::applicationDidFinishLaunching() {
     scripts->setTextColor(Color4B{230, 200, 120, 255});
     scene->addChild(scripts);
 
-    // No files of these names ship: they show how missing pictures are drawn.
+    // No files of these names ship: they show how missing pictures and skeletons are drawn.
     Sprite* button = Sprite::create("UI/Button/bt_start_n.png");
     button->setPosition(size.width / 2, size.height * 0.30f);
     button->setScale(unit * 1.5f);
@@ -35,6 +36,11 @@ bool PlaceholderApplication::applicationDidFinishLaunching() {
     card->setRotation(8);
     card->setColor(Color3B{120, 170, 230});
     scene->addChild(card);
+    SkeletonNode* figure = SkeletonNode::create("ObbImg2/knight.json", "ObbImg2/knight.atlas");
+    figure->setPosition(size.width * 0.18f, size.height * 0.18f);
+    figure->setScale(unit * 1.5f);
+    figure->setAnimation(0, "idle", true);
+    scene->addChild(figure);
 
     director->runWithScene(scene);
     return true;

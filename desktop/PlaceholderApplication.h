@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 
 // Stands in for the game's app delegate until it exists: a title screen that shows the
-// window, text in all three scripts and a missing picture drawn as its stand-in.
+// window, text in all three scripts, and missing pictures and a skeleton as their stand-ins.
 class PlaceholderApplication final : public eng::Application {
 public:
     bool applicationDidFinishLaunching() override;
