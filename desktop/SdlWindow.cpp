@@ -51,7 +51,11 @@ bool SdlWindow::open(const std::string& title, const eng::Size& logicalSize) {
                                                         SDL_RENDERER_TARGETTEXTURE);
         vsync_ = renderer_ != nullptr;
     }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        // Software all the way: the window's framebuffer then needs no GL driver either.
+        if (!display_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!renderer_) {
         eng::log("SdlWindow: no renderer: %s", SDL_GetError());
         return false;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "desktop/SdlRenderer.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/BlendFunc.h"
 #include "engine/Texture2D.h"
 
@@ -34,6 +35,7 @@ protected:
         renderer->beginFrame(Size(100, 100));
     }
     void TearDown() override {
+        AutoreleasePool::instance().drain();  // the textures the test made
         renderer.reset();
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
