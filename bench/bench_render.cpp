@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "desktop/SdlLibraries.h"
@@ -25,8 +24,6 @@ namespace {
 
 using namespace eng;
 
-constexpr int kSprites = 1000;
-constexpr int kLabels = 200;
 const Size kScreen{1920, 1080};
 
 // A 64x64 picture with a gradient and alpha, written once for the sprites to load.
@@ -51,8 +48,8 @@ std::string fixturePicture() {
 // The screen: sprites spread and scaled over the screen, one in ten turned, some mirrored
 // and some additive,
 // and labels in rows.
-void buildTree(Scene* scene, const std::string& picture) {
-    for (int i = 0; i < kSprites; ++i) {
+void buildTree(Scene* scene, const std::string& picture, int sprites, int labels) {
+    for (int i = 0; i < sprites; ++i) {
         Sprite* sprite = Sprite::create(picture);
         sprite->setPosition(static_cast<float>((i * 37) % 1920), static_cast<float>((i * 53) % 1080));
         if (i % 10 == 3) sprite->setRotation(static_cast<float>(i % 360));  // most pictures stand upright
@@ -62,7 +59,7 @@ void buildTree(Scene* scene, const std::string& picture) {
         if (i % 10 == 0) sprite->setBlendFunc(BlendFunc::ADDITIVE);
         scene->addChild(sprite, i % 7);
     }
-    for (int i = 0; i < kLabels; ++i) {
+    for (int i = 0; i < labels; ++i) {
         Label* label = Label::createWithSystemFont("Stage " + std::to_string(i + 1) + " 스테이지", "Arial", 24.0f + i % 4 * 8);
         label->setPosition(static_cast<float>(120 + (i % 8) * 230), static_cast<float>(20 + (i / 8) * 42));
         if (i % 3 == 0) label->enableOutline(Color4B::BLACK, 2);
@@ -71,10 +68,9 @@ void buildTree(Scene* scene, const std::string& picture) {
     }
 }
 
-void runFrames(benchmark::State& state, const std::function<void()>& frame) {
-    for (auto _ : state) frame();
-    state.counters["sprites"] = kSprites;
-    state.counters["labels"] = kLabels;
+// Builds the tree of state.range(0) sprites and state.range(1) labels.
+void build(benchmark::State& state, Scene* scene) {
+    buildTree(scene, fixturePicture(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 
 void BM_DesktopFrame(benchmark::State& state) {
@@ -94,17 +90,23 @@ void BM_DesktopFrame(benchmark::State& state) {
     director->setRenderer(&renderer);
     Scene* scene = Scene::create();
     director->runWithScene(scene);
-    buildTree(scene, fixturePicture());
+    build(state, scene);
     director->mainLoop(1.0f / 60);  // textures and text decoded once
-    runFrames(state, [&] {
+    for (auto _ : state) {
         director->mainLoop(1.0f / 60);
         SDL_RenderFlush(window.renderer());
-    });
+    }
     director->reset();
     director->setRenderer(nullptr);
     TextMetrics::install(nullptr);
 }
-BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond);
+// The whole screen, then its sprites alone and its labels alone.
+BENCHMARK(BM_DesktopFrame)
+    ->ArgNames({"sprites", "labels"})
+    ->Args({1000, 200})
+    ->Args({1000, 0})
+    ->Args({0, 200})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessFrame(benchmark::State& state) {
     Director* director = Director::getInstance();
@@ -113,11 +115,11 @@ void BM_HeadlessFrame(benchmark::State& state) {
     HeadlessBackend backend;
     Scene* scene = Scene::create();
     director->runWithScene(scene);
-    buildTree(scene, fixturePicture());
+    build(state, scene);
     backend.advanceFrame();
-    runFrames(state, [&] { backend.advanceFrame(); });
+    for (auto _ : state) backend.advanceFrame();
     director->reset();
 }
-BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessFrame)->ArgNames({"sprites", "labels"})->Args({1000, 200})->Unit(benchmark::kMillisecond);
 
 }  // namespace
