@@ -37,8 +37,6 @@ void BaseLayer::onEnter() {
     eng::log("BaseLayer::onEnter");
 }
 
-void BaseLayer::onExit() { eng::Layer::onExit(); }
-
 eng::Sprite* BaseLayer::makeScreenRect(const eng::Color3B& colour, uint8_t opacity, int z) {
     eng::Sprite* rect = eng::Sprite::create();
     rect->setTextureRect(eng::Rect(0, 0, winSize.width, winSize.height));

@@ -55,7 +55,6 @@ public:
 
     bool init() override;
     void onEnter() override;
-    void onExit() override;
 
     // --- what screens and widgets read ------------------------------------------------------------
     const ScreenMetrics& getMetrics() const { return metrics_; }
