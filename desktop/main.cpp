@@ -1,10 +1,46 @@
-// Entry point of varnholt2. Until the desktop window exists every run is headless.
+// Entry point of varnholt2: the game in a desktop window, or headless with --headless.
 #include <cstdio>
 #include <string>
 
+#include "desktop/ApplicationFactory.h"
+#include "desktop/DesktopRunner.h"
+#include "desktop/SdlHostDialogs.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/RunnerOptions.h"
+#include "engine/headless/RunnerStart.h"
+#include "host/DefaultHostDialogs.h"
+#include "host/DesktopAdService.h"
+#include "host/DesktopHost.h"
+#include "host/DesktopPurchaseService.h"
+#include "host/DesktopRatingPrompt.h"
+#include "host/Platform.h"
+#include "state/SaveDump.h"
+
+namespace {
+
+host::DesktopHostSettings hostSettings(const eng::RunnerOptions& options) {
+    host::DesktopHostSettings settings;
+    settings.offline = options.offline;
+    if (options.versusPort) settings.versusPort = *options.versusPort;
+    settings.adPlaceholder = options.adPlaceholder;
+    if (options.storeVersion) settings.storeVersion = *options.storeVersion;
+    return settings;
+}
+
+// --dump-save: the save in the settings folder as JSON on standard output.
+int dumpSave(const std::string& folder) {
+    if (folder.empty() || !eng::SettingsStore::instance().open(folder)) {
+        std::fprintf(stderr, "varnholt2: cannot open the settings folder '%s'\n", folder.c_str());
+        return 1;
+    }
+    const SaveDump::Result dump = SaveDump::fromStore();
+    std::fprintf(dump.ok ? stdout : stderr, "%s\n", dump.text.c_str());
+    return dump.ok ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     eng::RunnerOptions options;
@@ -13,6 +49,39 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varnholt2: %s\n%s\n", error.c_str(), eng::RunnerOptions::usage());
         return 2;
     }
-    if (!options.headless) eng::log("no desktop window in this build; running headless");
-    return eng::HeadlessRunner(options).run(nullptr);
+    // Headless runs keep away from the player's folder unless --data names one.
+    const std::string dataFolder =
+        !options.dataDir.empty() ? options.dataDir : options.headless ? std::string() : eng::SettingsStore::defaultFolder();
+    if (options.dumpSave) return dumpSave(options.dataDir.empty() ? eng::SettingsStore::defaultFolder() : options.dataDir);
+
+    SdlHostDialogs sdlDialogs;
+    host::DefaultHostDialogs headlessDialogs;
+    host::HostDialogs& dialogs = options.headless ? static_cast<host::HostDialogs&>(headlessDialogs) : sdlDialogs;
+    const host::DesktopHostSettings settings = hostSettings(options);
+    host::DesktopHost desktop(settings, dialogs);
+    if (!dataFolder.empty() && !desktop.open(dataFolder)) eng::log("game services are kept in memory only");
+    host::DesktopPurchaseService purchases(dialogs);
+    host::DesktopAdService ads(dialogs, settings.adPlaceholder);
+    host::DesktopRatingPrompt rating(dialogs);
+    host::Platform::install(&desktop, &purchases, &ads, &rating);
+
+    // The game asked to exit: the settings are written and the run ends after this frame.
+    auto keepRunning = [&desktop] {
+        if (!desktop.exitRequested()) return true;
+        eng::RunnerStart::flushSettings();
+        return false;
+    };
+    const std::unique_ptr<eng::Application> application = createApplication();
+    int code = 0;
+    if (options.headless) {
+        eng::HeadlessRunner runner(options);
+        runner.setAfterFrame(keepRunning);
+        code = runner.run(application.get());
+    } else {
+        DesktopRunner runner(options, dataFolder);
+        runner.setAfterFrame(keepRunning);
+        code = runner.run(application.get());
+    }
+    host::Platform::uninstall();
+    return code;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace eng {
 
 // The game's side of the application life cycle; the backend calls it. The game's app
@@ -11,6 +13,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    static constexpr const char* kDefaultTitle = "Varnholt2";
+    // The title of the desktop window.
+    virtual std::string windowTitle() const { return kDefaultTitle; }
 };
 
 }  // namespace eng

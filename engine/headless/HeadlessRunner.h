@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/headless/RunnerOptions.h"
 
 namespace eng {
@@ -14,11 +16,16 @@ class HeadlessRunner final {
 public:
     explicit HeadlessRunner(const RunnerOptions& options) : options_(options) {}
 
+    // Called after each frame; returning false ends the run after that frame (the host
+    // asked the game to exit).
+    void setAfterFrame(std::function<bool()> afterFrame) { afterFrame_ = std::move(afterFrame); }
+
     // The process exit code: 0, or 1 when start-up failed (logged).
     int run(Application* application);
 
 private:
     RunnerOptions options_;
+    std::function<bool()> afterFrame_;
 };
 
 }  // namespace eng

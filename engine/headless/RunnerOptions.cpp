@@ -1,6 +1,7 @@
 #include "engine/headless/RunnerOptions.h"
 
 #include <charconv>
+#include <cstddef>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -11,6 +12,17 @@ namespace {
 
 constexpr uint64_t kMaxFrames = 1000000000ULL;
 constexpr float kMaxSide = 16384.0f;
+constexpr std::size_t kMaxVersionBytes = 32;
+
+// A store version such as "1.0.6": digits, letters, '.', '-' and '_'.
+bool isVersionText(std::string_view text) {
+    if (text.empty() || text.size() > kMaxVersionBytes) return false;
+    for (char c : text) {
+        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '-' || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
 
 // The whole text must be a number in range.
 bool parseUnsigned(std::string_view text, uint64_t min, uint64_t max, uint64_t& out) {
@@ -96,12 +108,41 @@ const std::vector<OptionRow>& table() {
              o.backs.push_back(frame);
              return true;
          }},
+        {"--screenshot", true, "a file name",
+         [](std::string_view v, RunnerOptions& o) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
+        {"--offline", false, "", [](std::string_view, RunnerOptions& o) { return o.offline = true; }},
+        {"--versus-port", true, "a port from 1 to 65535",
+         [](std::string_view v, RunnerOptions& o) {
+             uint64_t port = 0;
+             if (!parseUnsigned(v, 1, 65535, port)) return false;
+             o.versusPort = static_cast<int>(port);
+             return true;
+         }},
+        {"--ad-placeholder", false, "", [](std::string_view, RunnerOptions& o) { return o.adPlaceholder = true; }},
+        {"--store-version", true, "up to 32 letters, digits, '.', '-' or '_'",
+         [](std::string_view v, RunnerOptions& o) {
+             if (!isVersionText(v)) return false;
+             o.storeVersion = std::string(v);
+             return true;
+         }},
+        {"--dump-save", false, "", [](std::string_view, RunnerOptions& o) { return o.dumpSave = true; }},
     };
     return rows;
 }
 
 // Checks that need every option: taps inside the screen, events within the run.
 bool crossCheck(const RunnerOptions& o, std::string& error) {
+    if (!o.screenshot.empty() && o.headless) {
+        error = "--screenshot: the headless backend draws no pixels";
+        return false;
+    }
+    if (!o.screenshot.empty() && !o.frames) {
+        error = "--screenshot: needs --frames to know which frame to write";
+        return false;
+    }
     for (const RunnerOptions::Tap& tap : o.taps) {
         if (tap.location.x < 0 || tap.location.y < 0 || tap.location.x > o.size.width || tap.location.y > o.size.height) {
             error = "--tap: the point lies outside the visible size";
@@ -155,7 +196,8 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
 
 const char* RunnerOptions::usage() {
     return "usage: varnholt2 [--headless] [--frames N] [--size WxH] [--data DIR] [--res DIR] [--seed N]\n"
-           "                 [--tap X,Y@F]... [--back @F]...";
+           "                 [--tap X,Y@F]... [--back @F]... [--screenshot FILE] [--offline]\n"
+           "                 [--versus-port N] [--ad-placeholder] [--store-version V] [--dump-save]";
 }
 
 }  // namespace eng

@@ -19,6 +19,12 @@ namespace eng {
 //   --seed N          seed of the random source (else from the clock)
 //   --tap X,Y@F       a tap at world point X,Y (origin bottom-left) in frame F; repeatable
 //   --back @F         the back key in frame F; repeatable
+//   --screenshot FILE write the last frame drawn as a PNG and exit (window only, needs --frames)
+//   --offline         the host reports no connection
+//   --versus-port N   loopback port of the versus room (1..65535)
+//   --ad-placeholder  interstitial ads show a placeholder
+//   --store-version V the version the store reports
+//   --dump-save       print the save of the settings folder as JSON and exit
 // To add an option, add a row to the table in RunnerOptions.cpp.
 struct RunnerOptions {
     struct Tap {
@@ -34,6 +40,12 @@ struct RunnerOptions {
     std::optional<uint64_t> seed;
     std::vector<Tap> taps;
     std::vector<uint64_t> backs;
+    std::string screenshot;
+    bool offline = false;
+    std::optional<int> versusPort;
+    bool adPlaceholder = false;
+    std::optional<std::string> storeVersion;
+    bool dumpSave = false;
 
     // Parses argv[1..]; on a bad or unknown option returns false with a message in `error`.
     static bool parse(int argc, const char* const* argv, RunnerOptions& out, std::string& error);

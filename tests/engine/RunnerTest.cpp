@@ -47,6 +47,29 @@ TEST(RunnerOptionsTest, DefaultsAndEveryOption) {
     EXPECT_EQ(o.backs, (std::vector<uint64_t>{7, 9}));
 }
 
+TEST(RunnerOptionsTest, DesktopAndHostOptions) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_TRUE(o.screenshot.empty());
+    EXPECT_FALSE(o.offline);
+    EXPECT_FALSE(o.versusPort);
+    EXPECT_FALSE(o.adPlaceholder);
+    EXPECT_FALSE(o.storeVersion);
+    EXPECT_FALSE(o.dumpSave);
+
+    ASSERT_TRUE(parse({"--frames", "300", "--screenshot", "/tmp/shot.png", "--offline", "--versus-port", "65535",
+                       "--ad-placeholder", "--store-version", "2.1.0-rc_1", "--dump-save"},
+                      o, error))
+        << error;
+    EXPECT_EQ(o.screenshot, "/tmp/shot.png");
+    EXPECT_TRUE(o.offline);
+    EXPECT_EQ(*o.versusPort, 65535);
+    EXPECT_TRUE(o.adPlaceholder);
+    EXPECT_EQ(*o.storeVersion, "2.1.0-rc_1");
+    EXPECT_TRUE(o.dumpSave);
+}
+
 TEST(RunnerOptionsTest, BadValuesAreRefusedWithAMessage) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"},                                     // missing value
@@ -67,7 +90,18 @@ TEST(RunnerOptionsTest, BadValuesAreRefusedWithAMessage) {
         {"--back", "7"},                                  // no @
         {"--frames", "5", "--back", "@6"},                // after the last frame
         {"--data", ""},                                   // empty folder
-        {"--screenshot", "x.png"},                        // unknown (for now)
+        {"--screenshot", "x.png"},                        // no --frames
+        {"--headless", "--frames", "5", "--screenshot", "x.png"},  // no pixels headless
+        {"--screenshot", ""},                             // empty file name
+        {"--versus-port", "0"},                           // below 1
+        {"--versus-port", "65536"},                       // above 65535
+        {"--versus-port", "80a"},                         // trailing garbage
+        {"--store-version", ""},                          // empty
+        {"--store-version", "1.0 6"},                     // space
+        {"--store-version", "1.0.6;rm"},                  // not a version
+        {"--store-version", "123456789012345678901234567890123"},  // too long
+        {"--offline", "yes"},                             // a flag takes no value
+        {"--wat"},                                        // unknown
     };
     for (const auto& args : bad) {
         RunnerOptions o;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/SdlFonts.h"
+#include "desktop/SdlTextCache.h"
+#include "desktop/SdlTextureCache.h"
+#include "engine/Renderer.h"
+
+// The engine's renderer on SDL2: every primitive becomes triangles through
+// SDL_RenderGeometry, so any affine transform (rotation, scale, mirror, skew) works.
+// World space (y up, the visible size) maps onto the target texture (y down). Pictures
+// come from the texture cache, text from the system font; missing pictures, fonts and
+// skeletons are drawn as readable stand-ins.
+class SdlRenderer final : public eng::Renderer {
+public:
+    // Draws into `target` (a render-target texture; null draws into the window).
+    SdlRenderer(SDL_Renderer* renderer, SDL_Texture* target, std::string fontPath);
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame(const eng::Size& visibleSize) override;
+    void endFrame() override;
+    void fillRect(const eng::AffineTransform& world, const eng::Rect& rect, const eng::Color4B& color) override;
+    void drawQuad(const eng::AffineTransform& world, const eng::TexturedQuad& quad) override;
+    void drawLine(const eng::AffineTransform& world, const eng::Vec2& from, const eng::Vec2& to, float width,
+                  const eng::Color4B& color) override;
+    void drawText(const eng::AffineTransform& world, const eng::TextRun& run) override;
+    void drawStandIn(const eng::AffineTransform& world, const eng::Rect& rect, const eng::Color4B& tint,
+                     const std::string& caption) override;
+    void drawSkeletonStandIn(const eng::AffineTransform& world, const eng::Rect& rect, const eng::Color4B& tint,
+                             const std::string& caption) override;
+    void pushClip(const eng::AffineTransform& world, const eng::Rect& rect) override;
+    void popClip() override;
+
+    SdlFonts& fonts() { return fonts_; }
+    std::size_t cachedTexts() const { return texts_.size(); }
+
+private:
+    struct Clip {
+        SDL_Rect rect;
+        bool empty;
+    };
+    // Node space to target pixels.
+    eng::AffineTransform toPixels(const eng::AffineTransform& world) const;
+    // How many target pixels one node-space unit spans (the transform's mean scale).
+    static float pixelScale(const eng::AffineTransform& pixels);
+    bool clippedAway() const { return !clips_.empty() && clips_.back().empty; }
+    void applyClip();
+    // A convex polygon (node space) as a triangle fan, optionally textured.
+    void fillPolygon(const eng::AffineTransform& pixels, const std::vector<eng::Vec2>& points, const eng::Color4B& color);
+    // `uv` gives the texture corner of each destination corner, bottom-left first, anticlockwise.
+    void drawTexture(const eng::AffineTransform& pixels, SDL_Texture* texture, const eng::Rect& dest,
+                     const SDL_FPoint (&uv)[4], const eng::Color4B& color, SDL_BlendMode blend);
+    // The quick copy for a quad that stays an upright rectangle on screen (scaled or mirrored);
+    // false when it is turned or skewed, or its picture is turned in the texture.
+    bool copyRectangle(const eng::AffineTransform& pixels, SDL_Texture* texture, const eng::Rect& dest,
+                         const SDL_FPoint (&uv)[4], const eng::Color4B& color);
+    // A line between two target-pixel points.
+    void pixelLine(const eng::Vec2& a, const eng::Vec2& b, float widthPixels, const eng::Color4B& color);
+    void drawTextBoxes(const eng::AffineTransform& pixels, const eng::TextRun& run);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* target_;
+    SdlTextureCache textures_;
+    SdlFonts fonts_;
+    SdlTextCache texts_;
+    std::vector<Clip> clips_;
+    eng::AffineTransform worldToPixels_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};

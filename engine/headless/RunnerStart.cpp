@@ -1,0 +1,61 @@
+#include "engine/headless/RunnerStart.h"
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+
+namespace eng {
+
+bool RunnerStart::prepare(const RunnerOptions& options, const std::string& settingsFolder) {
+    Director* director = Director::getInstance();
+    director->reset();
+    director->setVisibleSize(options.size);
+    if (!options.resDir.empty()) FileUtils::getInstance().setResourceRoot(options.resDir);
+    if (options.seed) {
+        Random::instance().seed(*options.seed);
+    } else {
+        Random::instance().seedFromClock();
+    }
+    if (!settingsFolder.empty() && !SettingsStore::instance().open(settingsFolder)) {
+        log("cannot open the settings folder %s", settingsFolder.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool RunnerStart::launch(Application* application) {
+    if (!application) {
+        Director::getInstance()->runWithScene(Scene::create());
+        return true;
+    }
+    if (!application->applicationDidFinishLaunching()) {
+        log("the application did not finish launching");
+        return false;
+    }
+    return true;
+}
+
+void RunnerStart::flushSettings() {
+    SettingsStore& store = SettingsStore::instance();
+    if (store.loadState() != SettingsStore::LoadState::NotOpen) store.flush();
+}
+
+void RunnerStart::queueScriptedInput(const RunnerOptions& options, uint64_t frame) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    for (const RunnerOptions::Tap& tap : options.taps) {
+        if (tap.frame != frame) continue;
+        dispatcher->queueTouch(TouchPhase::Began, 0, tap.location);
+        dispatcher->queueTouch(TouchPhase::Ended, 0, tap.location);
+    }
+    for (uint64_t back : options.backs) {
+        if (back != frame) continue;
+        dispatcher->queueKey(KeyCode::BACK, false);
+        dispatcher->queueKey(KeyCode::BACK, true);
+    }
+}
+
+}  // namespace eng
