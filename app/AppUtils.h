@@ -6,13 +6,24 @@
 #include "app/AppTypes.h"
 #include "engine/Color3B.h"
 #include "engine/Color4F.h"
+#include "engine/Color4B.h"
 #include "engine/Size.h"
+#include "engine/TextAlignment.h"
 #include "engine/Vec2.h"
 
+class DialogWindow;
+
+namespace eng {
+class LabelAtlas;
+class LabelBMFont;
+class LabelBase;
+class Node;
+class SkeletonNode;
+class Sprite;
+}  // namespace eng
+
 // Static helpers every screen shares: number texts, balance formulas, palettes,
-// box tests and the counting step of number labels.
-// The node-building helpers (makeDialog, addDialog, getSprFromStr, getLbATL,
-// getLbBMF, getBoxSpr, stainSpn) join this class with the engine's labels and sprites.
+// box tests, the label and box builders and the counting step of number labels.
 class AppUtils final {
 public:
     AppUtils() = delete;
@@ -56,4 +67,32 @@ public:
 
     // Clamps a double into the int range (NaN to 0) before converting.
     static int clampToInt(double value);
+
+    // --- builders (AppUtilsNodes.cpp) --------------------------------------------------------
+    // A text window of preset 4 with the alignment, text origin and palette colour,
+    // showing the text; not added to any parent.
+    static DialogWindow* makeDialog(const std::string& text, eng::Vec2 origin, LbAlignType alignment, CoType colour);
+    // The same window, added to parent at z 1710 before it shows the text.
+    static void addDialog(eng::Node* parent, const std::string& text, eng::Vec2 origin, LbAlignType alignment,
+                          CoType colour);
+    // An empty sprite holding a system-font label (outlined when outlineSize is above 0) at z 1.
+    static eng::Sprite* getSprFromStr(const std::string& text, eng::Size dimensions, eng::TextHAlignment hAlign,
+                                      eng::TextVAlignment vAlign, const std::string& fontName, float fontSize,
+                                      eng::Color3B colour, eng::Color4B outlineColour, int outlineSize);
+    // Digit-atlas label of the value (28 x 36 cells from "0"), unscaled.
+    static eng::LabelAtlas* getLbATL(int value, CoType colour, eng::Vec2 anchor, int opacity);
+    // Bitmap-font label of the value or the text, left-aligned, unscaled.
+    static eng::LabelBMFont* getLbBMF(int value, CoType colour, eng::Vec2 anchor, int opacity);
+    static eng::LabelBMFont* getLbBMF(const std::string& text, CoType colour, eng::Vec2 anchor, int opacity);
+    // A framed box; placing the returned node at a point puts the box's anchor point there.
+    static eng::Sprite* getBoxSpr(BoxKind kind, eng::Vec2 anchor, eng::Size size, int headerHeight, int opacity);
+    // Tints every slot of the skeleton by the status, but slots named "eye", which stay white.
+    static void stainSpn(eng::SkeletonNode* skeleton, StainStatus status);
+    // One counting step of a number label toward target (nothing when null or already there).
+    static void refreshLbAmt(eng::LabelBase* label, int* shown, const int* target);
+    // One counting step of a text window showing prefix, number, suffix; instant jumps to target.
+    static void refreshLbAmt(bool instant, DialogWindow* window, int* shown, const int* target,
+                             const std::string& prefix, const std::string& suffix);
+
+    static constexpr int kDialogZ = 1710;
 };

@@ -1,4 +1,5 @@
-// Layer: app. Laying out and typing a 400-character marked-up text.
+// Layer: app. Laying out and typing a 400-character marked-up text: the node-free
+// layout and schedule, and a text window on a headless stage that makes its labels.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -6,8 +7,13 @@
 #include "app/DialPreset.h"
 #include "app/DialogPlayback.h"
 #include "app/DialogPlaybackView.h"
+#include "app/DialogWindow.h"
 #include "app/FixedFontMetrics.h"
 #include "app/TextLayout.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/headless/HeadlessBackend.h"
 
 namespace {
 
@@ -78,5 +84,75 @@ void BM_LayoutAndTypeMarkedUpText(benchmark::State& state) {
     state.counters["ticks/text"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LayoutAndTypeMarkedUpText);
+
+// A text window on a 1920 x 1080 headless stage.
+class WindowStage {
+public:
+    WindowStage() {
+        eng::Director::getInstance()->reset();
+        eng::Scene* scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        backend_.advanceFrame();
+        window_ = DialogWindow::create();
+        scene->addChild(window_);
+    }
+    ~WindowStage() { eng::Director::getInstance()->reset(); }
+    DialogWindow* window() const { return window_; }
+    void advanceFrame() { backend_.advanceFrame(); }
+
+private:
+    eng::HeadlessBackend backend_;
+    DialogWindow* window_ = nullptr;
+};
+
+// Mark-up, layout and one label per character, shown at once (preset 4).
+void BM_DialogWindowRunTxt(benchmark::State& state) {
+    WindowStage stage;
+    DialogWindow* window = stage.window();
+    window->setEnv(4);
+    window->setBoxSize({1500, 600});
+    const std::string text = markedUpText();
+    for (auto _ : state) {
+        window->runTxt(text);
+        benchmark::DoNotOptimize(window->getGlyphs().size());
+        eng::AutoreleasePool::instance().drain();  // the replaced labels go
+    }
+    state.counters["glyphs"] = static_cast<double>(window->getGlyphs().size());
+}
+BENCHMARK(BM_DialogWindowRunTxt);
+
+// The same text typed with pages and fades (preset 3), tick by tick, until all is shown.
+void BM_DialogWindowRunTxtAndType(benchmark::State& state) {
+    WindowStage stage;
+    DialogWindow* window = stage.window();
+    window->setEnv(3);
+    const float interval = window->getSettings().typingInterval;
+    const std::string text = markedUpText();
+    int64_t ticks = 0;
+    for (auto _ : state) {
+        window->runTxt(text);
+        while (!window->isAllShown()) {
+            window->updateTxt(interval);
+            ++ticks;
+        }
+        eng::AutoreleasePool::instance().drain();
+    }
+    state.counters["ticks/text"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DialogWindowRunTxtAndType);
+
+// One frame of the stage while the window types (timer, fades, drawing).
+void BM_DialogWindowTypingFrame(benchmark::State& state) {
+    WindowStage stage;
+    DialogWindow* window = stage.window();
+    window->setEnv(3);
+    const std::string text = markedUpText();
+    window->runTxt(text);
+    for (auto _ : state) {
+        if (window->isAllShown()) window->runTxt(text);
+        stage.advanceFrame();
+    }
+}
+BENCHMARK(BM_DialogWindowTypingFrame);
 
 }  // namespace
