@@ -34,7 +34,9 @@ struct TextRun {
     std::string fontName;  // "Arial"; empty means the backend's default font
     float fontSize = 0.0f;
     Color4B color = Color4B::WHITE;
-    Rect box;  // in node space; the lines are aligned inside it and wrapped to its width
+    // In node space; the lines are aligned inside it. Labels break lines themselves (with the
+    // installed TextMetrics), so a backend wraps only a line that still overflows the width.
+    Rect box;
     TextHAlignment hAlign = TextHAlignment::Left;
     TextVAlignment vAlign = TextVAlignment::Top;
     Color4B outlineColor = Color4B::BLACK;

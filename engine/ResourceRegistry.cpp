@@ -20,6 +20,8 @@ std::string ResourceRegistry::request(const std::string& name, std::vector<std::
     return path;
 }
 
+void ResourceRegistry::noteSound(const std::string& name) { count(name, true, sounds_, "sound"); }
+
 void ResourceRegistry::requestFrame(const std::string& name, bool found) { count(name, found, frames_, "sprite frame"); }
 
 void ResourceRegistry::count(const std::string& name, bool found, std::vector<std::string>& distinct, const char* what) {

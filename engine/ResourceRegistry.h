@@ -29,6 +29,8 @@ public:
     std::string requestFile(const std::string& name);
     // The same for a music or sound-effect file.
     std::string requestSound(const std::string& name);
+    // Counts another request of a sound whose lookup the caller remembers.
+    void noteSound(const std::string& name);
     // A sprite frame was looked up by name; `found` false logs its first miss.
     void requestFrame(const std::string& name, bool found);
     // A skeleton was asked to play an animation (whether or not it has it).

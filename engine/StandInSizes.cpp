@@ -64,4 +64,9 @@ Size StandInSizes::forFile(const std::string& name) {
     return Size(128, 128);  // unreachable: the last row matches every name
 }
 
+float StandInSizes::fontSizeFor(const std::string& fntFile) {
+    constexpr float kBitmapFontSize = 40;  // the line of the full-size bitmap font
+    return isHalfSize(fntFile) ? kBitmapFontSize * 0.5f : kBitmapFontSize;
+}
+
 }  // namespace eng

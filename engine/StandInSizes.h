@@ -10,6 +10,8 @@ namespace eng {
 // family and file-name pattern so layout and hit tests behave plausibly. Never zero.
 struct StandInSizes {
     static Size forFile(const std::string& name);
+    // Size of the system font that draws the text of a missing bitmap font.
+    static float fontSizeFor(const std::string& fntFile);
 };
 
 }  // namespace eng

@@ -17,12 +17,4 @@ float FixedTextMetrics::lineWidth(const std::string& line, const std::string&, f
 
 float FixedTextMetrics::lineHeight(const std::string&, float fontSize) const { return kLineHeight * fontSize; }
 
-std::size_t utf8Length(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ++count;  // continuation bytes do not start a character
-    }
-    return count;
-}
-
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Utf8.h"
+
 namespace eng {
 
 // Measures text for labels' layout. The engine's own measure is fixed (every character
@@ -27,8 +29,5 @@ public:
     float lineWidth(const std::string& line, const std::string& fontName, float fontSize) const override;
     float lineHeight(const std::string& fontName, float fontSize) const override;
 };
-
-// Number of characters (code points) in UTF-8 text.
-std::size_t utf8Length(const std::string& text);
 
 }  // namespace eng
