@@ -1,1 +1,1 @@
-varnholt_layer(state state app engine)
+varnholt_layer(state state app host engine)
