@@ -23,7 +23,8 @@ public:
     // A particle "Effect/Particle/<name>.plist" flying from one point to another in t seconds.
     virtual void viewPtcEff(const std::string& name, eng::Vec2 from, eng::Vec2 to, float t) = 0;
     // A rising bitmap-font message at a point, with its anchor and colour.
-    virtual void viewMsgEff(const std::string& text, eng::Vec2 position, eng::Vec2 anchor, eng::Color3B colour) = 0;
+    virtual void viewMsgEff(const std::string& text, eng::Vec2 position, eng::Vec2 anchor,
+                            const eng::Color3B& colour) = 0;
 
     // Where the screen's gold counter stands, when it has one.
     virtual std::optional<eng::Vec2> goldCounterPosition() const = 0;

@@ -10,7 +10,7 @@
 // Every effect, popup and ad chance that the progress screens share, bound to one screen:
 // its root node, metrics, player state and services. The progress-screen base holds one
 // and exposes each operation under its own name.
-//   SharedEffects effects({*this, metrics, *this, *this});
+//   SharedEffects effects(EffectStage{*this, getMetrics(), *this, *this});
 //   effects.viewCritical(false, unit->getPosition(), multiplier);
 class SharedEffects final : public TitleBackdrop,
                             public HitEffects,
@@ -18,13 +18,8 @@ class SharedEffects final : public TitleBackdrop,
                             public VsRecordView,
                             public MessagePopups {
 public:
-    explicit SharedEffects(const EffectStage& stage);
+    explicit SharedEffects(const EffectStage& stage)
+        : TitleBackdrop(stage), HitEffects(stage), PickupEffects(stage), VsRecordView(stage), MessagePopups(stage) {}
     SharedEffects(const SharedEffects&) = delete;
     SharedEffects& operator=(const SharedEffects&) = delete;
-
-    // Action-end callback: the node leaves the screen with clean-up; nothing for null.
-    void spr_CompleteHandler(eng::Node* node);
-
-private:
-    EffectStage stage_;
 };

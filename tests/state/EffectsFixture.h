@@ -42,7 +42,7 @@ public:
     void viewPtcEff(const std::string& name, eng::Vec2 from, eng::Vec2 to, float t) override {
         flights.push_back({name, from, to, t});
     }
-    void viewMsgEff(const std::string& text, eng::Vec2 position, eng::Vec2 anchor, eng::Color3B colour) override {
+    void viewMsgEff(const std::string& text, eng::Vec2 position, eng::Vec2 anchor, const eng::Color3B& colour) override {
         messages.push_back({text, position, anchor, colour});
     }
     std::optional<eng::Vec2> goldCounterPosition() const override { return goldCounter; }

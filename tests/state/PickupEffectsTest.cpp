@@ -157,8 +157,9 @@ TEST_F(PickupEffectsTest, RewardOffsetShiftsThePopup) {
     effects->viewGetReward(3, 100, -400);
     EXPECT_EQ(children()[0]->getPosition(), eng::Vec2(560, 1080.0f / 8));  // the fountain
     EXPECT_EQ(children()[1]->getPosition(), eng::Vec2(560, 0));            // the picture
+    eng::Node* caption = children()[2];
     seconds(1.0f);
-    EXPECT_EQ(children()[2]->getPosition(), eng::Vec2(560, 540 - 120 * s()));  // the caption
+    EXPECT_EQ(caption->getPosition(), eng::Vec2(560, 540 - 120 * s()));
 }
 
 TEST_F(PickupEffectsTest, CoinOrGemFountain) {
