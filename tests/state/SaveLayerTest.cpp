@@ -1,6 +1,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SettingsStore.h"
+#include "state/EffectsGallery.h"
 #include "state/SaveLayer.h"
 #include "state/SaveStore.h"
 #include "tests/app/ScreenFixture.h"
@@ -72,4 +73,18 @@ TEST_F(SaveLayerTest, CountedAdChanceSavesTheState) {
     PlayerState loaded;
     ASSERT_EQ(SaveStore::loadGameData(loaded), SaveStore::LoadResult::Loaded);
     EXPECT_EQ(loaded.num_AD_Time, 1);
+}
+
+// A full round of the gallery plays every effect, and each one leaves when it ends.
+TEST_F(SaveLayerTest, GalleryPlaysEveryEffectAndLeavesNothing) {
+    auto* gallery = EffectsGallery::create();
+    const std::size_t base = gallery->getChildrenCount();  // with the backdrop
+    scene->addChild(gallery);
+    seconds(EffectsGallery::kStep * static_cast<float>(EffectsGallery::effectCount() - 1) + 0.1f);
+    gallery->unschedule(&EffectsGallery::playNext);
+    EXPECT_GT(gallery->getChildrenCount(), base);
+    seconds(10.0f);
+    EXPECT_EQ(gallery->getChildrenCount(), base);
+    EXPECT_TRUE(eng::ResourceRegistry::getInstance().wasRequested("UI/ImgFont/damageFont_b-ipadhd.png"));
+    EXPECT_TRUE(eng::ResourceRegistry::getInstance().wasRequested("Font/bf_fhd.fnt"));
 }
