@@ -99,6 +99,8 @@ protected:
     const std::vector<eng::Node*>& children() const { return layer->getChildren(); }
     // Plays the given seconds in frames of 1/60 s.
     void seconds(float t) { frames(static_cast<unsigned>(t * 60.0f + 0.5f)); }
+    // How often a sound was asked to play (whether or not its file exists).
+    static unsigned soundRequests(const char* file) { return eng::ResourceRegistry::getInstance().requestCount(file); }
     // A sound file that the audio engine can play; returns the path it plays from.
     std::string sound(const std::string& name) {
         writeFile(name, "sound");

@@ -6,12 +6,6 @@
 #include "engine/Random.h"
 #include "engine/Texture2D.h"
 
-namespace {
-
-unsigned soundRequests(const char* file) { return eng::ResourceRegistry::getInstance().requestCount(file); }
-
-}  // namespace
-
 using HitEffectsTest = EffectsFixture;
 
 // Each effect adds its nodes at once and leaves nothing behind once its last action ends.

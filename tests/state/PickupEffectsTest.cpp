@@ -4,12 +4,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteFrame.h"
 
-namespace {
-
-unsigned soundRequests(const char* file) { return eng::ResourceRegistry::getInstance().requestCount(file); }
-
-}  // namespace
-
 using PickupEffectsTest = EffectsFixture;
 
 TEST_F(PickupEffectsTest, PickedUpItemsFlyToTheirWidget) {
