@@ -1,1 +1,1 @@
-varnholt_layer(app app engine)
+varnholt_layer(app app host engine)
