@@ -1,15 +1,51 @@
 #pragma once
 
+#include <string>
+
 #include "engine/AffineTransform.h"
+#include "engine/BlendFunc.h"
 #include "engine/Color4B.h"
 #include "engine/Rect.h"
 #include "engine/Size.h"
+#include "engine/TextAlignment.h"
+#include "engine/Vec2.h"
 
 namespace eng {
 
+class Texture2D;
+
+// A picture, or part of one, drawn into a rectangle.
+struct TexturedQuad {
+    const Texture2D* texture = nullptr;  // null: a plain quad of the colour
+    Rect source;                         // in texture pixels, origin top-left, y down
+    // The region lies turned 90 degrees clockwise in the texture (a packed sheet): it then
+    // spans source.size.height across and source.size.width down from source.origin.
+    bool sourceRotated = false;
+    Rect dest;                           // in node space
+    Color4B color = Color4B::WHITE;      // tint and opacity
+    BlendFunc blend = BlendFunc::NORMAL;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+// Text that the backend lays out, measures and draws with a system font.
+struct TextRun {
+    std::string text;      // UTF-8; "\n" breaks lines
+    std::string fontName;  // "Arial"; empty means the backend's default font
+    float fontSize = 0.0f;
+    Color4B color = Color4B::WHITE;
+    // In node space; the lines are aligned inside it. Labels break lines themselves (with the
+    // installed TextMetrics), so a backend wraps only a line that still overflows the width.
+    Rect box;
+    TextHAlignment hAlign = TextHAlignment::Left;
+    TextVAlignment vAlign = TextVAlignment::Top;
+    Color4B outlineColor = Color4B::BLACK;
+    float outlineWidth = 0.0f;  // 0: no outline
+};
+
 // What a backend draws with. The scene walk (Node::visit) calls beginFrame, then each
 // node's draw(), then endFrame. Drawing primitives take the node's world transform and
-// a rectangle in node space; backends add primitives here as node kinds need them.
+// geometry in node space (y up).
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -19,6 +55,19 @@ public:
 
     // Fills a node-space rectangle with a colour (colour layers, fades).
     virtual void fillRect(const AffineTransform& world, const Rect& rect, const Color4B& color) = 0;
+    virtual void drawQuad(const AffineTransform& world, const TexturedQuad& quad) = 0;
+    virtual void drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,
+                          const Color4B& color) = 0;
+    virtual void drawText(const AffineTransform& world, const TextRun& run) = 0;
+    // A missing picture: a tinted rounded box with the file's short name.
+    virtual void drawStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
+                             const std::string& caption) = 0;
+    // A missing skeleton: a simple figure with the animation's name.
+    virtual void drawSkeletonStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
+                                     const std::string& caption) = 0;
+    // Until the matching popClip, drawing is limited to the rectangle (nested clips intersect).
+    virtual void pushClip(const AffineTransform& world, const Rect& rect) = 0;
+    virtual void popClip() = 0;
 };
 
 }  // namespace eng

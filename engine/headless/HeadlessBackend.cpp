@@ -1,14 +1,20 @@
 #include "engine/headless/HeadlessBackend.h"
 
 #include "engine/Director.h"
+#include "engine/audio/AudioEngine.h"
 
 namespace eng {
 
-HeadlessBackend::HeadlessBackend() { Director::getInstance()->setRenderer(&renderer_); }
+HeadlessBackend::HeadlessBackend() {
+    Director::getInstance()->setRenderer(&renderer_);
+    AudioEngine::getInstance()->setBackend(&audio_);
+}
 
 HeadlessBackend::~HeadlessBackend() {
     Director* director = Director::getInstance();
     if (director->getRenderer() == &renderer_) director->setRenderer(nullptr);
+    AudioEngine* audio = AudioEngine::getInstance();
+    if (audio->getBackend() == &audio_) audio->setBackend(nullptr);
 }
 
 void HeadlessBackend::advanceFrame() {

@@ -5,13 +5,14 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Vec2.h"
+#include "engine/headless/HeadlessAudioBackend.h"
 #include "engine/headless/HeadlessRenderer.h"
 
 namespace eng {
 
 // The backend without a window or audio: a manual clock that runs the Director one frame
 // of the frame interval (1/60 s by default) at a time, and input injected at world points.
-// While it lives, its renderer is the Director's.
+// While it lives, its renderer is the Director's and its audio recorder the AudioEngine's.
 //   HeadlessBackend backend;
 //   backend.tap({960, 540});   // down and up, dispatched in the next frame
 //   backend.advanceFrames(60);
@@ -38,9 +39,11 @@ public:
     // Starts collecting log lines (optionally still echoing them to standard error).
     LogCapture& captureLog(bool echoToStderr = false);
     HeadlessRenderer& renderer() { return renderer_; }
+    HeadlessAudioBackend& audio() { return audio_; }
 
 private:
     HeadlessRenderer renderer_;
+    HeadlessAudioBackend audio_;
     std::unique_ptr<LogCapture> log_;
     uint64_t frames_ = 0;
     double elapsed_ = 0;

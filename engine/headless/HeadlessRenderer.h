@@ -12,20 +12,52 @@ namespace eng {
 // last frame so tests can see what would be on screen.
 class HeadlessRenderer final : public Renderer {
 public:
+    // One primitive. Fields a primitive does not use keep their defaults.
     struct DrawRecord {
-        std::string kind;  // the primitive, e.g. "fillRect"
+        std::string kind;  // "fillRect", "quad", "line", "text", "standIn", "skeletonStandIn", "clipPush", "clipPop"
         AffineTransform world;
-        Rect rect;
-        Color4B color;
+        Rect rect;      // destination rect, text box, stand-in rect or clip rect
+        Color4B color;  // fill, tint or text colour
+        std::string text;  // text of a run, caption of a stand-in, texture name of a quad
+        // quad
+        Rect source;
+        bool sourceRotated = false;
+        BlendFunc blend;
+        bool flipX = false;
+        bool flipY = false;
+        bool textureStandIn = false;
+        // line
+        Vec2 from;
+        Vec2 to;
+        float lineWidth = 0.0f;
+        // text
+        std::string fontName;
+        float fontSize = 0.0f;
+        TextHAlignment hAlign = TextHAlignment::Left;
+        TextVAlignment vAlign = TextVAlignment::Top;
+        Color4B outlineColor;
+        float outlineWidth = 0.0f;
     };
 
     void beginFrame(const Size& visibleSize) override;
     void endFrame() override;
     void fillRect(const AffineTransform& world, const Rect& rect, const Color4B& color) override;
+    void drawQuad(const AffineTransform& world, const TexturedQuad& quad) override;
+    void drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,
+                  const Color4B& color) override;
+    void drawText(const AffineTransform& world, const TextRun& run) override;
+    void drawStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
+                     const std::string& caption) override;
+    void drawSkeletonStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
+                             const std::string& caption) override;
+    void pushClip(const AffineTransform& world, const Rect& rect) override;
+    void popClip() override;
 
     // Records a primitive; drawing primitives added to Renderer call this.
     void record(DrawRecord draw);
     const std::vector<DrawRecord>& lastFrame() const { return lastFrame_; }
+    // The records of the last frame of one kind, in drawing order.
+    std::vector<DrawRecord> lastFrameOf(const std::string& kind) const;
     uint64_t frameCount() const { return frames_; }
     uint64_t totalDraws() const { return totalDraws_; }
     const Size& frameSize() const { return frameSize_; }

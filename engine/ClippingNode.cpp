@@ -1,0 +1,65 @@
+#include "engine/ClippingNode.h"
+
+#include "engine/DrawNode.h"
+#include "engine/Renderer.h"
+
+namespace eng {
+
+ClippingNode* ClippingNode::create() { return createAutoreleased<ClippingNode>(nullptr); }
+
+ClippingNode* ClippingNode::create(Node* stencil) { return createAutoreleased<ClippingNode>(stencil); }
+
+ClippingNode::~ClippingNode() {
+    if (stencil_) stencil_->release();
+}
+
+bool ClippingNode::init(Node* stencil) {
+    if (!Node::init()) return false;
+    setStencil(stencil);
+    return true;
+}
+
+void ClippingNode::setStencil(Node* stencil) {
+    if (stencil == stencil_) return;
+    if (stencil) stencil->retain();
+    if (stencil_) {
+        if (stencil_->isRunning()) stencil_->onExit();
+        stencil_->release();
+    }
+    stencil_ = stencil;
+    if (stencil_ && isRunning()) stencil_->onEnter();
+}
+
+Rect ClippingNode::clipRect() const {
+    if (!stencil_) return Rect::ZERO;
+    const auto* shapes = dynamic_cast<const DrawNode*>(stencil_);
+    const Size& size = stencil_->getContentSize();
+    const Rect local = shapes ? shapes->getShapesBounds() : Rect(Vec2::ZERO, size);
+    return stencil_->getNodeToParentTransform().apply(local);
+}
+
+void ClippingNode::onEnter() {
+    Node::onEnter();
+    // The stencil runs its actions like a child, so a moving stencil moves the clip.
+    if (stencil_) stencil_->onEnter();
+}
+
+void ClippingNode::onExit() {
+    if (stencil_) stencil_->onExit();
+    Node::onExit();
+}
+
+void ClippingNode::cleanup() {
+    if (stencil_) stencil_->cleanup();
+    Node::cleanup();
+}
+
+void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
+    if (!isVisible()) return;
+    const AffineTransform world = parentWorld * getNodeToParentTransform();
+    renderer.pushClip(world, clipRect());
+    Node::visit(renderer, parentWorld);
+    renderer.popClip();
+}
+
+}  // namespace eng

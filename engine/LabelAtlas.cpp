@@ -1,0 +1,79 @@
+#include "engine/LabelAtlas.h"
+
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/TextMetrics.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "engine/Utf8.h"
+
+namespace eng {
+
+LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
+                               int itemHeight, int startChar) {
+    return createAutoreleased<LabelAtlas>(text, charMapFile, itemWidth, itemHeight, startChar);
+}
+
+LabelAtlas::~LabelAtlas() {
+    if (texture_) texture_->release();
+}
+
+bool LabelAtlas::init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                      int startChar) {
+    if (itemWidth <= 0 || itemHeight <= 0) {
+        log("LabelAtlas: cells of %d x %d in \"%s\" have no size", itemWidth, itemHeight, charMapFile.c_str());
+        return false;
+    }
+    texture_ = TextureCache::getInstance().addImage(charMapFile);
+    if (!texture_) return false;
+    texture_->retain();
+    itemWidth_ = itemWidth;
+    itemHeight_ = itemHeight;
+    startChar_ = startChar;
+    columns_ = static_cast<int>(texture_->getPixelsWide()) / itemWidth;
+    rows_ = static_cast<int>(texture_->getPixelsHigh()) / itemHeight;
+    if (!initWithText(text)) return false;
+    setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    return true;
+}
+
+int LabelAtlas::cellOf(uint32_t code) const {
+    const long index = static_cast<long>(code) - startChar_;
+    return index >= 0 && index < getCellCount() ? static_cast<int>(index) : -1;
+}
+
+void LabelAtlas::updateLayout() {
+    const float cells = static_cast<float>(utf8Length(getString()));
+    setContentSize(Size(cells * static_cast<float>(itemWidth_), static_cast<float>(itemHeight_)));
+}
+
+void LabelAtlas::draw(Renderer& renderer, const AffineTransform& world) {
+    const std::string& text = getString();
+    if (text.empty()) return;
+    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    if (texture_->isStandIn()) {
+        TextRun run;
+        run.text = text;
+        run.fontSize = static_cast<float>(itemHeight_) / FixedTextMetrics::kLineHeight;
+        run.color = color;
+        run.box = Rect(Vec2::ZERO, getContentSize());
+        run.vAlign = TextVAlignment::Center;
+        renderer.drawText(world, run);
+        return;
+    }
+    TexturedQuad quad;
+    quad.texture = texture_;
+    quad.color = color;
+    const auto w = static_cast<float>(itemWidth_);
+    const auto h = static_cast<float>(itemHeight_);
+    float x = 0;
+    for (std::size_t i = 0; i < text.size(); x += w) {
+        const int cell = cellOf(nextCodePoint(text, i));
+        if (cell < 0) continue;
+        quad.source = Rect(static_cast<float>(cell % columns_) * w, static_cast<float>(cell / columns_) * h, w, h);
+        quad.dest = Rect(x, 0, w, h);
+        renderer.drawQuad(world, quad);
+    }
+}
+
+}  // namespace eng

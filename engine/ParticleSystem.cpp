@@ -1,0 +1,297 @@
+#include "engine/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/PlistReader.h"
+#include "engine/Random.h"
+#include "engine/ReadFile.h"
+#include "engine/Renderer.h"
+#include "engine/ResourceRegistry.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+float rand11() { return Random::instance().randomMinus1To1(); }
+
+float toRadians(float degrees) { return degrees * kPi / 180.0f; }
+
+Color4F clamped(const Color4F& c) {
+    return Color4F(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+                   std::clamp(c.a, 0.0f, 1.0f));
+}
+
+Color4F varied(const Color4F& base, const Color4F& var) {
+    return clamped(Color4F(base.r + var.r * rand11(), base.g + var.g * rand11(), base.b + var.b * rand11(),
+                           base.a + var.a * rand11()));
+}
+
+Color4F colorAt(const PlistValue& d, const std::string& prefix) {
+    return Color4F(static_cast<float>(d.numberAt(prefix + "Red")), static_cast<float>(d.numberAt(prefix + "Green")),
+                   static_cast<float>(d.numberAt(prefix + "Blue")), static_cast<float>(d.numberAt(prefix + "Alpha")));
+}
+
+// The blend factors of particle files are the graphics library's numbers.
+BlendFunc::Factor factorFrom(double value, BlendFunc::Factor fallback) {
+    switch (static_cast<int>(value)) {
+    case 0: return BlendFunc::Factor::Zero;
+    case 1: return BlendFunc::Factor::One;
+    case 0x0302: return BlendFunc::Factor::SrcAlpha;
+    case 0x0303: return BlendFunc::Factor::OneMinusSrcAlpha;
+    case 0x0306: return BlendFunc::Factor::DstColor;
+    default: return fallback;
+    }
+}
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    return createAutoreleased<ParticleSystem>(plistFile);
+}
+
+ParticleSystem::~ParticleSystem() {
+    if (texture_) texture_->release();
+}
+
+bool ParticleSystem::init(const std::string& plistFile) {
+    if (plistFile.empty()) {
+        log("ParticleSystem::create: empty file name");
+        return false;
+    }
+    if (!Node::init()) return false;
+    const std::string path = ResourceRegistry::getInstance().requestFile(plistFile);
+    PlistValue dict;
+    std::string error;
+    if (path.empty()) {
+        useStandIn();
+    } else if (!PlistReader::parseFile(path, dict, error) || dict.type != PlistValue::Type::Dict) {
+        log("ParticleSystem: cannot read \"%s\" (%s); a stand-in burst plays", plistFile.c_str(), error.c_str());
+        useStandIn();
+    } else {
+        readFile(dict, plistFile);
+    }
+    return true;
+}
+
+void ParticleSystem::readFile(const PlistValue& d, const std::string& plistFile) {
+    auto f = [&d](const char* key, double fallback = 0.0) { return static_cast<float>(d.numberAt(key, fallback)); };
+    setTotalParticles(static_cast<unsigned>(std::clamp(f("maxParticles"), 0.0f, static_cast<float>(kMaxParticles))));
+    duration_ = f("duration", kDurationInfinity);
+    life_ = f("particleLifespan");
+    lifeVar_ = f("particleLifespanVariance");
+    emissionRate_ = life_ > 0 ? static_cast<float>(total_) / life_ : static_cast<float>(total_);
+    angle_ = f("angle");
+    angleVar_ = f("angleVariance");
+    blend_.src = factorFrom(d.numberAt("blendFuncSource", -1), BlendFunc::NORMAL.src);
+    blend_.dst = factorFrom(d.numberAt("blendFuncDestination", -1), BlendFunc::NORMAL.dst);
+    startColor_ = colorAt(d, "startColor");
+    startColorVar_ = colorAt(d, "startColorVariance");
+    endColor_ = colorAt(d, "finishColor");
+    endColorVar_ = colorAt(d, "finishColorVariance");
+    startSize_ = f("startParticleSize");
+    startSizeVar_ = f("startParticleSizeVariance");
+    endSize_ = f("finishParticleSize");
+    endSizeVar_ = f("finishParticleSizeVariance");
+    sourcePosition_ = Vec2(f("sourcePositionx"), f("sourcePositiony"));
+    posVar_ = Vec2(f("sourcePositionVariancex"), f("sourcePositionVariancey"));
+    startSpin_ = f("rotationStart");
+    startSpinVar_ = f("rotationStartVariance");
+    endSpin_ = f("rotationEnd");
+    endSpinVar_ = f("rotationEndVariance");
+    mode_ = f("emitterType") == 1.0f ? EmitterMode::Radius : EmitterMode::Gravity;
+    gravity_ = Vec2(f("gravityx"), f("gravityy"));
+    speed_ = f("speed");
+    speedVar_ = f("speedVariance");
+    radialAccel_ = f("radialAcceleration");
+    radialAccelVar_ = f("radialAccelVariance");
+    tangentialAccel_ = f("tangentialAcceleration");
+    tangentialAccelVar_ = f("tangentialAccelVariance");
+    rotationIsDir_ = d.boolAt("rotationIsDir");
+    startRadius_ = f("maxRadius");
+    startRadiusVar_ = f("maxRadiusVariance");
+    endRadius_ = f("minRadius");
+    endRadiusVar_ = f("minRadiusVariance");
+    rotatePerSecond_ = f("rotatePerSecond");
+    rotatePerSecondVar_ = f("rotatePerSecondVariance");
+
+    // The picture lies beside the particle file, or under the resource root.
+    const std::string picture = d.stringAt("textureFileName");
+    if (!picture.empty()) {
+        const std::string beside = folderOf(plistFile) + picture;
+        setTexture(FileUtils::getInstance().isFileExist(beside) || !FileUtils::getInstance().isFileExist(picture)
+                       ? beside
+                       : picture);
+    }
+}
+
+void ParticleSystem::useStandIn() {
+    standIn_ = true;
+    setTotalParticles(30);
+    duration_ = 0.3f;
+    life_ = 0.6f;
+    lifeVar_ = 0.2f;
+    emissionRate_ = 100.0f;
+    angle_ = 90.0f;
+    angleVar_ = 180.0f;
+    speed_ = 160.0f;
+    speedVar_ = 60.0f;
+    startSize_ = 28.0f;
+    startSizeVar_ = 8.0f;
+    endSize_ = 6.0f;
+    startColor_ = Color4F(1.0f, 0.85f, 0.4f, 1.0f);
+    endColor_ = Color4F(1.0f, 0.4f, 0.1f, 0.0f);
+    blend_ = BlendFunc::ADDITIVE;
+}
+
+void ParticleSystem::setTotalParticles(unsigned count) {
+    total_ = std::min(count, kMaxParticles);
+    if (particles_.size() > total_) particles_.resize(total_);
+}
+
+void ParticleSystem::setTexture(Texture2D* texture) {
+    if (texture) texture->retain();
+    if (texture_) texture_->release();
+    texture_ = texture;
+}
+
+void ParticleSystem::setTexture(const std::string& file) { setTexture(TextureCache::getInstance().addImage(file)); }
+
+void ParticleSystem::stopSystem() {
+    active_ = false;
+    elapsed_ = duration_;
+    emitCounter_ = 0;
+}
+
+void ParticleSystem::resetSystem() {
+    active_ = true;
+    elapsed_ = 0;
+    emitCounter_ = 0;
+    particles_.clear();
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::addParticle() {
+    Particle p;
+    p.timeToLive = std::max(0.0f, life_ + lifeVar_ * rand11());
+    p.pos = Vec2(sourcePosition_.x + posVar_.x * rand11(), sourcePosition_.y + posVar_.y * rand11());
+    p.startPos = positionType_ == PositionType::Free ? convertToWorldSpace(Vec2::ZERO) : getPosition();
+    p.color = varied(startColor_, startColorVar_);
+    const Color4F end = varied(endColor_, endColorVar_);
+    const float ttl = std::max(p.timeToLive, 1e-6f);
+    p.deltaColor = Color4F((end.r - p.color.r) / ttl, (end.g - p.color.g) / ttl, (end.b - p.color.b) / ttl,
+                           (end.a - p.color.a) / ttl);
+    p.size = std::max(0.0f, startSize_ + startSizeVar_ * rand11());
+    if (endSize_ != kStartSizeEqualToEndSize) {
+        p.deltaSize = (std::max(0.0f, endSize_ + endSizeVar_ * rand11()) - p.size) / ttl;
+    }
+    p.rotation = startSpin_ + startSpinVar_ * rand11();
+    p.deltaRotation = (endSpin_ + endSpinVar_ * rand11() - p.rotation) / ttl;
+    const float a = toRadians(angle_ + angleVar_ * rand11());
+    if (mode_ == EmitterMode::Gravity) {
+        const float s = speed_ + speedVar_ * rand11();
+        p.velocity = Vec2(std::cos(a) * s, std::sin(a) * s);
+        p.radialAccel = radialAccel_ + radialAccelVar_ * rand11();
+        p.tangentialAccel = tangentialAccel_ + tangentialAccelVar_ * rand11();
+        if (rotationIsDir_) p.rotation = -std::atan2(p.velocity.y, p.velocity.x) * 180.0f / kPi;
+    } else {
+        p.radius = startRadius_ + startRadiusVar_ * rand11();
+        const float endRadius = endRadius_ + endRadiusVar_ * rand11();
+        p.deltaRadius = (endRadius - p.radius) / ttl;
+        p.angle = a;
+        p.degreesPerSecond = toRadians(rotatePerSecond_ + rotatePerSecondVar_ * rand11());
+    }
+    particles_.push_back(p);
+}
+
+void ParticleSystem::moveParticle(Particle& p, float dt) const {
+    if (mode_ == EmitterMode::Gravity) {
+        const Vec2 offset = p.pos - sourcePosition_;
+        const float length = offset.length();
+        const Vec2 radial = length > 0 ? offset / length : Vec2::ZERO;
+        const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
+        p.velocity += (radial * p.radialAccel + tangential + gravity_) * dt;
+        p.pos += p.velocity * dt;
+    } else {
+        p.angle += p.degreesPerSecond * dt;
+        p.radius += p.deltaRadius * dt;
+        p.pos = Vec2(sourcePosition_.x - std::cos(p.angle) * p.radius, sourcePosition_.y - std::sin(p.angle) * p.radius);
+    }
+    p.color = Color4F(p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt, p.color.b + p.deltaColor.b * dt,
+                      p.color.a + p.deltaColor.a * dt);
+    p.size = std::max(0.0f, p.size + p.deltaSize * dt);
+    p.rotation += p.deltaRotation * dt;
+}
+
+void ParticleSystem::update(float dt) {
+    if (active_ && emissionRate_ > 0) {
+        const float interval = 1.0f / emissionRate_;
+        if (particles_.size() < total_) emitCounter_ += dt;
+        while (particles_.size() < total_ && emitCounter_ > interval) {
+            addParticle();
+            emitCounter_ -= interval;
+        }
+        elapsed_ += dt;
+        if (duration_ != kDurationInfinity && duration_ < elapsed_) stopSystem();
+    }
+    for (std::size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.timeToLive -= dt;
+        if (p.timeToLive > 0) {
+            moveParticle(p, dt);
+            ++i;
+        } else {
+            p = particles_.back();
+            particles_.pop_back();
+        }
+    }
+    if (!active_ && particles_.empty() && autoRemove_ && getParent()) {
+        unscheduleUpdate();
+        removeFromParentAndCleanup(true);
+    }
+}
+
+Vec2 ParticleSystem::drawnPosition(const Particle& p) const {
+    switch (positionType_) {
+    case PositionType::Free: return p.pos + convertToNodeSpace(p.startPos);
+    case PositionType::Relative: return p.pos - (getPosition() - p.startPos);
+    case PositionType::Grouped: break;
+    }
+    return p.pos;
+}
+
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world) {
+    if (particles_.empty()) return;
+    const uint8_t opacity = getDisplayedOpacity();
+    TexturedQuad quad;
+    const bool pictured = texture_ && !texture_->isStandIn();
+    if (pictured) {
+        quad.texture = texture_;
+        quad.source = Rect(Vec2::ZERO, texture_->getContentSizeInPixels());
+    }
+    quad.blend = blend_;
+    for (const Particle& p : particles_) {
+        const Vec2 at = drawnPosition(p);
+        AffineTransform t = world * AffineTransform::translation(at.x, at.y);
+        if (p.rotation != 0) t = t * AffineTransform::rotationClockwise(p.rotation);
+        const float half = p.size * 0.5f;
+        quad.dest = Rect(-half, -half, p.size, p.size);
+        quad.color = Color4B(channel(p.color.r), channel(p.color.g), channel(p.color.b),
+                             static_cast<uint8_t>(channel(p.color.a) * opacity / 255));
+        renderer.drawQuad(t, quad);
+    }
+}
+
+}  // namespace eng
