@@ -1,0 +1,142 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Color4F.h"
+#include "engine/Node.h"
+#include "engine/Renderer.h"
+#include "engine/skeleton/AnimationTracks.h"
+#include "engine/skeleton/SkeletonPose.h"
+#include "engine/skeleton/TrackEntry.h"
+
+namespace eng {
+
+class Texture2D;
+
+// A node showing a skeletal animation read from "<name>.json" and "<name>.atlas".
+// The load-time scale scales the skeleton's data (bones, pictures), not the node or its
+// children. Animations play on tracks (0 and up) and are advanced every frame while the
+// node is on stage. The node's colour and opacity tint every slot, so FadeTo and TintTo
+// work on it.
+//
+// When the files are missing (or unreadable) the node is a stand-in: it accepts every
+// call, remembers animations, colours and attachments, has a nominal size, lets
+// non-looping animations end after a nominal second, and draws a figure with the name
+// of its track-0 animation. Every animation asked for is noted in the resource registry.
+// The skeleton's origin is the node's origin; a stand-in's figure stands on it.
+//   auto* s = SkeletonNode::create("ObbImg2/UISpn/btn.json", "ObbImg2/UISpn/btn.atlas", 1.0f);
+//   s->setMix("wait", "run", 0.1f);
+//   s->setAnimation(0, "run", false);
+//   s->addAnimation(0, "wait", true);
+class SkeletonNode final : public Node {
+public:
+    // How long an animation of a stand-in lasts.
+    static constexpr float kStandInDuration = 1.0f;
+
+    // Never null: missing files give a stand-in.
+    static SkeletonNode* create(const std::string& jsonFile, const std::string& atlasFile, float scale = 1.0f);
+    SkeletonNode();
+    ~SkeletonNode() override;
+    bool init(const std::string& jsonFile, const std::string& atlasFile, float scale);
+
+    bool isStandIn() const { return !pose_; }
+    float getDataScale() const { return scale_; }
+
+    // --- tracks ---------------------------------------------------------------------------
+    // Null for an unknown animation (the track keeps what it plays).
+    TrackEntry* setAnimation(int track, const std::string& name, bool loop);
+    TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0.0f);
+    void clearTrack(int track = 0);
+    void clearTracks();
+    TrackEntry* getCurrent(int track = 0) const { return tracks_.getCurrent(track); }
+    // The animation playing on a track, or empty.
+    std::string getAnimationName(int track = 0) const;
+    bool hasAnimation(const std::string& name) const;
+    void setMix(const std::string& from, const std::string& to, float duration) { tracks_.setMix(from, to, duration); }
+    void setDefaultMix(float duration) { tracks_.setDefaultMix(duration); }
+    float getMix(const std::string& from, const std::string& to) const { return tracks_.getMix(from, to); }
+    void setTimeScale(float scale) { tracks_.setTimeScale(scale); }
+    float getTimeScale() const { return tracks_.getTimeScale(); }
+
+    // --- pose -------------------------------------------------------------------------------
+    void setToSetupPose();
+    void setBonesToSetupPose();
+    void setSlotsToSetupPose();
+    // Horizontal mirror of the skeleton about its origin.
+    void setFlipX(bool flip);
+    bool isFlipX() const { return flipX_; }
+
+    // --- slots (a missing slot or attachment is ignored) -------------------------------------
+    // Slot names in draw order (none for a stand-in).
+    std::vector<std::string> getSlotNames() const;
+    bool hasSlot(const std::string& slot) const;
+    void setSlotColor(const std::string& slot, const Color4F& color);
+    // White for an unknown slot.
+    Color4F getSlotColor(const std::string& slot) const;
+    // An empty attachment name hides the slot.
+    void setAttachment(const std::string& slot, const std::string& attachment);
+    // The attachment the slot shows, or empty.
+    std::string getAttachment(const std::string& slot) const;
+    // The position, in node space, of the bone carrying the slot; zero for an unknown slot.
+    Vec2 getSlotBonePosition(const std::string& slot) const;
+    // A bone's position in node space and in world space; zero (node space) when unknown.
+    Vec2 getBonePosition(const std::string& bone) const;
+    Vec2 getBoneWorldPosition(const std::string& bone) const { return convertToWorldSpace(getBonePosition(bone)); }
+
+    // --- colour --------------------------------------------------------------------------------
+    // Kept for callers that switch it around fades; pictures are drawn with straight alpha,
+    // so the opacity fades them the same way either way.
+    void setOpacityModifiesColor(bool on) { opacityModifiesColor_ = on; }
+    bool isOpacityModifiesColor() const { return opacityModifiesColor_; }
+
+    // --- listeners for every entry (after the entry's own) ------------------------------------------
+    void setStartListener(TrackEntry::Listener listener) { onStart_ = std::move(listener); }
+    void setCompleteListener(TrackEntry::Listener listener) { onComplete_ = std::move(listener); }
+    void setEndListener(TrackEntry::Listener listener) { onEnd_ = std::move(listener); }
+    void setEventListener(TrackEntry::EventListener listener) { onEvent_ = std::move(listener); }
+
+    // --- frame -------------------------------------------------------------------------------------
+    void onEnter() override;
+    void update(float dt) override;
+    void draw(Renderer& renderer, const AffineTransform& world) override;
+
+    // A picture to draw: `quad.dest` is in the picture's own space, which `transform` places
+    // in node space.
+    struct Quad {
+        AffineTransform transform;
+        TexturedQuad quad;
+    };
+    // The pictures of the current pose, in draw order, tinted by node and slot colours.
+    std::vector<Quad> collectQuads() const;
+    // Where a stand-in draws its figure, in node space.
+    Rect getStandInRect() const;
+
+private:
+    struct StandInSlot {
+        Color4F color;
+        std::string attachment;
+    };
+    const Animation* resolve(const std::string& name);
+    void deliverNotices();
+    void refreshWorld();
+    int slotIndex(const std::string& slot) const;
+
+    std::string name_;  // the skeleton file, as the registry notes it
+    std::shared_ptr<const SkeletonData> data_;
+    std::vector<Texture2D*> pages_;  // one reference each, by atlas page
+    std::unique_ptr<SkeletonPose> pose_;  // null for a stand-in
+    AnimationTracks tracks_;
+    std::unordered_map<std::string, Animation> standInAnimations_;
+    std::map<std::string, StandInSlot> standInSlots_;
+    float scale_ = 1.0f;
+    bool flipX_ = false;
+    bool opacityModifiesColor_ = true;
+    TrackEntry::Listener onStart_, onComplete_, onEnd_;
+    TrackEntry::EventListener onEvent_;
+};
+
+}  // namespace eng
