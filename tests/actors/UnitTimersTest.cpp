@@ -37,8 +37,10 @@ TEST_F(UnitTimersTest, AUnitArmsItsTimersWithTheBattlesSpeedWhenItComesOnStage) 
     seconds(1.5f);
     EXPECT_EQ(u->att, u->baseAtt);
 
+    u->retain();
     u->removeFromParentAndCleanup(false);
     EXPECT_FALSE(anyArmed(u));
+    u->release();
 }
 
 TEST_F(UnitTimersTest, UnitsOutsideARunningBattleArmNothing) {
