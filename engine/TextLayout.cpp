@@ -17,6 +17,7 @@ std::size_t nextCharacter(const std::string& s, std::size_t i) {
 void wrapParagraph(const std::string& paragraph, const std::string& fontName, float fontSize, float maxWidth,
                    const TextMetrics& metrics, std::vector<std::string>& lines) {
     std::string rest = paragraph;
+    bool broken = false;
     while (!rest.empty() && metrics.lineWidth(rest, fontName, fontSize) > maxWidth) {
         // The longest prefix that fits, preferably ending before a space.
         std::size_t fit = 0;
@@ -39,8 +40,9 @@ void wrapParagraph(const std::string& paragraph, const std::string& fontName, fl
         }
         lines.push_back(rest.substr(0, cut));
         rest.erase(0, resume);
+        broken = true;
     }
-    lines.push_back(rest);
+    if (!rest.empty() || !broken) lines.push_back(rest);
 }
 
 }  // namespace

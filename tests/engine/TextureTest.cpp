@@ -59,7 +59,9 @@ TEST_F(TextureTest, ImageHeadersGiveThePixelSize) {
     for (const Case& c : cases) {
         Size size(-1, -1);
         EXPECT_EQ(readImageSize((root / c.file).string(), size), c.ok) << c.file;
-        if (c.ok) EXPECT_EQ(size, c.size) << c.file;
+        if (c.ok) {
+            EXPECT_EQ(size, c.size) << c.file;
+        }
     }
 }
 

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "MediaFixture.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Texture2D.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/ScaleTo.h"
+
+using namespace eng;
+
+namespace {
+
+const char* kBurst = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><real>20</real>
+  <key>duration</key><real>0.2</real>
+  <key>particleLifespan</key><real>0.3</real>
+  <key>particleLifespanVariance</key><real>0</real>
+  <key>angle</key><real>90</real>
+  <key>angleVariance</key><real>30</real>
+  <key>speed</key><real>100</real>
+  <key>sourcePositionVariancex</key><real>5</real>
+  <key>sourcePositionVariancey</key><real>6</real>
+  <key>startParticleSize</key><real>10</real>
+  <key>startParticleSizeVariance</key><real>2</real>
+  <key>finishParticleSize</key><real>4</real>
+  <key>startColorRed</key><real>1</real>
+  <key>startColorGreen</key><real>0.5</real>
+  <key>startColorBlue</key><real>0</real>
+  <key>startColorAlpha</key><real>1</real>
+  <key>finishColorRed</key><real>0.2</real>
+  <key>finishColorAlpha</key><real>0</real>
+  <key>blendFuncSource</key><integer>770</integer>
+  <key>blendFuncDestination</key><integer>1</integer>
+  <key>emitterType</key><real>0</real>
+  <key>textureFileName</key><string>spark.png</string>
+</dict></plist>)";
+
+class ParticleTest : public MediaFixture {};
+
+TEST_F(ParticleTest, ReadsTheParticleFile) {
+    writeFile("Effect/Particle/fireball.plist", kBurst);
+    writePng("Effect/Particle/spark.png", 16, 16);
+    ParticleSystem* p = ParticleSystem::create("Effect/Particle/fireball.plist");
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->isStandIn());
+    EXPECT_EQ(p->getTotalParticles(), 20u);
+    EXPECT_FLOAT_EQ(p->getDuration(), 0.2f);
+    EXPECT_FLOAT_EQ(p->getLife(), 0.3f);
+    EXPECT_FLOAT_EQ(p->getEmissionRate(), 20 / 0.3f);
+    EXPECT_EQ(p->getPosVar(), Vec2(5, 6));
+    EXPECT_FLOAT_EQ(p->getStartSizeVar(), 2.0f);
+    EXPECT_EQ(p->getStartColor(), Color4F(1, 0.5f, 0, 1));
+    EXPECT_EQ(p->getEndColor(), Color4F(0.2f, 0, 0, 0));
+    EXPECT_EQ(p->getBlendFunc(), BlendFunc::ADDITIVE);
+    ASSERT_NE(p->getTexture(), nullptr);
+    EXPECT_EQ(p->getTexture()->getName(), "Effect/Particle/spark.png");
+    p->setTexture("Effect/Particle/eff_p_heart.png");
+    EXPECT_EQ(p->getTexture()->getName(), "Effect/Particle/eff_p_heart.png");
+    p->setTotalParticles(p->getTotalParticles() / 2);
+    EXPECT_EQ(p->getTotalParticles(), 10u);
+
+    scene->addChild(p);
+    frames(6);
+    EXPECT_GT(p->getParticleCount(), 0u);
+    EXPECT_LE(p->getParticleCount(), 10u);
+    const auto quads = backend.renderer().lastFrameOf("quad");
+    ASSERT_EQ(quads.size(), p->getParticleCount());
+    EXPECT_EQ(quads[0].blend, BlendFunc::ADDITIVE);
+}
+
+TEST_F(ParticleTest, FinishedEmitterRemovesItselfButAnInfiniteOneNever) {
+    writeFile("Effect/Particle/fireball.plist", kBurst);
+    ParticleSystem* burst = ParticleSystem::create("Effect/Particle/fireball.plist");
+    burst->setAutoRemoveOnFinish(true);
+    ParticleSystem* endless = ParticleSystem::create("Effect/Particle/fireball.plist");
+    endless->setDuration(ParticleSystem::kDurationInfinity);
+    endless->setAutoRemoveOnFinish(true);
+    ParticleSystem* kept = ParticleSystem::create("Effect/Particle/fireball.plist");  // finishes, not auto-removed
+    scene->addChild(burst, 0, 1);
+    scene->addChild(endless, 0, 2);
+    scene->addChild(kept, 0, 3);
+    frames(10);
+    EXPECT_NE(scene->getChildByTag(1), nullptr);  // still emitting
+    frames(50);                                    // 0.2 s of emission and 0.3 s of life are over
+    EXPECT_EQ(scene->getChildByTag(1), nullptr);
+    EXPECT_NE(scene->getChildByTag(2), nullptr);
+    EXPECT_TRUE(endless->isActive());
+    ASSERT_NE(scene->getChildByTag(3), nullptr);
+    EXPECT_FALSE(kept->isActive());
+    EXPECT_EQ(kept->getParticleCount(), 0u);
+}
+
+TEST_F(ParticleTest, MissingFileGivesAWorkingStandInThatStillRemovesItself) {
+    ParticleSystem* p = ParticleSystem::create("Effect/Particle/ptc_melt_pre.plist");
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isStandIn());
+    EXPECT_GT(p->getTotalParticles(), 0u);
+    EXPECT_GT(p->getDuration(), 0.0f);
+    EXPECT_EQ(logLines("ptc_melt_pre.plist"), 1u);
+    p->setAutoRemoveOnFinish(true);
+    scene->addChild(p, 0, 7);
+    frames(10);
+    EXPECT_GT(p->getParticleCount(), 0u);
+    EXPECT_EQ(backend.renderer().lastFrameOf("quad").size(), p->getParticleCount());
+    frames(120);
+    EXPECT_EQ(scene->getChildByTag(7), nullptr);
+    EXPECT_EQ(ParticleSystem::create(""), nullptr);
+}
+
+TEST_F(ParticleTest, MovesAndScalesWithActions) {
+    writeFile("Effect/Particle/fireball.plist", kBurst);
+    ParticleSystem* p = ParticleSystem::create("Effect/Particle/fireball.plist");
+    p->setDuration(ParticleSystem::kDurationInfinity);
+    p->setPositionType(ParticleSystem::PositionType::Grouped);
+    p->setPosition(100, 100);
+    scene->addChild(p);
+    p->runAction(MoveBy::create(0.25f, Vec2(300, 0)));
+    p->runAction(ScaleTo::create(0.25f, 2.0f));
+    frames(30);
+    EXPECT_NEAR(p->getPositionX(), 400, 0.01);
+    EXPECT_FLOAT_EQ(p->getScale(), 2.0f);
+    const auto quads = backend.renderer().lastFrameOf("quad");
+    ASSERT_FALSE(quads.empty());
+    for (const auto& q : quads) {
+        EXPECT_FLOAT_EQ(q.world.a, 2.0f);  // grouped particles scale with the emitter
+        EXPECT_NEAR(q.world.tx, 400, 2 * (5 + 0.5 * 100 + 12));
+    }
+}
+
+}  // namespace
