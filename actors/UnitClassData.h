@@ -16,28 +16,10 @@ struct StatLevel {
     bool operator==(const StatLevel&) const = default;
 };
 
-// The roster entry of one unit kind in one mode and language: what a unit (and its card)
-// takes from the roster when it is built. The member defaults are the values every kind
-// starts from; the roster writes each kind's own values over them.
-struct UnitClassData {
-    UnitKind kind = UnitKind::None;
-
-    // Card stats written by the roster (luck and current HP/MP stay the card's).
-    int32_t maxHP = 80;
-    int32_t maxMP = 50;
-    int32_t att = 0;
-    int32_t def = 0;
-    std::array<StatLevel, kStatCount> levels{};  // indexed by StatType
-
-    // Values declared with the card part.
-    float spd_Walk = 1.0f;
-    int32_t wisdom = 20;
-    int32_t range_Att = 0;
-    int32_t cost_BP = 5;
-    int32_t per_Poise = 50;
-    int32_t sec_CoolTime = 8;
-
-    // Values of the unit.
+// The roster values a unit keeps as its own fields (the unit derives from this record,
+// so the code has one name per field). The member defaults are the values every kind
+// starts from.
+struct UnitRosterValues {
     std::string str_Name = " ";  // English in every language
     UnitTier unitTier = UnitTier::Normal;
     EleType eleType = EleType::None;
@@ -86,9 +68,32 @@ struct UnitClassData {
     // Picture under the unit ("ObbImg/Character/" + this); " " means no shadow.
     std::string shadowFile = " ";
 
-    const StatLevel& level(StatType s) const { return levels[static_cast<int>(s)]; }
     // Room of the Space Jail's jail list (0 for every other skill).
     int32_t jailCapacity() const {
         return skType == UnitSkType::Jail && max_CtSkill > 0 ? max_CtSkill : 0;
     }
+};
+
+// The roster entry of one unit kind in one mode and language: the unit's own values and
+// what its card part takes (stats, levels and the card-declared values). The roster
+// writes each kind's own values over the defaults.
+struct UnitClassData : UnitRosterValues {
+    UnitKind kind = UnitKind::None;
+
+    // Card stats written by the roster (luck and current HP/MP stay the card's).
+    int32_t maxHP = 80;
+    int32_t maxMP = 50;
+    int32_t att = 0;
+    int32_t def = 0;
+    std::array<StatLevel, kStatCount> levels{};  // indexed by StatType
+
+    // Values declared with the card part.
+    float spd_Walk = 1.0f;
+    int32_t wisdom = 20;
+    int32_t range_Att = 0;
+    int32_t cost_BP = 5;
+    int32_t per_Poise = 50;
+    int32_t sec_CoolTime = 8;
+
+    const StatLevel& level(StatType s) const { return levels[static_cast<int>(s)]; }
 };

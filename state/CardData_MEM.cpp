@@ -5,6 +5,7 @@ CardData_MEM::RosterFiller CardData_MEM::rosterFiller_ = nullptr;
 CardData_MEM* CardData_MEM::create() { return eng::createAutoreleased<CardData_MEM>(); }
 
 bool CardData_MEM::init() {
+    if (!CardDataBase::init()) return false;
     unitEqArr_MEM.reserve(kEquipCapacity);
     return true;
 }
@@ -22,6 +23,18 @@ bool CardData_MEM::isValueEmpty() const {
 }
 
 void CardData_MEM::copyValue(const CardData_MEM* src) {
+    if (!src || src == this) return;
+    copyStats(src);
+    unitEqArr_MEM.clear();
+    for (const ItemData_MEM* item : src->unitEqArr_MEM) {
+        ItemData_MEM* copy = ItemData_MEM::create();
+        if (!copy) continue;
+        copy->copyData(item);
+        unitEqArr_MEM.pushBack(copy);
+    }
+}
+
+void CardData_MEM::copyStats(const CardData_MEM* src) {
     if (!src || src == this) return;
     unitKind = src->unitKind;
     maxHP = src->maxHP;
@@ -48,13 +61,6 @@ void CardData_MEM::copyValue(const CardData_MEM* src) {
     att_EQ = src->att_EQ;
     def_EQ = src->def_EQ;
     luck_EQ = src->luck_EQ;
-    unitEqArr_MEM.clear();
-    for (const ItemData_MEM* item : src->unitEqArr_MEM) {
-        ItemData_MEM* copy = ItemData_MEM::create();
-        if (!copy) continue;
-        copy->copyData(item);
-        unitEqArr_MEM.pushBack(copy);
-    }
 }
 
 int32_t CardData_MEM::getAvgLv() const {

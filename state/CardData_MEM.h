@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "engine/Ref.h"
+#include "engine/Node.h"
 #include "engine/RefVector.h"
 #include "state/ItemData_MEM.h"
 
-// A card becomes an engine sprite (the unit object derives from it) once the scene
-// layer exists; until then it is a bare reference-counted object.
-using CardDataBase = eng::Ref;
+// A card is an engine node because the unit object derives from it; a card on its own
+// is never added to a scene.
+using CardDataBase = eng::Node;
 
 // One owned unit card: its kind, stats, levels, formation slot and equipped items.
 // The unit object derives from it, so a unit is a card with a body.
@@ -27,6 +27,8 @@ public:
     // Takes src's stored values and replaces the equipped items by copies of src's.
     // Copying a card onto itself leaves it as it is.
     void copyValue(const CardData_MEM* src);
+    // Takes src's stored values but keeps its own equipped items (their records stay the same objects).
+    void copyStats(const CardData_MEM* src);
     // Mean of the five stat levels, truncated toward zero.
     int32_t getAvgLv() const;
 
@@ -92,7 +94,7 @@ protected:
     friend T* eng::createAutoreleased(Args&&...);
     CardData_MEM() = default;
     ~CardData_MEM() override = default;
-    bool init();
+    bool init() override;
 
 private:
     static RosterFiller rosterFiller_;

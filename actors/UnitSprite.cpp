@@ -1,0 +1,159 @@
+#include "actors/UnitSprite.h"
+
+#include "actors/BattleField.h"
+#include "actors/RosterFiller.h"
+#include "actors/UnitLevelUp.h"
+#include "actors/UnitRoster.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+constexpr int32_t kIdRange = 32000;
+// Random draws before a crowded battle falls back to walking the ids in order.
+constexpr int kIdDraws = 64;
+
+int32_t randomUnitId() {
+    return 1 + static_cast<int32_t>(eng::Random::instance().random01() * static_cast<float>(kIdRange));
+}
+
+// A random id from 1 to 32000 that no unit of the battle carries (versus messages name
+// units by id). Without a battle any draw will do.
+int32_t drawUnitId(const BattleField* field) {
+    int32_t id = randomUnitId();
+    if (!field) return id;
+    for (int i = 1; i < kIdDraws && field->isUnitIdInUse(id); ++i) id = randomUnitId();
+    for (int32_t step = 0; step < kIdRange && field->isUnitIdInUse(id); ++step) id = id % kIdRange + 1;
+    if (field->isUnitIdInUse(id)) eng::log("UnitSprite_createUnit - no free unit id left, %d is shared", id);
+    return id;
+}
+
+}  // namespace
+
+UnitSprite* UnitSprite::create(bool isDataOnly, CardData_MEM* card, int32_t level, LangType langType, BtType btType,
+                               BattleField* layer, int32_t theID, UnitKind kind, int32_t hp, int32_t mp, bool isParty,
+                               bool isExpBar, bool isHalfAppear) {
+    eng::log("UnitSprite_createUnit 호출 _theID : %d , kind : %d", theID, toInt(kind));
+    auto* unit = new UnitSprite();
+    unit->isDataOnly = isDataOnly;
+    unit->linkCard(card);
+    unit->unitLevel = level;
+    unit->langType = langType;
+    unit->btType = btType;
+    unit->battleBaseLayer = layer;
+    if (btType == BtType::Lane) {
+        unit->battleLayer = layer;
+    } else if (btType == BtType::Duel) {
+        unit->duelLayer = layer;
+    } else {
+        eng::log("UnitSprite_createUnit - 예외 케이스 발생! btType 이 없다");
+    }
+    unit->theID = theID != 0 ? theID : drawUnitId(layer);
+    unit->unitKind = card ? card->unitKind : toInt(kind);
+    unit->curHP = hp;
+    unit->curMP = mp;
+    unit->isParty = isParty;
+    unit->isExpBar = isExpBar;
+    unit->isHalfAppear = isHalfAppear;
+    if (!unit->init()) {
+        delete unit;
+        return nullptr;
+    }
+    unit->autorelease();
+    return unit;
+}
+
+UnitSprite::~UnitSprite() { linkCard(nullptr); }
+
+void UnitSprite::linkCard(CardData_MEM* card) {
+    if (card == curCdMEM) return;
+    if (card) card->retain();
+    if (curCdMEM) curCdMEM->release();
+    curCdMEM = card;
+}
+
+bool UnitSprite::init() {
+    if (!CharSprite::init()) return false;
+    barOpacity = 255;
+    co_FaceMul = 1.0f;
+    btSpdMulti = 1.0f;
+    initClassData();
+
+    actionNode = eng::Sprite::create();
+    addChild(actionNode);
+
+    halfWidth = static_cast<int32_t>(static_cast<float>(halfWidth) * screenScale * spineScale);
+    bodyHeight = static_cast<int32_t>(static_cast<float>(bodyHeight) * screenScale * spineScale);
+
+    takeCardValues();
+    baseAtt = att;
+    if (curHP <= 0) curHP = maxHP;
+    if (curMP <= 0) curMP = maxMP;
+    // The card takes the filled-in values back; its item records stay the same objects.
+    if (curCdMEM) curCdMEM->copyStats(this);
+
+    if (!isDataOnly) buildPictures();
+
+    cnt_SkillLeft = max_CtSkill;
+    curTurn = turnDelayTime;
+    curCtSkl = skillDelayTime;
+    curMulAtt = 1.0f;
+    cnt_DuelAtt = 0.0f;
+    cnt_Charm = 0;
+    is_Created = isAttackAnimating = is_Died = false;
+    curActState = UnitActState::Ready;
+    curMotion = UnitMotion::Wait;
+
+    if (btType == BtType::Duel) add_AvoidEffect();
+    return true;
+}
+
+void UnitSprite::initClassData() {
+    eng::log("UnitSprite::initClassData - kind:%d", unitKind);
+    const UnitClassData data = makeClassData(static_cast<UnitKind>(unitKind), btType, langType);
+    static_cast<UnitRosterValues&>(*this) = data;
+    writeRosterStats(*this, data);
+    randMaxCts();
+    prisonUnitArr.clear();
+    prisonUnitArr.reserve(static_cast<std::size_t>(jailCapacity()));
+    if (shadowFile != " ") {
+        shadowSpr = eng::Sprite::create("ObbImg/Character/" + shadowFile);
+        shadowSpr->setBlendFunc(eng::BlendFunc::MULTIPLY);
+        shadowSpr->setOpacity(0);
+        shadowSpr->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        addChild(shadowSpr, -1, -1);
+    }
+}
+
+// An empty card takes the roster values of its kind; any other card gives the unit its
+// values and copies of its items; without a card the level argument grows the stats.
+void UnitSprite::takeCardValues() {
+    if (curCdMEM && curCdMEM->isValueEmpty()) {
+        curCdMEM->copyStats(this);
+    } else if (curCdMEM) {
+        copyValue(curCdMEM);
+    } else if (unitLevel > 0) {
+        tryLvUP(unitLevel, unitLevel, unitLevel, unitLevel, unitLevel);
+    }
+}
+
+bool UnitSprite::tryLvUP(int32_t hp, int32_t mp, int32_t att, int32_t def, int32_t luck) {
+    return ::tryLvUP(*this, hp, mp, att, def, luck);
+}
+
+float UnitSprite::randMaxCts() {
+    const double r = eng::Random::instance().random01();
+    turnDelayTime = static_cast<float>((2.5 / (static_cast<double>(spd_Walk) + 0.25)) * (1.3 * r + 0.15) + 1.1);
+    avoidDelayTime = turnDelayTime / 2;
+    return avoidDelayTime;
+}
+
+void UnitSprite::add_AvoidEffect() {
+    avoidOkSpr = eng::Sprite::create("UI/missionUI/mission_ok.png");
+    avoidBadSpr = eng::Sprite::create("UI/missionUI/mission_bad.png");
+    for (eng::Sprite* mark : {avoidOkSpr, avoidBadSpr}) {
+        mark->setVisible(false);
+        addChild(mark, 10);
+    }
+}
