@@ -164,7 +164,7 @@ private:
     eng::Node* makeBackgroundLayer(const std::string& file, const char* failure);
     void removeOwnChild(eng::Node* child);
     // A centred text window of a preset with its text origin at `origin`.
-    DialogWindow* makeTextWindow(DialType preset, eng::Vec2 origin);
+    DialogWindow* centredTextWindow(DialType preset, eng::Vec2 origin);
 
     ScreenMetrics metrics_;
     bool internetConnected_ = false;

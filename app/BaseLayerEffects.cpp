@@ -30,7 +30,7 @@ void BaseLayer::remove_AddChild_Handler(eng::Node* node) {
     if (node) node->removeFromParentAndCleanup(true);
 }
 
-DialogWindow* BaseLayer::makeTextWindow(DialType preset, eng::Vec2 origin) {
+DialogWindow* BaseLayer::centredTextWindow(DialType preset, eng::Vec2 origin) {
     DialogWindow* window = DialogWindow::create();
     if (!window) return nullptr;
     window->setEnv(preset);
@@ -66,7 +66,7 @@ void BaseLayer::viewMsg(const std::string& text, int z, eng::Vec2 position, floa
 }
 
 void BaseLayer::viewBalloonMsg(const std::string& text, int z, eng::Vec2 position, float jump, float hold, float fade) {
-    DialogWindow* window = makeTextWindow(11, position);
+    DialogWindow* window = centredTextWindow(11, position);
     if (!window) return;
     addChild(window, z);
     window->runTxt(text);
@@ -79,7 +79,7 @@ void BaseLayer::viewDialEff(bool withFace, bool withDim, const std::string& text
                             eng::Vec2 position, float delay, float hold) {
     const float s = metrics_.scale;
     const float q = hold / 4;
-    DialogWindow* window = makeTextWindow(preset, position);
+    DialogWindow* window = centredTextWindow(preset, position);
     if (window) {
         window->setFontSize(fontSize);
         window->setOpacity(0);
