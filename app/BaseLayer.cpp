@@ -4,6 +4,8 @@
 
 #include "app/AppUtils.h"
 #include "app/BackgroundArt.h"
+#include "app/DialogWindow.h"
+#include "app/SpineButton.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -12,11 +14,16 @@
 #include "engine/Sprite.h"
 #include "engine/audio/AudioEngine.h"
 
+BaseLayer::BaseLayer() = default;
+
+BaseLayer::~BaseLayer() = default;
+
 bool BaseLayer::init() {
     if (!eng::Layer::init()) return false;
     metrics_ = ScreenMetrics::fromVisibleSize(eng::Director::getInstance()->getVisibleSize());
     winSize = metrics_.winSize;
     metrics_.logScreenBaseStart();
+    languageButtons.reserve(8);
     buildFadeNodes();
     buildPopup();
     audioEngine_ = eng::AudioEngine::getInstance();
@@ -29,8 +36,6 @@ void BaseLayer::onEnter() {
     eng::Layer::onEnter();
     eng::log("BaseLayer::onEnter");
 }
-
-void BaseLayer::onExit() { eng::Layer::onExit(); }
 
 eng::Sprite* BaseLayer::makeScreenRect(const eng::Color3B& colour, uint8_t opacity, int z) {
     eng::Sprite* rect = eng::Sprite::create();

@@ -6,12 +6,15 @@
 #include "app/ScreenMetrics.h"
 #include "engine/Color3B.h"
 #include "engine/Layer.h"
+#include "engine/RefVector.h"
+
+class DialogWindow;
+class SpineButton;
 
 namespace eng {
 class AudioEngine;
 class CallFuncN;
 class FiniteTimeAction;
-class LabelBase;
 class Menu;
 class ParallaxNode;
 class Sprite;
@@ -52,7 +55,6 @@ public:
 
     bool init() override;
     void onEnter() override;
-    void onExit() override;
 
     // --- what screens and widgets read ------------------------------------------------------------
     const ScreenMetrics& getMetrics() const { return metrics_; }
@@ -98,7 +100,7 @@ public:
     eng::Sprite* getPopupDim() const { return popupDim_; }
     eng::Sprite* getPopupWindow() const { return popupWindow_; }
     eng::Sprite* getPopupTitle() const { return popupTitle_; }
-    eng::LabelBase* getPopupText() const { return popupText_; }
+    DialogWindow* getPopupText() const { return popupText_; }
     eng::Menu* getPopupMenu() const { return popupMenu_; }
 
     // --- back key, connectivity, record box --------------------------------------------------------
@@ -110,8 +112,8 @@ public:
     void tryToNetworkConnect(LangType lang);
     void view_InternetConnection_Off();
     void addRecordUI(int z);
-    eng::LabelBase* getBestRecordLabel() const { return bestRecordLabel_; }
-    eng::LabelBase* getPrevRecordLabel() const { return prevRecordLabel_; }
+    DialogWindow* getBestRecordLabel() const { return bestRecordLabel_; }
+    DialogWindow* getPrevRecordLabel() const { return prevRecordLabel_; }
 
     // --- floating messages and effects ---------------------------------------------------------------
     void viewPtcEff(const std::string& name, eng::Vec2 from, eng::Vec2 to, float seconds);
@@ -135,7 +137,8 @@ public:
     static std::string getStringTip(LangType lang, bool isRandom, bool wantHint, int tipNo);
 
 protected:
-    BaseLayer() = default;
+    BaseLayer();
+    ~BaseLayer() override;
 
     // Fields screens use by their logged names.
     eng::Size winSize;
@@ -143,7 +146,8 @@ protected:
     int curPopUpType = 0;                        // kind of the open common popup, 0 none
     bool isVerNotiOn = false;                    // the new-heroes notice is open over this screen
     bool isHelpOn = false;                       // the options overlay is open over this screen
-    bool isOfflineNoticeShown = false;           // the game-services sender showed it once here
+    // Buttons whose captions follow the language; the options overlay refreshes them on close.
+    eng::RefVector<SpineButton> languageButtons;
 
 private:
     void buildFadeNodes();
@@ -159,6 +163,8 @@ private:
     void runOnCarrier(eng::FiniteTimeAction* steps, NodeHandler handler);
     eng::Node* makeBackgroundLayer(const std::string& file, const char* failure);
     void removeOwnChild(eng::Node* child);
+    // A centred text window of a preset with its text origin at `origin`.
+    DialogWindow* centredTextWindow(DialType preset, eng::Vec2 origin);
 
     ScreenMetrics metrics_;
     bool internetConnected_ = false;
@@ -174,10 +180,10 @@ private:
     eng::Sprite* popupDim_ = nullptr;
     eng::Sprite* popupWindow_ = nullptr;
     eng::Sprite* popupTitle_ = nullptr;
-    eng::LabelBase* popupText_ = nullptr;
+    DialogWindow* popupText_ = nullptr;
     eng::Menu* popupMenu_ = nullptr;
     eng::ParallaxNode* background_ = nullptr;
     eng::Node* bgUpper_ = nullptr;
-    eng::LabelBase* bestRecordLabel_ = nullptr;
-    eng::LabelBase* prevRecordLabel_ = nullptr;
+    DialogWindow* bestRecordLabel_ = nullptr;
+    DialogWindow* prevRecordLabel_ = nullptr;
 };

@@ -3,13 +3,13 @@
 
 #include "app/ElementChart.h"
 #include "app/ElementTexts.h"
-#include "app/ToolkitSeam.h"
+#include "app/DialogWindow.h"
 #include "engine/Actions.h"
 #include "engine/LabelBMFont.h"
-#include "engine/LabelBase.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
 
 eng::CallFuncN* BaseLayer::removalStep(NodeHandler handler) {
     return eng::CallFuncN::create([this, handler](eng::Node* n) { (this->*handler)(n); });
@@ -28,6 +28,15 @@ void BaseLayer::spr_CompleteHandler(eng::Node* node) {
 
 void BaseLayer::remove_AddChild_Handler(eng::Node* node) {
     if (node) node->removeFromParentAndCleanup(true);
+}
+
+DialogWindow* BaseLayer::centredTextWindow(DialType preset, eng::Vec2 origin) {
+    DialogWindow* window = DialogWindow::create();
+    if (!window) return nullptr;
+    window->setEnv(preset);
+    window->setAlignment(AlignCentre);
+    window->setTextOrigin(origin);
+    return window;
 }
 
 void BaseLayer::viewPtcEff(const std::string& name, eng::Vec2 from, eng::Vec2 to, float seconds) {
@@ -57,10 +66,10 @@ void BaseLayer::viewMsg(const std::string& text, int z, eng::Vec2 position, floa
 }
 
 void BaseLayer::viewBalloonMsg(const std::string& text, int z, eng::Vec2 position, float jump, float hold, float fade) {
-    eng::LabelBase* window = ToolkitSeam::makeTextWindow(11, AlignCentre, position);
+    DialogWindow* window = centredTextWindow(11, position);
     if (!window) return;
     addChild(window, z);
-    ToolkitSeam::runTxt(window, text);
+    window->runTxt(text);
     window->runAction(eng::Sequence::create(eng::JumpBy::create(jump, eng::Vec2::ZERO, 100 * metrics_.scale, 1),
                                             eng::DelayTime::create(hold), eng::FadeTo::create(fade, 0),
                                             removalStep(&BaseLayer::spr_CompleteHandler), nullptr));
@@ -70,12 +79,12 @@ void BaseLayer::viewDialEff(bool withFace, bool withDim, const std::string& text
                             eng::Vec2 position, float delay, float hold) {
     const float s = metrics_.scale;
     const float q = hold / 4;
-    eng::LabelBase* window = ToolkitSeam::makeTextWindow(preset, AlignCentre, position);
+    DialogWindow* window = centredTextWindow(preset, position);
     if (window) {
-        ToolkitSeam::setFontSize(window, fontSize);
+        window->setFontSize(fontSize);
         window->setOpacity(0);
         addChild(window, kZMessage);
-        ToolkitSeam::runTxt(window, text);
+        window->runTxt(text);
         window->runAction(eng::Sequence::create(
             eng::DelayTime::create(delay),
             eng::Spawn::create(eng::JumpBy::create(q, eng::Vec2::ZERO, 100 * s, 1), eng::FadeTo::create(q, 255),
@@ -134,7 +143,8 @@ void BaseLayer::viewSpineUI(const std::string& path, const std::string& animatio
 void BaseLayer::viewSpineUI_Core(const std::string& path, const std::string& animation, bool loop, eng::Vec2 position,
                                  int frames, bool autoRemove) {
     eng::Sprite* holder = eng::Sprite::create();
-    if (eng::Node* skeleton = ToolkitSeam::makeSkeleton(path, metrics_.scale, animation, loop)) {
+    if (eng::SkeletonNode* skeleton = eng::SkeletonNode::create(path + ".json", path + ".atlas", metrics_.scale)) {
+        skeleton->setAnimation(0, animation, loop);
         skeleton->setPosition(position);
         holder->addChild(skeleton);
     }

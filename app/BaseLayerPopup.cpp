@@ -1,16 +1,15 @@
 // The screen base's common popup, back-key switch, connectivity check and record box.
 #include "app/BaseLayer.h"
 
-#include "app/ToolkitSeam.h"
+#include "app/AppUtils.h"
+#include "app/DialogWindow.h"
 #include "engine/Actions.h"
-#include "engine/LabelBase.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
-#include "host/HostBridge.h"
-#include "host/HostMethods.h"
+#include "host/ActivityQuery.h"
 
 void BaseLayer::buildPopup() {
     const float s = metrics_.scale;
@@ -35,7 +34,9 @@ void BaseLayer::buildPopup() {
     popupTitle_->setPosition(centre + eng::Vec2(0, 220 * s));
     popupRoot_->addChild(popupTitle_, kZPopup + 2);
 
-    popupText_ = ToolkitSeam::makeTextWindow(7, AlignCentre, centre);
+    popupText_ = DialogWindow::create();
+    popupText_->setEnv(7);
+    popupText_->setAlignment(AlignCentre);
     popupText_->setOpacity(255);
     popupRoot_->addChild(popupText_, kZPopup + 2);
 
@@ -66,7 +67,7 @@ void BaseLayer::showPopupParts(bool visible) {
     }
 }
 
-void BaseLayer::setPopupText(const std::string& text) { ToolkitSeam::runTxt(popupText_, text); }
+void BaseLayer::setPopupText(const std::string& text) { popupText_->runTxt(text); }
 
 void BaseLayer::viewOnPopup() { showPopupParts(true); }
 
@@ -107,14 +108,9 @@ void BaseLayer::tryToNetworkConnect(LangType lang) {
     networkCheckRunning_ = true;
     internetConnected_ = false;
     workOnLoading(lang, true);
-    host::HostBridge& bridge = host::HostBridge::instance();
-    const host::HostObject activity = bridge.activityObject();
-    host::MethodInfo method;
-    if (bridge.getMethodInfo(method, host::kActivityClass, "isConnectedToInternet", "()Z",
-                             "BaseLayer::isConnectedToInternet") &&
-        activity) {
-        internetConnected_ = bridge.callBooleanMethod(activity, method);
-    }
+    // A host that cannot be asked counts as offline.
+    internetConnected_ =
+        host::ActivityQuery::ask("isConnectedToInternet", "BaseLayer::isConnectedToInternet").value_or(false);
     if (!internetConnected_) eng::log("BaseLayer::tryToNetworkConnect 에서 인터넷 연결이 안되어 있단다?");
     workOffLoading();
     networkCheckRunning_ = false;
@@ -136,7 +132,7 @@ void BaseLayer::view_InternetConnection_Off() {
 
 void BaseLayer::addRecordUI(int z) {
     const float s = metrics_.scale;
-    eng::Node* box = ToolkitSeam::makeBox(BoxDark, eng::Vec2(1, 1), eng::Size(500 * s, 200 * s),
+    eng::Sprite* box = AppUtils::getBoxSpr(BoxDark, eng::Vec2(1, 1), eng::Size(500 * s, 200 * s),
                                           static_cast<int>(94 * s), 200);
     box->setPosition(winSize.width, winSize.height - 100 * s);
     addChild(box, z);
@@ -155,9 +151,9 @@ void BaseLayer::addRecordUI(int z) {
         {korean ? "최근 기록 : " : "PREV RECORD : ", {0, -90}, AlignLeft, 3},
         {" ", {440, -130}, AlignRight, 0},
     };
-    eng::LabelBase* labels[4] = {};
+    DialogWindow* labels[4] = {};
     for (int i = 0; i < 4; ++i) {
-        labels[i] = ToolkitSeam::makeDialog(rows[i].text, origin + rows[i].offset * s, rows[i].align, rows[i].colour);
+        labels[i] = AppUtils::makeDialog(rows[i].text, origin + rows[i].offset * s, rows[i].align, rows[i].colour);
         addChild(labels[i], z + 1);
     }
     bestRecordLabel_ = labels[1];

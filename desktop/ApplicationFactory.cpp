@@ -1,7 +1,5 @@
 #include "desktop/ApplicationFactory.h"
 
-#include "desktop/PlaceholderApplication.h"
+#include "app/AppDelegate.h"
 
-// The one line to change when the game's app delegate exists:
-// return std::make_unique<AppDelegate>();
-std::unique_ptr<eng::Application> createApplication() { return std::make_unique<PlaceholderApplication>(); }
+std::unique_ptr<eng::Application> createApplication() { return std::make_unique<AppDelegate>(); }

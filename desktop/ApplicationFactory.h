@@ -4,5 +4,5 @@
 
 #include "engine/Application.h"
 
-// The game's app delegate, made once by main (a placeholder title screen for now).
+// The game's app delegate, made once by main.
 std::unique_ptr<eng::Application> createApplication();

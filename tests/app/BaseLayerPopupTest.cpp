@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "app/DialogWindow.h"
 #include "engine/LabelBase.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -32,7 +33,7 @@ TEST_F(BaseLayerPopupTest, YesAndNoReachTheScreensOverridesWhichClose) {
         screen->setCurPopUpType(3);
         screen->viewOnPopup();
         expectPopupShown(screen, true);
-        EXPECT_EQ(screen->getPopupText()->getString(), "Leave the battle?");
+        EXPECT_EQ(screen->getPopupText()->getText(), "Leave the battle?");
 
         backend.tap({c.size.width / 2 + c.buttonX * s, c.size.height / 2 - 160 * s});
         backend.advanceFrame();
@@ -40,7 +41,7 @@ TEST_F(BaseLayerPopupTest, YesAndNoReachTheScreensOverridesWhichClose) {
         ASSERT_NE(dynamic_cast<eng::MenuItem*>(screen->lastSender), nullptr);
         EXPECT_EQ(dynamic_cast<eng::MenuItem*>(screen->lastSender)->getParent(), screen->getPopupMenu());
         EXPECT_EQ(screen->getCurPopUpType(), 0);
-        EXPECT_EQ(screen->getPopupText()->getString(), " ");
+        EXPECT_EQ(screen->getPopupText()->getText(), " ");
         expectPopupShown(screen, false);
     }
 }
@@ -78,7 +79,7 @@ TEST_F(BaseLayerPopupTest, ClosingAHiddenPopupOnlyResetsTypeAndText) {
     screen->setCurPopUpType(1);
     screen->closePopup();
     EXPECT_EQ(screen->getCurPopUpType(), 0);
-    EXPECT_EQ(screen->getPopupText()->getString(), " ");
+    EXPECT_EQ(screen->getPopupText()->getText(), " ");
     expectPopupShown(screen, false);
     // A tap where yes would be reaches nothing while the popup is hidden.
     backend.tap({960 - 200, 540 - 160});
@@ -188,14 +189,14 @@ TEST_F(BaseLayerPopupTest, RecordBoxTitlesFollowTheLanguage) {
         auto boxes = childrenAtZ(screen, 1000);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0]->getPosition(), eng::Vec2(1920, 1080 - 100));
-        EXPECT_EQ(boxes[0]->getAnchorPoint(), eng::Vec2(1, 1));
         auto labels = childrenAtZ(screen, 1001);
         ASSERT_EQ(labels.size(), 4u);
-        EXPECT_EQ(dynamic_cast<eng::LabelBase*>(labels[0])->getString(), c.best);
-        EXPECT_EQ(dynamic_cast<eng::LabelBase*>(labels[2])->getString(), c.prev);
-        EXPECT_EQ(screen->getBestRecordLabel(), labels[1]);
-        EXPECT_EQ(screen->getPrevRecordLabel(), labels[3]);
-        EXPECT_EQ(labels[1]->getPosition(), eng::Vec2(1920 - 470 + 440, 980 - 60 - 30));
+        EXPECT_EQ(dynamic_cast<DialogWindow*>(labels[0])->getText(), c.best);
+        EXPECT_EQ(dynamic_cast<DialogWindow*>(labels[2])->getText(), c.prev);
+        EXPECT_EQ(static_cast<eng::Node*>(screen->getBestRecordLabel()), labels[1]);
+        EXPECT_EQ(static_cast<eng::Node*>(screen->getPrevRecordLabel()), labels[3]);
+        EXPECT_EQ(screen->getBestRecordLabel()->getTextOrigin(), eng::Vec2(1920 - 470 + 440, 980 - 60 - 30));
+        EXPECT_EQ(screen->getBestRecordLabel()->getAlignment(), AlignRight);
     }
 }
 

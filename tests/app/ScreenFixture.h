@@ -1,23 +1,12 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "app/BaseLayer.h"
-#include "engine/BitmapFont.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/LogCapture.h"
-#include "engine/ResourceRegistry.h"
-#include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/headless/HeadlessBackend.h"
 #include "host/Platform.h"
 #include "host/ScriptedHost.h"
+#include "tests/engine/MediaFixture.h"
 
 // The children of a node at one z.
 inline std::vector<eng::Node*> childrenAtZ(const eng::Node* parent, int z) {
@@ -53,14 +42,16 @@ public:
     static PlainScreen* create() { return eng::createAutoreleased<PlainScreen>(); }
 };
 
-// A fresh Director at a visible size with a headless backend, clean media caches, a scripted
-// host and the log captured.
-class ScreenFixture : public ::testing::Test {
+// A media fixture (fresh Director, headless backend, empty caches, log captured) with a
+// scripted host installed and a chosen visible size.
+class ScreenFixture : public MediaFixture {
 protected:
-    void SetUp() override { start({1920, 1080}); }
+    void SetUp() override {
+        MediaFixture::SetUp();
+        start({1920, 1080});
+    }
     void TearDown() override {
-        director()->reset();
-        clearMedia();
+        MediaFixture::TearDown();
         host::Platform::uninstall();
     }
 
@@ -75,16 +66,6 @@ protected:
         backend.advanceFrame();
         log->clear();
     }
-    static void clearMedia() {
-        eng::SpriteFrameCache::getInstance().removeAllSpriteFrames();
-        eng::TextureCache::getInstance().removeAllTextures();
-        eng::BitmapFont::clearCache();
-        eng::ResourceRegistry::getInstance().reset();
-        eng::AudioEngine::getInstance()->reset();
-        eng::FileUtils::getInstance().reset();
-        eng::Director::getInstance()->setDefaultPixelFormat(eng::PixelFormat::RGBA8888);
-    }
-    static eng::Director* director() { return eng::Director::getInstance(); }
 
     // A probe screen on stage.
     ProbeScreen* addScreen() {
@@ -93,14 +74,6 @@ protected:
         return screen;
     }
     void seconds(float s) { backend.advanceFrames(static_cast<unsigned>(s * 60.0f + 0.5f)); }
-    std::size_t logLines(const std::string& fragment) const {
-        std::size_t n = 0;
-        for (const std::string& line : log->lines()) n += line.find(fragment) != std::string::npos;
-        return n;
-    }
 
-    eng::HeadlessBackend backend;
-    eng::LogCapture* log = &backend.captureLog();
     host::ScriptedHost scripted;
-    eng::Scene* scene = nullptr;
 };
