@@ -105,6 +105,7 @@ bool UnitSprite::init() {
     curActState = UnitActState::Ready;
     curMotion = UnitMotion::Wait;
 
+    addSayingWin();
     if (btType == BtType::Duel) add_AvoidEffect();
     return true;
 }

@@ -79,7 +79,9 @@ public:
     void changeUnitStat(float dt);
     void runSche_Saying(float dt);
     void scheRecoverStat(float dt);
-    // Shows the unit's quote in its balloon.
+    // Types the unit's quote in its balloon, unless the unit may not speak now: a lane
+    // battle that has ended or a crowded field, a duel, a muted, bar-less, face-cut or
+    // silent unit, a balloon still typing, a stone, leaving or hit unit, or no quote.
     void run_Saying();
     // The roll of an arriving enemy of a lane battle (not fixed, not versus): says its
     // quote in half of the cases.
@@ -168,6 +170,9 @@ private:
     void linkCard(CardData_MEM* card);
     void takeCardValues();
     void buildPictures();
+    // The speech balloon, centred above the body.
+    void addSayingWin();
+    bool isQuietNow() const;
     void scaleShadowAndBars();
     // The three bar pieces, any of them null.
     std::array<eng::Sprite*, 3> barPieces() const;
