@@ -17,6 +17,10 @@ public:
     virtual bool isVSMode() const = 0;
     // True when a unit of either side in this battle already carries the id.
     virtual bool isUnitIdInUse(int32_t theID) const = 0;
+    // True once a lane battle is won or lost; its units say nothing more.
+    virtual bool isBattleEnded() const = 0;
+    // Own plus enemy units on the field; a crowded field thins out the units' quotes.
+    virtual int32_t getCntUnitsOnField() const = 0;
 
 protected:
     ~BattleField() = default;

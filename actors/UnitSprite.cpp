@@ -105,6 +105,9 @@ bool UnitSprite::init() {
     curActState = UnitActState::Ready;
     curMotion = UnitMotion::Wait;
 
+    addSayingWin();
+    // Party units never speak on their own; the mini-game writes into their balloons.
+    if (btType == BtType::Party) isMuted = true;
     if (btType == BtType::Duel) add_AvoidEffect();
     return true;
 }
@@ -154,6 +157,7 @@ void UnitSprite::add_AvoidEffect() {
     avoidBadSpr = eng::Sprite::create("UI/missionUI/mission_bad.png");
     for (eng::Sprite* mark : {avoidOkSpr, avoidBadSpr}) {
         mark->setVisible(false);
+        mark->setScale(2 * screenScale);
         addChild(mark, 10);
     }
 }

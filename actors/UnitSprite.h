@@ -23,11 +23,11 @@ class TileSprite;
 // One unit: a fighter of a lane battle, a duel or the party mini-game, a picture of a unit
 // on a screen, or a display-only read of a kind's roster values. It is a card (its stats
 // live in the card part) with a body: the roster values, its state in battle and its
-// pictures (skeleton, shadow, HP bars).
+// pictures (skeleton, shadow, HP bars, speech balloon).
 //
-// A display-only unit has its values, levels, texts and scaled body sizes but no skeleton,
-// bars or fade; it is never added to a scene and goes away at the end of the frame, so its
-// reader copies what it needs at once:
+// A display-only unit has its values, levels, texts, scaled body sizes and balloon but no
+// skeleton, bars or fade; it is never added to a scene and goes away at the end of the
+// frame, so its reader copies what it needs at once:
 //   UnitSprite* u = UnitSprite::create(true, nullptr, 1, lang, BtType::DisplayOnly, nullptr, 0,
 //                                      UnitKind::Farmer, 0, 0, true, false, false);
 //   const int32_t cost = u->cost_BP;
@@ -79,7 +79,9 @@ public:
     void changeUnitStat(float dt);
     void runSche_Saying(float dt);
     void scheRecoverStat(float dt);
-    // Shows the unit's quote in its balloon.
+    // Types the unit's quote in its balloon, unless the unit may not speak now: a lane
+    // battle that has ended or a crowded field, a duel, a muted, bar-less, face-cut or
+    // silent unit, a balloon still typing, a stone, leaving or hit unit, or no quote.
     void run_Saying();
     // The roll of an arriving enemy of a lane battle (not fixed, not versus): says its
     // quote in half of the cases.
@@ -120,8 +122,8 @@ public:
 
     float turnDelayTime = 0.0f;   // duel and party turn time
     float avoidDelayTime = 0.0f;  // half of it
-    float curTurn = 0.0f;         // duel turn countdown
-    float sec_AvoidLeft = 0.0f;   // duel avoid countdown
+    float curTurn = 0.0f;         // duel and party: countdown to the next turn request
+    float sec_AvoidLeft = 0.0f;   // duel: countdown until the unit may avoid again
     float addTurnDelay = 0.0f;    // duel: extra turn delay
     float curCtSkl = 0.0f;        // seconds to the next skill attempt
     float curMulAtt = 1.0f;
@@ -141,12 +143,12 @@ public:
     DialogWindow* sayingWin = nullptr;  // speech balloon
 
     int32_t lineY = 0;  // row on the field
-    eng::Vec2 pos_Walk;  // walking destination
+    eng::Vec2 pos_Walk;  // the point the unit walks or runs to (its row's end in a lane battle)
     float lastZOrderY = 0.0f;
     UnitSprite* targetEnemy = nullptr;   // not owned
     UnitSprite* lastAttacker = nullptr;  // not owned
     eng::RefVector<UnitSprite> prisonUnitArr;  // units held by the jail skill
-    float lastDamMul = 0.0f;
+    float lastDamMul = 0.0f;  // multiplier of the last hit taken, shown by the hit effects
     TileSprite* curTile = nullptr;  // not owned
     eng::Vec2 pos_Home;
     eng::Vec2 pos_Avoid;
@@ -168,6 +170,9 @@ private:
     void linkCard(CardData_MEM* card);
     void takeCardValues();
     void buildPictures();
+    // The speech balloon, centred above the body.
+    void addSayingWin();
+    bool isQuietNow() const;
     void scaleShadowAndBars();
     // The three bar pieces, any of them null.
     std::array<eng::Sprite*, 3> barPieces() const;

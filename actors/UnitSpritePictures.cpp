@@ -44,7 +44,6 @@ void UnitSprite::buildPictures() {
     if (btType == BtType::Party) {
         for (eng::Sprite* piece : barPieces()) piece->setVisible(false);
         isBarOff = true;
-        isMuted = true;
     }
 }
 

@@ -71,7 +71,3 @@ void UnitSprite::scheRecoverStat(float) {
     att += att < baseAtt ? 1 : -1;
     eng::log("UnitSprite::scheRecoverStat - att : %d, baseAtt : %d", att, baseAtt);
 }
-
-// The balloon is a text window, which the app shell has not delivered yet; until it does
-// the unit stays silent.
-void UnitSprite::run_Saying() {}

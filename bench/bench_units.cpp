@@ -19,6 +19,8 @@ public:
     float getCurBatSpdMulti() const override { return 1.0f; }
     bool isVSMode() const override { return false; }
     bool isUnitIdInUse(int32_t) const override { return false; }
+    bool isBattleEnded() const override { return false; }
+    int32_t getCntUnitsOnField() const override { return 0; }
 };
 
 UnitKind kindOf(int i) {

@@ -227,6 +227,8 @@ TEST_F(UnitCreationTest, ModeExtrasPartyBarsOffAndDuelAvoidMarks) {
         EXPECT_FALSE(bar->isVisible());
     }
     EXPECT_EQ(party->avoidOkSpr, nullptr);
+    EXPECT_TRUE(unit(UnitKind::Soldier, BtType::Party, nullptr, true, false, true)->isMuted) << "a party read too";
+    EXPECT_FALSE(unit(UnitKind::Soldier, BtType::Lane)->isMuted);
 
     UnitSprite* duel = unit(UnitKind::Soldier, BtType::Duel);
     for (eng::Sprite* mark : {duel->avoidOkSpr, duel->avoidBadSpr}) {
@@ -234,6 +236,7 @@ TEST_F(UnitCreationTest, ModeExtrasPartyBarsOffAndDuelAvoidMarks) {
         EXPECT_FALSE(mark->isVisible());
         EXPECT_EQ(mark->getLocalZOrder(), 10);
         EXPECT_EQ(mark->getParent(), duel);
+        EXPECT_FLOAT_EQ(mark->getScale(), 2 * kScale);
     }
     EXPECT_TRUE(eng::ResourceRegistry::getInstance().wasRequested("UI/missionUI/mission_ok.png"));
     EXPECT_FALSE(duel->isBarOff);

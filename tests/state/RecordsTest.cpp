@@ -77,10 +77,48 @@ TEST(CardRecordTest, CopyValueOntoItselfKeepsItsItems) {
     PoolDrain drain;
     CardData_MEM* card = makeCard(7, 1, 4);
     const int32_t att = card->att;
+    ItemData_MEM* record = card->unitEqArr_MEM.at(0);
     card->copyValue(card);
     ASSERT_EQ(card->unitEqArr_MEM.size(), 4u);
+    EXPECT_EQ(card->unitEqArr_MEM.at(0), record) << "the same records, not copies";
     EXPECT_EQ(card->unitEqArr_MEM.at(3)->itemKind, 4);
     EXPECT_EQ(card->att, att);
+}
+
+TEST(CardRecordTest, CopyStatsTakesEveryStoredValueButKeepsItsOwnItemRecords) {
+    PoolDrain drain;
+    CardData_MEM* src = makeCard(12, 4, 3);
+    src->is_Formed = 1;
+    src->idxFormed = 5;
+    CardData_MEM* dst = makeCard(1, 9, 2);
+    ItemData_MEM* first = dst->unitEqArr_MEM.at(0);
+    ItemData_MEM* second = dst->unitEqArr_MEM.at(1);
+    const int32_t amount = first->amount;
+    dst->copyStats(src);
+    for (auto field : {&CardData_MEM::unitKind, &CardData_MEM::maxHP, &CardData_MEM::maxMP, &CardData_MEM::curHP,
+                       &CardData_MEM::curMP, &CardData_MEM::att, &CardData_MEM::def, &CardData_MEM::luck,
+                       &CardData_MEM::maxLvHP, &CardData_MEM::lvHP, &CardData_MEM::maxLvMP, &CardData_MEM::lvMP,
+                       &CardData_MEM::maxLvAtt, &CardData_MEM::lvAtt, &CardData_MEM::maxLvDef, &CardData_MEM::lvDef,
+                       &CardData_MEM::maxLvLuck, &CardData_MEM::lvLuck, &CardData_MEM::idxFormed,
+                       &CardData_MEM::hp_EQ, &CardData_MEM::mp_EQ, &CardData_MEM::att_EQ, &CardData_MEM::def_EQ,
+                       &CardData_MEM::luck_EQ}) {
+        EXPECT_EQ(dst->*field, src->*field);
+    }
+    EXPECT_EQ(dst->is_Formed, 1);
+    ASSERT_EQ(dst->unitEqArr_MEM.size(), 2u);
+    EXPECT_EQ(dst->unitEqArr_MEM.at(0), first);
+    EXPECT_EQ(dst->unitEqArr_MEM.at(1), second);
+    EXPECT_EQ(first->amount, amount);
+    EXPECT_EQ(src->unitEqArr_MEM.size(), 3u);
+
+    // Onto itself or from nothing, both copies leave the card as it is.
+    const int32_t att = dst->att;
+    dst->copyStats(dst);
+    dst->copyStats(nullptr);
+    dst->copyValue(nullptr);
+    EXPECT_EQ(dst->att, att);
+    ASSERT_EQ(dst->unitEqArr_MEM.size(), 2u);
+    EXPECT_EQ(dst->unitEqArr_MEM.at(0), first);
 }
 
 TEST(CardRecordTest, AverageLevelTruncates) {
