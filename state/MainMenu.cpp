@@ -35,18 +35,18 @@ constexpr MainMenu::Button kTouchOrder[] = {
 // One shown button of a set, its offset in units of U (x) and V (y) from the centre.
 struct Placed {
     MainMenu::Button button;
-    float u, v;
+    double u, v;
 };
 
 constexpr Placed kCampaignSet[] = {
-    {MainMenu::NewGame, -1.5f, 1.5f}, {MainMenu::LoadGame, -1.3f, 0}, {MainMenu::Infinite, 0, 1.4f},
-    {MainMenu::VsBattle, 0, 0},       {MainMenu::Option, 1.5f, 1.5f}, {MainMenu::UnitDic, 1.3f, 0},
+    {MainMenu::NewGame, -1.5, 1.5}, {MainMenu::LoadGame, -1.3, 0}, {MainMenu::Infinite, 0, 1.4},
+    {MainMenu::VsBattle, 0, 0},       {MainMenu::Option, 1.5, 1.5}, {MainMenu::UnitDic, 1.3, 0},
 };
-constexpr Placed kCampaignSetWithoutSave[] = {{MainMenu::NewGame, 0, 0.5f}};
-constexpr Placed kDuelSet[] = {{MainMenu::Duel, -1, 1.5f}, {MainMenu::Option, 1, 1.5f}};
+constexpr Placed kCampaignSetWithoutSave[] = {{MainMenu::NewGame, 0, 0.5}};
+constexpr Placed kDuelSet[] = {{MainMenu::Duel, -1, 1.5}, {MainMenu::Option, 1, 1.5}};
 constexpr Placed kPartySet[] = {
-    {MainMenu::DogFood1, -1.5f, 1.5f}, {MainMenu::DogFood2, -0.5f, 1.5f}, {MainMenu::DogFood3, 0.5f, 1.5f},
-    {MainMenu::DogFood4, 1.5f, 1.5f},  {MainMenu::Shop, -1, 0},           {MainMenu::VsBattle, 0, 0},
+    {MainMenu::DogFood1, -1.5, 1.5}, {MainMenu::DogFood2, -0.5, 1.5}, {MainMenu::DogFood3, 0.5, 1.5},
+    {MainMenu::DogFood4, 1.5, 1.5},  {MainMenu::Shop, -1, 0},           {MainMenu::VsBattle, 0, 0},
     {MainMenu::Option, 1, 0},
 };
 
@@ -127,14 +127,14 @@ void MainMenu::refreshMenu() {
     for (SpineButton* button : buttons_) {
         if (button) button->setVisible(false);
     }
-    const float u = static_cast<float>(static_cast<int>(360 * getScreenScale()));
-    const float v = static_cast<float>(static_cast<int>(200 * getScreenScale()));
-    const eng::Vec2 centre(winSize.width / 2, v);
+    const int u = static_cast<int>(360 * getScreenScale());
+    const int v = static_cast<int>(200 * getScreenScale());
+    const eng::Vec2 centre(winSize.width / 2, static_cast<float>(v));
     auto show = [&](const auto& set) {
         for (const Placed& p : set) {
             SpineButton* button = buttons_[p.button];
             if (!button) continue;
-            button->setPosition(centre + eng::Vec2(p.u * u, p.v * v));
+            button->setPosition(centre + eng::Vec2(static_cast<float>(p.u * u), static_cast<float>(p.v * v)));
             button->setVisible(true);
         }
     };
