@@ -194,7 +194,8 @@ void MainMenu::pressButton(Button b) {
 }
 
 void MainMenu::onKeyReleased(eng::KeyCode key, eng::Event*) {
-    if (key != eng::KeyCode::BACK || isBackToTitle) return;
+    // An open overlay answers the back key itself (also while the menu's key is still switching off).
+    if (key != eng::KeyCode::BACK || isBackToTitle || isHelpOn || isVerNotiOn) return;
     if (yesNoMenu_ && yesNoMenu_->isVisible()) {
         clickNo();
         return;
