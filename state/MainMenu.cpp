@@ -89,7 +89,8 @@ bool MainMenu::init() {
     refreshMenu();
     initAlarm();
     createLabel();
-    changeAble_BackKey(true);
+    // On at once, so that an overlay opened as the menu comes on stage can switch it off.
+    turnOnBackKey();
     eng::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
     return true;
 }

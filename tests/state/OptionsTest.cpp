@@ -117,7 +117,7 @@ TEST_F(OptionsTest, BackKeyClosesTheOverlayNotTheMenu) {
     back();
     EXPECT_EQ(menu->getHelpLayer(), nullptr);
     EXPECT_FALSE(menu->isBackingToTitle());
-    frames(10);
+    frames(40);  // the menu's back key is back after the overlay's 0.5 s
     back();
     EXPECT_TRUE(menu->isBackingToTitle());
 }
