@@ -44,7 +44,7 @@ HelpLayer* HelpLayer::createWith(MainMenu* owner) { return eng::createAutoreleas
 bool HelpLayer::init(MainMenu* owner) {
     if (!owner || !BaseLayer::init()) return false;
     owner_ = owner;
-    languageType = owner->getLanguageType();
+    setLanguageType(owner->getLanguageType());
     const float s = getScreenScale();
     const eng::Vec2 centre(winSize.width / 2, winSize.height / 2);
 
@@ -144,7 +144,7 @@ void HelpLayer::showSwitches() {
 }
 
 void HelpLayer::writeTexts() {
-    const OptionTexts& texts = optionTexts(owner_->stateLanguage());
+    const OptionTexts& texts = optionTexts(owner_->languageType);
     titleText_->runTxt(texts.title);
     musicLabel_->runTxt(texts.music);
     effectLabel_->runTxt(texts.effect);
@@ -154,7 +154,7 @@ void HelpLayer::writeTexts() {
 // The party set shows neither the element line nor a tip.
 void HelpLayer::writeElementLine() {
     if (owner_->curBtType == 3) return;
-    elementLine_->runTxt(elementLine(owner_->stateLanguage()));
+    elementLine_->runTxt(elementLine(owner_->languageType));
     tipText_->runTxt(getStringTip(owner_->getLanguageType(), false, true, 0));
 }
 
@@ -185,11 +185,11 @@ bool HelpLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
         showSwitches();
     } else if (langButton_->isTouchInsideWithTouch(touch)) {
         // English and Korean swap; any other language stays as it is.
-        const int32_t lang = owner_->stateLanguage();
-        if (lang == 0 || lang == 1) owner_->changeLanguage(lang == 1 ? 0 : 1);
+        const int32_t lang = owner_->languageType;
+        if (lang == 0 || lang == 1) owner_->languageType = lang == 1 ? 0 : 1;
         langButton_->refreshCurLang(langButton_->getSkeleton(), owner_->getLanguageType());
         owner_->saveGameData_To_MEM();
-        languageType = owner_->getLanguageType();
+        setLanguageType(owner_->getLanguageType());
         writeTexts();
         writeElementLine();
     }

@@ -68,11 +68,10 @@ MainMenu::~MainMenu() { clearCurMainMenu(&cloud_); }
 
 bool MainMenu::init() {
     if (!SaveLayer::init()) return false;
-    resetToFresh(false);
     eng::log("MainMenu::init");
     setCurMainMenu(&cloud_);
     // The menu builds itself whether or not the loaded save passed its check.
-    if (SaveStore::isExistSaveFile()) loadState();
+    if (SaveStore::isExistSaveFile()) loadGameData();
     newGameConfirmStep = 0;
     newUnitArr.reserve(4);
 
@@ -103,11 +102,6 @@ void MainMenu::addButtons() {
         addChild(button, 1);
         languageButtons.pushBack(button);
     }
-}
-
-void MainMenu::loadState() {
-    SaveStore::loadGameData(*this);
-    BaseLayer::languageType = toLangType(PlayerState::languageType);
 }
 
 void MainMenu::onEnter() {
@@ -404,14 +398,4 @@ void MainMenu::workTurn_Clouding() {
 
 void MainMenu::view_CloudLoadFailed() {
     viewMsgEff(CloudSave::kLoadFailedText, getMetrics().centre(), eng::Vec2(0.5f, 0.5f), eng::Color3B(255, 50, 50));
-}
-
-void MainMenu::changeLanguage(int32_t lang) {
-    PlayerState::languageType = lang;
-    BaseLayer::languageType = toLangType(lang);
-}
-
-void MainMenu::view_CheatWarining() {
-    isCheatDetected = 1;
-    eng::log("MainMenu::view_CheatWarining");
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "app/CurrencyHolder.h"
 #include "engine/RefVector.h"
 #include "state/MainMenuCloud.h"
 #include "state/SaveLayer.h"
@@ -21,7 +20,7 @@ class Sprite;
 // The hub between the title and every mode: one of three button sets by curBtType (campaign,
 // duel, party), the gem counter, the new-game confirmation, the options overlay and the
 // new-heroes notice. Every button leads on after a 0.56 s fade-out.
-class MainMenu final : public SaveLayer, private CurrencyHolder {
+class MainMenu final : public SaveLayer {
 public:
     // The twelve buttons, in the order they are made and join the language button list.
     enum Button : int {
@@ -42,9 +41,9 @@ public:
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
     // Shows the button set of curBtType.
-    void refreshMenu();
+    void refreshMenu() override;
     // Called by the cash shop to close itself: the menu fades back in and pops it.
-    void closeShopScene(eng::Scene* shop);
+    void closeShopScene(eng::Scene* shop) override;
     // Starts or stops the menu music by isBGMOn.
     void refreshSound();
     // The options overlay's cloud button.
@@ -68,14 +67,9 @@ public:
     bool isVerNotiLayerOn() const { return isVerNotiOn; }
     bool isBackingToTitle() const { return isBackToTitle; }
 
-    // The state's language (saved) and the screen's, which the captions use, change together.
-    void changeLanguage(int32_t lang);
-    int32_t stateLanguage() const { return PlayerState::languageType; }
-
     // What the cloud save's link reaches.
     void workTurn_Clouding();
     void view_CloudLoadFailed();
-    void view_CheatWarining();
 
     static constexpr const char* kMusic = "Sound/bgm_title.mp3";
     static constexpr const char* kSound = "Sound/eff_set2.mp3";
@@ -87,10 +81,6 @@ protected:
     friend T* eng::createAutoreleased(Args&&...);
 
 private:
-    void loadState();
-    int32_t getStoredGold() const override { return rs_Gold; }
-    int32_t getStoredGems() const override { return rs_Gem; }
-
     void addButtons();
     void pressButton(Button b);
     // First half of a scene change: busy flag, music, sound, fade-out; `second` runs 0.56 s later.

@@ -1,11 +1,10 @@
 #include "state/MainMenuCloud.h"
 
 #include "state/MainMenu.h"
-#include "state/SaveStore.h"
 
 PlayerState& MainMenuCloud::playerState() { return menu_; }
 
-bool MainMenuCloud::saveGameData_To_MEM() { return SaveStore::saveGameData(menu_); }
+bool MainMenuCloud::saveGameData_To_MEM() { return menu_.saveGameData_To_MEM(); }
 
 bool MainMenuCloud::isInternetConnected() const { return menu_.isInternetConnected(); }
 

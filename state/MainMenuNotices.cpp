@@ -79,7 +79,7 @@ void MainMenu::createLabel() {
 }
 
 void MainMenu::setAlarmTxt_Lang() {
-    const int32_t lang = PlayerState::languageType;
+    const int32_t lang = languageType;
     if (lang < 0 || lang > 2 || newGameConfirmStep < 0 || newGameConfirmStep > 2) {
         eng::log("MainMenu::setAlarmTxt_Lang : LangType %d, step %d 범위 에러", lang, newGameConfirmStep);
         return;
@@ -171,7 +171,7 @@ void MainMenu::showGameSceneWithNewGame(bool isNew) {
     // compensation version; the new save overwrites the stored one in one write.
     PlayerState fresh;
     fresh.resetToFresh(false);
-    fresh.languageType = PlayerState::languageType;
+    fresh.languageType = languageType;
     if (rs_Gold > kFreshGold) fresh.rs_Gold = rs_Gold;
     if (rs_Gem > kFreshGems) fresh.rs_Gem = rs_Gem;
     std::copy(std::begin(compensationVer), std::end(compensationVer), fresh.compensationVer);
@@ -187,7 +187,7 @@ void MainMenu::checkVerNoti() {
     const std::vector<int32_t>& kinds = VerNotiLayer::newUnitKinds();
     if (kinds.empty()) return;
     for (int32_t kind : kinds) {
-        if (eng::Node* unit = VerNotiLayer::makeUnit(kind, PlayerState::languageType, curBtType)) newUnitArr.pushBack(unit);
+        if (eng::Node* unit = VerNotiLayer::makeUnit(kind, languageType, curBtType)) newUnitArr.pushBack(unit);
     }
     isVerNotiOn = true;
     setToBuildVersion(verNotiVersion);

@@ -15,7 +15,6 @@
 #include "state/BuildVersion.h"
 #include "state/GameSharing.h"
 #include "state/MainMenu.h"
-#include "state/SaveStore.h"
 
 namespace {
 
@@ -45,7 +44,6 @@ Title* Title::create() { return eng::createAutoreleased<Title>(); }
 
 bool Title::init() {
     if (!SaveLayer::init()) return false;
-    resetToFresh(false);
     eng::log("Title::init");
     tryToNetworkConnect(getLanguageType());
     if (GameSharing::isGameCenterAvailable()) {
@@ -53,9 +51,9 @@ bool Title::init() {
     } else {
         eng::log("이 디바이스는 게임센터가 안됩니다.");
     }
-    if (SaveStore::isExistSaveFile()) loadState();
+    if (isExistSaveFile()) loadGameData();
     // A save that failed the check leaves only the warning over a bare screen.
-    if (isCheatDetected) return true;
+    if (endsSetUpUnderCheatWarning()) return true;
 
     addTitleBG(false, false, 255);
     addVersionLabel();
@@ -110,11 +108,6 @@ void Title::startTitleMusic() {
     audio->playBackgroundMusic(kMusic, true);
 }
 
-void Title::loadState() {
-    SaveStore::loadGameData(*this);
-    BaseLayer::languageType = toLangType(PlayerState::languageType);
-}
-
 void Title::onEnter() {
     SaveLayer::onEnter();
     tryToNetworkConnect(getLanguageType());
@@ -150,7 +143,7 @@ void Title::onKeyReleased(eng::KeyCode key, eng::Event*) {
         return;
     }
     exitPopupOn_ = true;
-    setPopupText(exitQuestion(PlayerState::languageType));
+    setPopupText(exitQuestion(languageType));
     viewOnPopup();
 }
 

@@ -30,7 +30,6 @@ public:
     static constexpr const char* kMusic = "Sound/bgm_title.mp3";
 
 private:
-    void loadState();
     void addVersionLabel();
     void addMakerNotice();
     void addTitleSkeleton();

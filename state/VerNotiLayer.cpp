@@ -42,7 +42,7 @@ VerNotiLayer* VerNotiLayer::createWith(MainMenu* owner) { return eng::createAuto
 bool VerNotiLayer::init(MainMenu* owner) {
     if (!owner || !BaseLayer::init()) return false;
     owner_ = owner;
-    languageType = owner->getLanguageType();
+    setLanguageType(owner->getLanguageType());
     const float s = getScreenScale();
     const eng::Vec2 centre(winSize.width / 2, winSize.height / 2);
 
@@ -67,7 +67,7 @@ bool VerNotiLayer::init(MainMenu* owner) {
     titleText_->setBoxSize(eng::Size(1000 * s, 120 * s));
     titleText_->setTextOrigin(centre + eng::Vec2(-40 * s, 316 * s));
     addChild(titleText_, 2);
-    titleText_->runTxt(titleText(owner->stateLanguage()));
+    titleText_->runTxt(titleText(owner->languageType));
 
     auto button = [&](const char* normal, const char* pressed, eng::Vec2 offset) {
         const ArtChoice n = m.pickArt(std::string("ObbImg/UI/stageConfirm/fhd/") + normal,

@@ -162,7 +162,9 @@ TEST_F(MainMenuTest, PartyGameFeeIsCheckedAndPaidInOneStep) {
         EXPECT_EQ(menu->rs_Gem, c.gemsAfter) << c.players << " " << c.gems;
         EXPECT_EQ(stored().rs_Gem, c.gemsAfter) << c.players << " " << c.gems;
         EXPECT_EQ(RecordedScenes::calls.size(), c.starts ? 1u : 0u);
-        if (c.starts) EXPECT_EQ(stored().curBtType, 3);
+        if (c.starts) {
+            EXPECT_EQ(stored().curBtType, 3);
+        }
     }
 }
 

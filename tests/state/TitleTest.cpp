@@ -111,6 +111,7 @@ TEST_F(TitleTest, FailedSaveCheckLeavesABareTitleThatStays) {
     Title* title = openTitle();
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->isCheatDetected, 1);
+    EXPECT_NE(title->getCheatWarning(), nullptr);
     EXPECT_FALSE(musicPlaying());
     const eng::Sprite* holder = nullptr;
     EXPECT_EQ(versionLabel(title, &holder), nullptr);
