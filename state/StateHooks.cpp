@@ -3,9 +3,10 @@
 #include "app/TitleHandOver.h"
 #include "state/CloudSave.h"
 #include "state/GameSharing.h"
+#include "state/Title.h"
 
 void installStateHooks() {
     GameSharing::installNativeEntryPoint();
     CloudSave::installNativeEntryPoint();
-    TitleHandOver::setFactory(makeTitleScene);
+    TitleHandOver::setFactory(&Title::createScene);
 }
