@@ -141,6 +141,8 @@ public:
 
 protected:
     BaseLayer();
+    // A full-screen rectangle of the colour, anchored at the lower left, added at z.
+    eng::Sprite* makeScreenRect(const eng::Color3B& colour, uint8_t opacity, int z);
     ~BaseLayer() override;
 
     // Fields screens use by their logged names.
@@ -155,7 +157,6 @@ private:
     void buildFadeNodes();
     void buildPopup();
     void showPopupParts(bool visible);
-    eng::Sprite* makeScreenRect(const eng::Color3B& colour, uint8_t opacity, int z);
     eng::Sprite* makeLoadingPicture();
     void runFade(uint8_t from, uint8_t to);
     using NodeHandler = void (BaseLayer::*)(eng::Node*);

@@ -48,12 +48,7 @@ bool HelpLayer::init(MainMenu* owner) {
     const float s = getScreenScale();
     const eng::Vec2 centre(winSize.width / 2, winSize.height / 2);
 
-    eng::Sprite* dim = eng::Sprite::create();
-    dim->setTextureRect(eng::Rect(0, 0, winSize.width, winSize.height));
-    dim->setColor(eng::Color3B::BLACK);
-    dim->setAnchorPoint(eng::Vec2::ZERO);
-    dim->setOpacity(200);
-    addChild(dim, 0);
+    makeScreenRect(eng::Color3B::BLACK, 200, 0);
     eng::Sprite* box = AppUtils::getBoxSpr(BoxDark, eng::Vec2(0.5f, 0.5f), eng::Size(1200 * s, 900 * s),
                                           static_cast<int>(94 * s), 200);
     box->setPosition(centre);

@@ -46,12 +46,7 @@ bool VerNotiLayer::init(MainMenu* owner) {
     const float s = getScreenScale();
     const eng::Vec2 centre(winSize.width / 2, winSize.height / 2);
 
-    eng::Sprite* dim = eng::Sprite::create();
-    dim->setTextureRect(eng::Rect(0, 0, winSize.width, winSize.height));
-    dim->setColor(eng::Color3B::BLACK);
-    dim->setAnchorPoint(eng::Vec2::ZERO);
-    dim->setOpacity(150);
-    addChild(dim, 0);
+    makeScreenRect(eng::Color3B::BLACK, 150, 0);
     const ScreenMetrics& m = getMetrics();
     const ArtChoice window =
         m.pickArt("ObbImg/UI/stageConfirm/fhd/stconf_bgwin.png", "ObbImg/UI/stageConfirm/hd/stconf_bgwin.png");
