@@ -17,8 +17,7 @@
 #include "state/RatingTexts.h"
 #include "state/SaveLayer.h"
 #include "state/SaveStore.h"
-#include "tests/app/ScreenFixture.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/state/ProgressFixture.h"
 #include "tests/state/StateTestUtil.h"
 
 namespace {
@@ -51,19 +50,8 @@ public:
     int keys = 0;
 };
 
-class ProgressScreenTest : public ScreenFixture {
+class ProgressScreenTest : public ProgressFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        eng::SettingsStore::instance().resetInMemory();
-        ASSERT_TRUE(eng::SettingsStore::instance().open(folder.path()));
-        DeviceLanguage::setCode("en_US.UTF-8");
-    }
-    void TearDown() override {
-        DeviceLanguage::setCode("");
-        eng::SettingsStore::instance().resetInMemory();
-        ScreenFixture::TearDown();
-    }
     LoadingScreen* addLoadingScreen() {
         LoadingScreen* screen = LoadingScreen::create();
         scene->addChild(screen);
@@ -82,8 +70,6 @@ protected:
         }
         return found;
     }
-
-    TempFolder folder;
 };
 
 bool hasCall(const host::ScriptedHost& host, const std::string& prefix) {

@@ -4,18 +4,15 @@
 
 #include "app/TitleHandOver.h"
 #include "engine/Scene.h"
-#include "engine/SettingsStore.h"
 #include "host/NativeEntryPoints.h"
 #include "state/CheatWarnLayer.h"
 #include "state/CloudMainMenu.h"
 #include "state/CloudSave.h"
 #include "state/CurMainMenu.h"
-#include "state/DeviceLanguage.h"
 #include "state/GameSharing.h"
 #include "state/SaveLayer.h"
 #include "state/StateHooks.h"
-#include "tests/app/ScreenFixture.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/state/ProgressFixture.h"
 #include "tests/state/StateTestUtil.h"
 
 namespace {
@@ -46,29 +43,22 @@ private:
     SaveLayer& screen_;
 };
 
-class StartUpHooksTest : public ScreenFixture {
+class StartUpHooksTest : public ProgressFixture {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
-        eng::SettingsStore::instance().resetInMemory();
-        ASSERT_TRUE(eng::SettingsStore::instance().open(folder.path()));
-        DeviceLanguage::setCode("en");
+        ProgressFixture::SetUp();
         installStateHooks();
     }
     void TearDown() override {
         host::nativeEntryHandlers() = {};
         TitleHandOver::setFactory(nullptr);
-        DeviceLanguage::setCode("");
-        eng::SettingsStore::instance().resetInMemory();
-        ScreenFixture::TearDown();
+        ProgressFixture::TearDown();
     }
     SaveLayer* addScreen() {
         SaveLayer* screen = SaveLayer::create();
         scene->addChild(screen);
         return screen;
     }
-
-    TempFolder folder;
 };
 
 }  // namespace
