@@ -68,6 +68,17 @@ public:
     // Clamps a double into the int range (NaN to 0) before converting.
     static int clampToInt(double value);
 
+    // --- fusion outcome (AppUtilsFusion.cpp) ---------------------------------------------------
+    // The tier of a collectable kind, as the unit roster gives it.
+    using TierOf = UnitTier (*)(int32_t unitKind);
+    // The kind of the card fused from kinds a and b (collectable, 0..67): a itself when they
+    // are equal; else a tier rolled around theirs, and the first other kind of that tier met
+    // on a walk over the kinds from a random start in a random direction, the Dragon passed
+    // over three times in four. Never a or b when they differ.
+    static int32_t getUnitKindinMelting_ByTier(int32_t a, int32_t b, TierOf tierOf);
+    // The target tier of the roll d (0..100) for the tiers of the two kinds, clamped to 0..5.
+    static int32_t fusionTargetTier(int d, int32_t tierA, int32_t tierB);
+
     // --- builders (AppUtilsNodes.cpp) --------------------------------------------------------
     // A text window of preset 4 with the alignment, text origin and palette colour,
     // showing the text; not added to any parent.

@@ -62,7 +62,10 @@ public:
     float getScreenScale() const { return metrics_.scale; }
     bool isWide() const { return metrics_.wide; }
     int getAspectClass() const { return metrics_.aspectClass; }
-    LangType getLanguageType() const { return languageType; }
+    // The screen's language. A plain screen keeps its own; a progress screen answers from the
+    // player state's stored value, so there is one language field per screen.
+    virtual LangType getLanguageType() const { return ownLanguage_; }
+    virtual void setLanguageType(LangType lang) { ownLanguage_ = lang; }
     eng::AudioEngine* getAudioEngine() const { return audioEngine_; }
     bool isInternetConnected() const { return internetConnected_; }
     bool isNetworkCheckRunning() const { return networkCheckRunning_; }
@@ -138,11 +141,12 @@ public:
 
 protected:
     BaseLayer();
+    // A full-screen rectangle of the colour, anchored at the lower left, added at z.
+    eng::Sprite* makeScreenRect(const eng::Color3B& colour, uint8_t opacity, int z);
     ~BaseLayer() override;
 
     // Fields screens use by their logged names.
     eng::Size winSize;
-    LangType languageType = LangType::English;  // set by the progress screens, never by the base
     int curPopUpType = 0;                        // kind of the open common popup, 0 none
     bool isVerNotiOn = false;                    // the new-heroes notice is open over this screen
     bool isHelpOn = false;                       // the options overlay is open over this screen
@@ -153,7 +157,6 @@ private:
     void buildFadeNodes();
     void buildPopup();
     void showPopupParts(bool visible);
-    eng::Sprite* makeScreenRect(const eng::Color3B& colour, uint8_t opacity, int z);
     eng::Sprite* makeLoadingPicture();
     void runFade(uint8_t from, uint8_t to);
     using NodeHandler = void (BaseLayer::*)(eng::Node*);
@@ -167,6 +170,7 @@ private:
     DialogWindow* centredTextWindow(DialType preset, eng::Vec2 origin);
 
     ScreenMetrics metrics_;
+    LangType ownLanguage_ = LangType::English;  // unused by the progress screens
     bool internetConnected_ = false;
     bool networkCheckRunning_ = false;
     bool shadowScreen_ = false;

@@ -137,7 +137,7 @@ void BaseLayer::addRecordUI(int z) {
     box->setPosition(winSize.width, winSize.height - 100 * s);
     addChild(box, z);
 
-    const bool korean = languageType == LangType::Korean;
+    const bool korean = getLanguageType() == LangType::Korean;
     const eng::Vec2 origin = box->getPosition() + eng::Vec2(-470 * s, -60 * s);
     struct Row {
         const char* text;

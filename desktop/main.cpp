@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <string>
 
+#include "actors/FusionRules.h"
+#include "actors/RosterFiller.h"
 #include "desktop/ApplicationFactory.h"
 #include "desktop/DesktopRunner.h"
 #include "desktop/SdlHostDialogs.h"
@@ -17,6 +19,7 @@
 #include "host/DesktopRatingPrompt.h"
 #include "host/Platform.h"
 #include "state/SaveDump.h"
+#include "state/StateHooks.h"
 
 namespace {
 
@@ -71,6 +74,10 @@ int main(int argc, char** argv) {
         eng::RunnerStart::flushSettings();
         return false;
     };
+    // The game's layers connect before the first scene: entry points, title, roster, fusion.
+    installStateHooks();
+    installRosterFiller();
+    installFusionRules();
     const std::unique_ptr<eng::Application> application = createApplication();
     int code = 0;
     if (options.headless) {

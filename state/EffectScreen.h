@@ -41,6 +41,6 @@ public:
     // node fades its skeleton. Null when it cannot be made.
     virtual eng::Node* makeFaceUnit(int32_t unitKind, VsDataViewType view) = 0;
 
-    // Writes the screen's whole player state to the settings store.
-    virtual void saveGameData_To_MEM() = 0;
+    // Writes the screen's whole player state to the settings store; false when it was not stored.
+    virtual bool saveGameData_To_MEM() = 0;
 };

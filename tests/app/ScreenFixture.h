@@ -23,7 +23,7 @@ public:
     static ProbeScreen* create() { return eng::createAutoreleased<ProbeScreen>(); }
     void clickPopupYes(eng::Ref* sender) override { answer("yes", sender); }
     void clickPopupNo(eng::Ref* sender) override { answer("no", sender); }
-    void setLanguage(LangType lang) { languageType = lang; }
+    void setLanguage(LangType lang) { setLanguageType(lang); }
 
     std::vector<std::string> answers;  // "yes 3", "no 1"
     eng::Ref* lastSender = nullptr;

@@ -59,7 +59,10 @@ public:
         faceUnits.push_back({kind, view, node});
         return node;
     }
-    void saveGameData_To_MEM() override { ++saves; }
+    bool saveGameData_To_MEM() override {
+        ++saves;
+        return true;
+    }
 
     std::optional<eng::Vec2> goldCounter;
     std::optional<eng::Vec2> bpPanel;

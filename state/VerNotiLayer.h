@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/BaseLayer.h"
+
+class DialogWindow;
+class MainMenu;
+
+namespace eng {
+class Menu;
+}
+
+// The once-per-version notice over the main menu that presents the unit kinds new in the
+// running version ("NEW HEROES JOIN!"). The menu builds the units; the notice lays them out.
+class VerNotiLayer final : public BaseLayer {
+public:
+    // How the unit layer makes and dresses a display unit for the notice.
+    struct UnitMaker {
+        // A display unit of the kind (level 1, party side, no battle layer), autoreleased; null on failure.
+        eng::Node* (*make)(int32_t unitKind, int32_t lang, int32_t btType) = nullptr;
+        // Hides its HP bars, sets its bars-off flag and shows its name nameOffsetY below it.
+        void (*showNameOnly)(eng::Node* unit, float nameOffsetY) = nullptr;
+    };
+    static void setUnitMaker(const UnitMaker& maker);
+    // A display unit of the kind, or null (logged) while no unit layer is registered.
+    static eng::Node* makeUnit(int32_t unitKind, int32_t lang, int32_t btType);
+    // The unit kinds new in the running version, in order; empty in this version.
+    static std::vector<int32_t>& newUnitKinds();
+
+    // The menu adds the notice at z 9; null when it cannot be made.
+    static VerNotiLayer* createWith(MainMenu* owner);
+
+    bool init(MainMenu* owner);
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch*, eng::Event*) override { return false; }
+    void onTouchMoved(eng::Touch*, eng::Event*) override {}
+    void onTouchEnded(eng::Touch*, eng::Event*) override {}
+    void onTouchCancelled(eng::Touch*, eng::Event*) override {}
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+
+    // Lays out the owner's new units on the notice.
+    void refreshUnitArr();
+    // Exit, go and the back key close the notice through the owner.
+    void close();
+
+    DialogWindow* getTitleText() const { return titleText_; }
+    eng::Menu* getButtonMenu() const { return buttonMenu_; }
+
+protected:
+    VerNotiLayer() = default;
+    template <class T, class... Args>
+    friend T* eng::createAutoreleased(Args&&...);
+
+private:
+    MainMenu* owner_ = nullptr;  // outlives the notice
+    DialogWindow* titleText_ = nullptr;
+    eng::Menu* buttonMenu_ = nullptr;
+};
