@@ -5,17 +5,12 @@ set -euo pipefail
 build=${1:?usage: desktop.sh BUILD_DIR}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-run() {
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/desktop/varnholt2" \
-    --frames "$1" --data "$tmp/data" --screenshot "$tmp/shot.png"
-  [ -s "$tmp/shot.png" ] || { echo "desktop smoke: no screenshot written" >&2; exit 1; }
-}
-# A long run must exit cleanly; the picture is checked while the logo splash shows.
-run 300
-run 20
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/desktop/varnholt2" \
+  --frames 300 --data "$tmp/data" --screenshot "$tmp/shot.png"
+[ -s "$tmp/shot.png" ] || { echo "desktop smoke: no screenshot written" >&2; exit 1; }
 colours=$(python3 "$(dirname "$0")/png_colours.py" "$tmp/shot.png")
 if [ "$colours" -le 1 ]; then
   echo "desktop smoke: the screenshot is blank ($colours colour)" >&2
   exit 1
 fi
-echo "desktop smoke: 300 frames ran; the splash screenshot has $colours colours"
+echo "desktop smoke: 300 frames, screenshot with $colours colours"
