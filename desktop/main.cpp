@@ -29,6 +29,7 @@ host::DesktopHostSettings hostSettings(const eng::RunnerOptions& options) {
     if (options.versusPort) settings.versusPort = *options.versusPort;
     settings.adPlaceholder = options.adPlaceholder;
     if (options.storeVersion) settings.storeVersion = *options.storeVersion;
+    if (options.bugRewardReply) settings.bugRewardReply = *options.bugRewardReply;
     return settings;
 }
 
