@@ -8,6 +8,7 @@
 #include "host/DesktopRatingPrompt.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/host/EntryRecorder.h"
+#include "tests/host/FrameLoop.h"
 #include "tests/host/FreePort.h"
 
 namespace {
@@ -140,6 +141,32 @@ TEST_F(DesktopFixture, MatchMakerWithoutAPeerEndsInTheDummyBattle) {
         drain(5);
         EXPECT_EQ(entries.events, std::vector<std::string>{"dummy"});
     }
+}
+
+// Two desktop hosts meet in the loopback room; what the room reports reaches each game's entry points.
+TEST_F(DesktopFixture, VersusRoomReachesTheGamesEntryPoints) {
+    settings.versusPort = freeLoopbackPort();
+    EntryRecorder peerEntries;
+    host::DesktopHost h(settings, dialogs, entries.target());
+    host::DesktopHost peer(settings, dialogs, peerEntries.target());
+    h.showMatchMaker();
+    peer.showMatchMaker();
+    ASSERT_TRUE(runFrames([&] { return !entries.events.empty() && !peerEntries.events.empty(); }));
+    EXPECT_EQ(entries.events, std::vector<std::string>{"matched"});
+    EXPECT_EQ(peerEntries.events, std::vector<std::string>{"matched"});
+
+    const std::vector<uint8_t> mine(host::VersusRoom::kRecordSize, 1), theirs(host::VersusRoom::kRecordSize, 2);
+    h.toJavaSendMsgRealtime(mine);
+    peer.toJavaSendMsgRealtime(theirs);
+    ASSERT_TRUE(runFrames([&] { return !entries.records.empty() && !peerEntries.records.empty(); }));
+    EXPECT_EQ(peerEntries.records, std::vector<std::vector<uint8_t>>{mine});
+    EXPECT_EQ(entries.records, std::vector<std::vector<uint8_t>>{theirs});
+
+    peer.toJavaDisconnectCurGameRoom();
+    ASSERT_TRUE(runFrames([&] { return entries.events.size() == 3; }));
+    EXPECT_EQ(entries.events, (std::vector<std::string>{"matched", "record", "disconnectWin"}));
+    EXPECT_EQ(peerEntries.events, (std::vector<std::string>{"matched", "record"}));  // leaving reports nothing
+    EXPECT_EQ(h.versusRoom().state(), host::VersusRoom::State::Idle);
 }
 
 TEST_F(DesktopFixture, AdsAndRatingPromptShowOnlyWhatTheSettingsAllow) {
