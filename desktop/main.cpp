@@ -11,7 +11,6 @@
 #include "engine/SettingsStore.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/RunnerOptions.h"
-#include "engine/headless/RunnerStart.h"
 #include "host/DefaultHostDialogs.h"
 #include "host/DesktopAdService.h"
 #include "host/DesktopHost.h"
@@ -69,12 +68,8 @@ int main(int argc, char** argv) {
     host::DesktopRatingPrompt rating(dialogs);
     host::Platform::install(&desktop, &purchases, &ads, &rating);
 
-    // The game asked to exit: the settings are written and the run ends after this frame.
-    auto keepRunning = [&desktop] {
-        if (!desktop.exitRequested()) return true;
-        eng::RunnerStart::flushSettings();
-        return false;
-    };
+    // The game asked to exit: the run ends after this frame, the settings written.
+    auto exitRequested = [&desktop] { return desktop.exitRequested(); };
     // The game's layers connect before the first scene: entry points, title, roster, fusion.
     installStateHooks();
     installRosterFiller();
@@ -83,11 +78,11 @@ int main(int argc, char** argv) {
     int code = 0;
     if (options.headless) {
         eng::HeadlessRunner runner(options);
-        runner.setAfterFrame(keepRunning);
+        runner.setExitCheck(exitRequested);
         code = runner.run(application.get());
     } else {
         DesktopRunner runner(options, dataFolder);
-        runner.setAfterFrame(keepRunning);
+        runner.setExitCheck(exitRequested);
         code = runner.run(application.get());
     }
     host::Platform::uninstall();
