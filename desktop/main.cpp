@@ -7,7 +7,6 @@
 #include "desktop/ApplicationFactory.h"
 #include "desktop/DesktopRunner.h"
 #include "desktop/SdlHostDialogs.h"
-#include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/RunnerOptions.h"
@@ -62,7 +61,7 @@ int main(int argc, char** argv) {
     host::HostDialogs& dialogs = options.headless ? static_cast<host::HostDialogs&>(headlessDialogs) : sdlDialogs;
     const host::DesktopHostSettings settings = hostSettings(options);
     host::DesktopHost desktop(settings, dialogs);
-    if (!dataFolder.empty() && !desktop.open(dataFolder)) eng::log("game services are kept in memory only");
+    if (!dataFolder.empty()) desktop.open(dataFolder);  // else (or when it fails) they are kept in memory
     host::DesktopPurchaseService purchases(dialogs);
     host::DesktopAdService ads(dialogs, settings.adPlaceholder);
     host::DesktopRatingPrompt rating(dialogs);

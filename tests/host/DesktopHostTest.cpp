@@ -57,6 +57,23 @@ TEST_F(DesktopFixture, LeaderboardsAndAchievementsPersistInTheDataFolder) {
     EXPECT_TRUE(log.contains("ID_FOREST_FRIEND: steps 3"));
 }
 
+TEST_F(DesktopFixture, WithoutADataFolderServicesAreKeptInMemoryAndToldOnce) {
+    eng::LogCapture log;
+    host::DesktopHost h(settings, dialogs, entries.target());
+    auto& s = h.gameServices();
+    ASSERT_TRUE(s.selectLeaderboard("versus_wins"));
+    EXPECT_TRUE(s.submitScore(4));
+    EXPECT_TRUE(s.submitScore(7));
+    ASSERT_TRUE(s.selectAchievement("ID_HEARTBREAKERS"));
+    EXPECT_TRUE(s.unlockAchievement());
+    EXPECT_TRUE(s.saveSnapshot({1, 2, 3}));
+    EXPECT_EQ(s.best("versus_wins"), 7);
+    EXPECT_TRUE(s.isUnlocked("ID_HEARTBREAKERS"));
+    EXPECT_EQ(s.snapshot(), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{
+                               "DesktopGameServices: no data folder open; game services are kept in memory only"});
+}
+
 TEST_F(DesktopFixture, BadIdsAndUnselectedCallsChangeNothing) {
     host::DesktopHost h(settings, dialogs, entries.target());
     ASSERT_TRUE(h.open(dir.path()));
