@@ -134,6 +134,43 @@ TEST(VersusRoomTest, ForeignConnectionsAreDroppedAndTheRoomStillMeetsItsPeer) {
     ::close(silent);
 }
 
+// Another program holds the port and hangs up on every connection: the room tries again
+// now and then, not every frame, and tells it once.
+TEST(VersusRoomTest, PortHeldByAnotherProgramIsRetriedSparingly) {
+    eng::LogCapture log;
+    RoomLog r;
+    const int port = freeLoopbackPort();
+    const int other = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(other, 8), 0);
+
+    const int waitFrames = 4 * VersusRoom::kRetryFrames;
+    VersusRoom room(port, waitFrames, 120, r.handlers());
+    ASSERT_TRUE(room.join());
+    int accepted = 0;
+    for (int i = 0; i < waitFrames && r.events.empty(); ++i) {
+        usleep(500);
+        for (int fd; (fd = ::accept(other, nullptr, nullptr)) >= 0; ++accepted) ::close(fd);
+        eng::MainQueue::instance().drain();
+    }
+    ::close(other);
+    EXPECT_EQ(r.events, std::vector<std::string>{"noMatch"});
+    EXPECT_GE(accepted, 2);
+    EXPECT_LE(accepted, waitFrames / VersusRoom::kRetryFrames + 1);
+    auto count = [&](const std::string& fragment) {
+        int n = 0;
+        for (long at = log.find(fragment); at >= 0; at = log.find(fragment, static_cast<std::size_t>(at) + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("joining the room"), 1);
+    EXPECT_EQ(count("did not greet as a game"), 1);
+    EXPECT_EQ(count("trying again every"), 1);
+}
+
 TEST(VersusRoomTest, SilentConnectionTimesOut) {
     eng::LogCapture log;
     RoomLog r;
