@@ -122,7 +122,7 @@ int DesktopRunner::run(eng::Application* application) {
             ++frame;
             eng::RunnerStart::queueScriptedInput(options_, frame);
             director->mainLoop(static_cast<float>(interval));
-            if (afterFrame_ && !afterFrame_()) running = false;
+            if (!eng::RunnerStart::continueAfterFrame(exitRequested_)) running = false;
             if (director->hasEnded() || (options_.frames && frame >= *options_.frames)) break;
         }
         if (lifecycle.inBackground() || window.isMinimized()) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/headless/RunnerOptions.h"
+#include "engine/headless/RunnerStart.h"
 
 namespace eng {
 class Application;
@@ -14,15 +14,15 @@ class Application;
 // Director's frame interval while showing frames at the display's rate. Minimising the
 // window sends the game to the background (the animation loop stops) and restoring it
 // brings it back. Ends when the window closes, the Director ends, --frames is reached or
-// the after-frame check says so; --screenshot then writes the last frame drawn.
+// the game asks to exit; --screenshot then writes the last frame drawn.
 class DesktopRunner final {
 public:
     // `settingsFolder` is where the settings store opens.
     DesktopRunner(const eng::RunnerOptions& options, std::string settingsFolder)
         : options_(options), settingsFolder_(std::move(settingsFolder)) {}
 
-    // Called after each engine frame; false ends the run after that frame.
-    void setAfterFrame(std::function<bool()> afterFrame) { afterFrame_ = std::move(afterFrame); }
+    // Asked after each engine frame; true ends the run after that frame, the settings flushed.
+    void setExitCheck(eng::RunnerStart::ExitCheck exitRequested) { exitRequested_ = std::move(exitRequested); }
 
     // The process exit code: 0, or 1 when start-up or the screenshot failed (logged).
     int run(eng::Application* application);
@@ -30,5 +30,5 @@ public:
 private:
     eng::RunnerOptions options_;
     std::string settingsFolder_;
-    std::function<bool()> afterFrame_;
+    eng::RunnerStart::ExitCheck exitRequested_;
 };

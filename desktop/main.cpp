@@ -7,11 +7,9 @@
 #include "desktop/ApplicationFactory.h"
 #include "desktop/DesktopRunner.h"
 #include "desktop/SdlHostDialogs.h"
-#include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/RunnerOptions.h"
-#include "engine/headless/RunnerStart.h"
 #include "host/DefaultHostDialogs.h"
 #include "host/DesktopAdService.h"
 #include "host/DesktopHost.h"
@@ -29,6 +27,7 @@ host::DesktopHostSettings hostSettings(const eng::RunnerOptions& options) {
     if (options.versusPort) settings.versusPort = *options.versusPort;
     settings.adPlaceholder = options.adPlaceholder;
     if (options.storeVersion) settings.storeVersion = *options.storeVersion;
+    if (options.bugRewardReply) settings.bugRewardReply = *options.bugRewardReply;
     return settings;
 }
 
@@ -62,18 +61,14 @@ int main(int argc, char** argv) {
     host::HostDialogs& dialogs = options.headless ? static_cast<host::HostDialogs&>(headlessDialogs) : sdlDialogs;
     const host::DesktopHostSettings settings = hostSettings(options);
     host::DesktopHost desktop(settings, dialogs);
-    if (!dataFolder.empty() && !desktop.open(dataFolder)) eng::log("game services are kept in memory only");
+    if (!dataFolder.empty()) desktop.open(dataFolder);  // else (or when it fails) they are kept in memory
     host::DesktopPurchaseService purchases(dialogs);
     host::DesktopAdService ads(dialogs, settings.adPlaceholder);
     host::DesktopRatingPrompt rating(dialogs);
     host::Platform::install(&desktop, &purchases, &ads, &rating);
 
-    // The game asked to exit: the settings are written and the run ends after this frame.
-    auto keepRunning = [&desktop] {
-        if (!desktop.exitRequested()) return true;
-        eng::RunnerStart::flushSettings();
-        return false;
-    };
+    // The game asked to exit: the run ends after this frame, the settings written.
+    auto exitRequested = [&desktop] { return desktop.exitRequested(); };
     // The game's layers connect before the first scene: entry points, title, roster, fusion.
     installStateHooks();
     installRosterFiller();
@@ -82,11 +77,11 @@ int main(int argc, char** argv) {
     int code = 0;
     if (options.headless) {
         eng::HeadlessRunner runner(options);
-        runner.setAfterFrame(keepRunning);
+        runner.setExitCheck(exitRequested);
         code = runner.run(application.get());
     } else {
         DesktopRunner runner(options, dataFolder);
-        runner.setAfterFrame(keepRunning);
+        runner.setExitCheck(exitRequested);
         code = runner.run(application.get());
     }
     host::Platform::uninstall();

@@ -59,6 +59,11 @@ bool DesktopGameServices::selectAchievement(const std::string& id) {
 }
 
 bool DesktopGameServices::commit() {
+    if (store_.loadState() == eng::SettingsStore::LoadState::NotOpen) {
+        if (!toldInMemory_) eng::log("DesktopGameServices: no data folder open; game services are kept in memory only");
+        toldInMemory_ = true;
+        return true;
+    }
     if (store_.flush()) return true;
     eng::log("DesktopGameServices: the game services file was not written");
     return false;

@@ -10,7 +10,8 @@ namespace host {
 
 // The desktop's game services: leaderboards (every submitted score and the best),
 // achievements (unlocks and steps) and the cloud snapshot, kept in a file of the
-// player's data folder and written after every change.
+// player's data folder and written after every change. Never opened (no data folder),
+// they are kept in memory only.
 class DesktopGameServices final {
 public:
     static constexpr std::size_t kMaxIdBytes = 128;
@@ -52,6 +53,7 @@ private:
     eng::SettingsStore store_;
     std::string leaderboard_;
     std::string achievement_;
+    bool toldInMemory_ = false;
 };
 
 }  // namespace host

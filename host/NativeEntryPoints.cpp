@@ -34,6 +34,11 @@ void runString(const std::function<void(const std::string&)>& body, const char* 
     }
 }
 
+// The given bytes, exactly `length` of them (none without a buffer).
+std::vector<uint8_t> copyOf(const uint8_t* bytes, std::size_t length) {
+    return bytes ? std::vector<uint8_t>(bytes, bytes + length) : std::vector<uint8_t>();
+}
+
 // The handlers a posted call runs: a host's own set when it has one, else the game's.
 const Handlers& pick(const std::shared_ptr<Handlers>& own) { return own ? *own : nativeEntryHandlers(); }
 
@@ -44,27 +49,20 @@ NativeEntryHandlers& nativeEntryHandlers() {
     return handlers;
 }
 
+// The host's calls without a target of their own: posted like any host's, to the game's handlers.
 void toCppSendMsgRealtime(const uint8_t* bytes, std::size_t length) {
-    runBytes(nativeEntryHandlers().toCppSendMsgRealtime, "toCppSendMsgRealtime", bytes, length);
+    NativeTarget().toCppSendMsgRealtime(copyOf(bytes, length));
 }
-void getVsReadyDataFromBattleReadyLayer() {
-    run(nativeEntryHandlers().getVsReadyDataFromBattleReadyLayer, "getVsReadyDataFromBattleReadyLayer");
-}
-void viewDisconnectAndGoResultToBattleLayerLose() {
-    run(nativeEntryHandlers().viewDisconnectAndGoResultToBattleLayerLose, "viewDisconnectAndGoResultToBattleLayerLose");
-}
-void viewDisconnectAndGoResultToBattleLayerWin() {
-    run(nativeEntryHandlers().viewDisconnectAndGoResultToBattleLayerWin, "viewDisconnectAndGoResultToBattleLayerWin");
-}
-void natRunCancelVsBattle() { run(nativeEntryHandlers().natRunCancelVsBattle, "natRunCancelVsBattle"); }
-void natRunDummyVsBattle() { run(nativeEntryHandlers().natRunDummyVsBattle, "natRunDummyVsBattle"); }
-void toCppCheckBugReward(const std::string& playerId) {
-    runString(nativeEntryHandlers().toCppCheckBugReward, "toCppCheckBugReward", playerId);
-}
+void getVsReadyDataFromBattleReadyLayer() { NativeTarget().getVsReadyDataFromBattleReadyLayer(); }
+void viewDisconnectAndGoResultToBattleLayerLose() { NativeTarget().viewDisconnectAndGoResultToBattleLayerLose(); }
+void viewDisconnectAndGoResultToBattleLayerWin() { NativeTarget().viewDisconnectAndGoResultToBattleLayerWin(); }
+void natRunCancelVsBattle() { NativeTarget().natRunCancelVsBattle(); }
+void natRunDummyVsBattle() { NativeTarget().natRunDummyVsBattle(); }
+void toCppCheckBugReward(const std::string& playerId) { NativeTarget().toCppCheckBugReward(playerId); }
 void toCppSendCloudSaveData(const uint8_t* bytes, std::size_t length) {
-    runBytes(nativeEntryHandlers().toCppSendCloudSaveData, "toCppSendCloudSaveData", bytes, length);
+    NativeTarget().toCppSendCloudSaveData(copyOf(bytes, length));
 }
-void callCppCallback() { run(nativeEntryHandlers().callCppCallback, "callCppCallback"); }
+void callCppCallback() { NativeTarget().callCppCallback(); }
 
 void NativeTarget::toCppSendMsgRealtime(std::vector<uint8_t> bytes) const {
     eng::MainQueue::instance().post([own = own_, b = std::move(bytes)] {

@@ -9,9 +9,10 @@
 
 namespace host {
 
-// The calls the host makes into the game. Each runs the handler installed for it
-// (the game installs the real bodies) or, without one, logs and does nothing.
-// Byte arrays come with their length; a handler never reads past it.
+// The calls the host makes into the game. Each is posted on the main queue and runs,
+// between frames, the handler installed for it (the game installs the real bodies) or,
+// without one, logs and does nothing. Byte arrays come with their length; exactly that
+// many bytes are copied at the call, and a handler never reads past them.
 void toCppSendMsgRealtime(const uint8_t* bytes, std::size_t length);
 void getVsReadyDataFromBattleReadyLayer();
 void viewDisconnectAndGoResultToBattleLayerLose();

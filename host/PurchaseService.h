@@ -30,6 +30,9 @@ public:
 class PurchaseService {
 public:
     virtual ~PurchaseService() = default;
+    // The service keeps the pointer, not the listener: a listener must outlive the
+    // service, or call removeListener() (or setListener(nullptr)) before it goes away.
+    // Answers still pending then reach nobody.
     virtual void setListener(IapListener* listener) = 0;
     virtual void removeListener() = 0;
     virtual void init() = 0;

@@ -54,6 +54,7 @@ bool VersusRoom::join() {
         return false;
     }
     waitedFrames_ = 0;
+    retrying_ = false;
     state_ = State::Waiting;
     if (!listenOrConnect()) {
         leave();
@@ -73,6 +74,7 @@ bool VersusRoom::listenOrConnect() {
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::listen(fd, 4) == 0) {
         listenFd_ = fd;
+        retrying_ = false;
         eng::log("VersusRoom: opened the room on 127.0.0.1:%d; waiting for a peer", port_);
         return true;
     }
@@ -93,7 +95,7 @@ bool VersusRoom::listenOrConnect() {
     auto connection = std::make_unique<VersusConnection>(fd, true);
     connection->send(VersusConnection::kHello, kHello, sizeof kHello);
     candidates_.push_back(std::move(connection));
-    eng::log("VersusRoom: joining the room on 127.0.0.1:%d", port_);
+    if (!retrying_) eng::log("VersusRoom: joining the room on 127.0.0.1:%d", port_);
     return true;
 }
 
@@ -147,8 +149,11 @@ void VersusRoom::stepCandidates() {
             return;
         }
         if (foreign || !open || ++c.age > handshakeTimeoutFrames_) {
-            eng::log("VersusRoom: dropped a connection that did not greet as a game (%s)",
-                     foreign ? "foreign data" : (!open ? "closed" : "silent"));
+            // Our own attempt to join, dropped again while retrying, was told the first time.
+            if (!retrying_ || listenFd_ >= 0) {
+                eng::log("VersusRoom: dropped a connection that did not greet as a game (%s)",
+                         foreign ? "foreign data" : (!open ? "closed" : "silent"));
+            }
             candidates_.erase(candidates_.begin() + static_cast<long>(i));
             continue;
         }
@@ -189,8 +194,20 @@ void VersusRoom::poll() {
     acceptNew();
     stepCandidates();
     if (state_ != State::Waiting) return;
-    // The room we tried to join went away: open it ourselves (or join the next one).
-    const bool lost = listenFd_ < 0 && candidates_.empty() && !listenOrConnect();
+    bool lost = false;
+    if (listenFd_ < 0 && candidates_.empty()) {
+        // The room we tried to join went away or did not answer as a game: open it
+        // ourselves or join again, every kRetryFrames frames.
+        if (!retrying_) {
+            retrying_ = true;
+            retryWaited_ = 0;
+            eng::log("VersusRoom: no game answered on 127.0.0.1:%d; trying again every %d frames", port_, kRetryFrames);
+        }
+        if (++retryWaited_ >= kRetryFrames) {
+            retryWaited_ = 0;
+            lost = !listenOrConnect();
+        }
+    }
     if (lost || ++waitedFrames_ >= matchTimeoutFrames_) {
         if (!lost) eng::log("VersusRoom: nobody came within %d frames", matchTimeoutFrames_);
         leave();
@@ -215,6 +232,7 @@ void VersusRoom::leave() {
     closeListener();
     candidates_.clear();
     peer_.reset();
+    retrying_ = false;
     state_ = State::Idle;
 }
 

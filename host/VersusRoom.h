@@ -24,6 +24,8 @@ class VersusRoom final {
 public:
     static constexpr std::size_t kRecordSize = 200;
     static constexpr std::size_t kMaxCandidates = 4;
+    // Frames between attempts when the port answers but not as a game.
+    static constexpr int kRetryFrames = 30;
     enum class State { Idle, Waiting, Matched };
 
     VersusRoom(int port, int matchTimeoutFrames, int handshakeTimeoutFrames, VersusRoomEvents events);
@@ -59,6 +61,8 @@ private:
     State state_ = State::Idle;
     int listenFd_ = -1;
     int waitedFrames_ = 0;
+    bool retrying_ = false;  // the port did not answer as a game; attempts go on quietly
+    int retryWaited_ = 0;
     std::vector<std::unique_ptr<VersusConnection>> candidates_;
     std::unique_ptr<VersusConnection> peer_;
     int pollerId_ = 0;

@@ -20,7 +20,7 @@ int HeadlessRunner::run(Application* application) {
         ++frame;
         RunnerStart::queueScriptedInput(options_, frame);
         backend.advanceFrame();
-        if (afterFrame_ && !afterFrame_()) break;
+        if (!RunnerStart::continueAfterFrame(exitRequested_)) break;
     }
     log("headless run ended after %" PRIu64 " frames", frame);
     director->reset();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/headless/RunnerOptions.h"
+#include "engine/headless/RunnerStart.h"
 
 namespace eng {
 
@@ -11,21 +10,20 @@ class Application;
 // Runs the game on the headless backend as the options say: sets the visible size,
 // resource root, random seed and settings folder, launches the application (an empty
 // scene when there is none), then plays frames, injecting the scripted taps and back
-// keys, until --frames is reached or the Director is ended.
+// keys, until --frames is reached, the Director is ended or the game asks to exit.
 class HeadlessRunner final {
 public:
     explicit HeadlessRunner(const RunnerOptions& options) : options_(options) {}
 
-    // Called after each frame; returning false ends the run after that frame (the host
-    // asked the game to exit).
-    void setAfterFrame(std::function<bool()> afterFrame) { afterFrame_ = std::move(afterFrame); }
+    // Asked after each frame; true ends the run after that frame, the settings flushed.
+    void setExitCheck(RunnerStart::ExitCheck exitRequested) { exitRequested_ = std::move(exitRequested); }
 
     // The process exit code: 0, or 1 when start-up failed (logged).
     int run(Application* application);
 
 private:
     RunnerOptions options_;
-    std::function<bool()> afterFrame_;
+    RunnerStart::ExitCheck exitRequested_;
 };
 
 }  // namespace eng

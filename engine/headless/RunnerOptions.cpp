@@ -13,6 +13,7 @@ namespace {
 constexpr uint64_t kMaxFrames = 1000000000ULL;
 constexpr float kMaxSide = 16384.0f;
 constexpr std::size_t kMaxVersionBytes = 32;
+constexpr std::size_t kMaxReplyBytes = 256;
 
 // A store version such as "1.0.6": digits, letters, '.', '-' and '_'.
 bool isVersionText(std::string_view text) {
@@ -20,6 +21,15 @@ bool isVersionText(std::string_view text) {
     for (char c : text) {
         const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '-' || c == '_';
         if (!ok) return false;
+    }
+    return true;
+}
+
+// A reply the game parses: printable ASCII (space included), bounded; empty is the default.
+bool isReplyText(std::string_view text) {
+    if (text.size() > kMaxReplyBytes) return false;
+    for (char c : text) {
+        if (c < 0x20 || c > 0x7E) return false;
     }
     return true;
 }
@@ -128,6 +138,12 @@ const std::vector<OptionRow>& table() {
              o.storeVersion = std::string(v);
              return true;
          }},
+        {"--bug-reward-reply", true, "up to 256 printable ASCII characters",
+         [](std::string_view v, RunnerOptions& o) {
+             if (!isReplyText(v)) return false;
+             o.bugRewardReply = std::string(v);
+             return true;
+         }},
         {"--dump-save", false, "", [](std::string_view, RunnerOptions& o) { return o.dumpSave = true; }},
     };
     return rows;
@@ -197,7 +213,8 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
 const char* RunnerOptions::usage() {
     return "usage: varnholt2 [--headless] [--frames N] [--size WxH] [--data DIR] [--res DIR] [--seed N]\n"
            "                 [--tap X,Y@F]... [--back @F]... [--screenshot FILE] [--offline]\n"
-           "                 [--versus-port N] [--ad-placeholder] [--store-version V] [--dump-save]";
+           "                 [--versus-port N] [--ad-placeholder] [--store-version V] [--bug-reward-reply S]\n"
+           "                 [--dump-save]";
 }
 
 }  // namespace eng

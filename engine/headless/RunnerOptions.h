@@ -24,6 +24,7 @@ namespace eng {
 //   --versus-port N   loopback port of the versus room (1..65535)
 //   --ad-placeholder  interstitial ads show a placeholder
 //   --store-version V the version the store reports
+//   --bug-reward-reply S  the host's answer to the compensation query (printable, up to 256 bytes)
 //   --dump-save       print the save of the settings folder as JSON and exit
 // To add an option, add a row to the table in RunnerOptions.cpp.
 struct RunnerOptions {
@@ -45,6 +46,7 @@ struct RunnerOptions {
     std::optional<int> versusPort;
     bool adPlaceholder = false;
     std::optional<std::string> storeVersion;
+    std::optional<std::string> bugRewardReply;
     bool dumpSave = false;
 
     // Parses argv[1..]; on a bad or unknown option returns false with a message in `error`.

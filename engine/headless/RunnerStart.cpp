@@ -44,6 +44,12 @@ void RunnerStart::flushSettings() {
     if (store.loadState() != SettingsStore::LoadState::NotOpen) store.flush();
 }
 
+bool RunnerStart::continueAfterFrame(const ExitCheck& exitRequested) {
+    if (!exitRequested || !exitRequested()) return true;
+    flushSettings();
+    return false;
+}
+
 void RunnerStart::queueScriptedInput(const RunnerOptions& options, uint64_t frame) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     for (const RunnerOptions::Tap& tap : options.taps) {

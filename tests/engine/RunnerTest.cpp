@@ -56,10 +56,11 @@ TEST(RunnerOptionsTest, DesktopAndHostOptions) {
     EXPECT_FALSE(o.versusPort);
     EXPECT_FALSE(o.adPlaceholder);
     EXPECT_FALSE(o.storeVersion);
+    EXPECT_FALSE(o.bugRewardReply);
     EXPECT_FALSE(o.dumpSave);
 
     ASSERT_TRUE(parse({"--frames", "300", "--screenshot", "/tmp/shot.png", "--offline", "--versus-port", "65535",
-                       "--ad-placeholder", "--store-version", "2.1.0-rc_1", "--dump-save"},
+                       "--ad-placeholder", "--store-version", "2.1.0-rc_1", "--bug-reward-reply", "player 1/A~", "--dump-save"},
                       o, error))
         << error;
     EXPECT_EQ(o.screenshot, "/tmp/shot.png");
@@ -67,10 +68,17 @@ TEST(RunnerOptionsTest, DesktopAndHostOptions) {
     EXPECT_EQ(*o.versusPort, 65535);
     EXPECT_TRUE(o.adPlaceholder);
     EXPECT_EQ(*o.storeVersion, "2.1.0-rc_1");
+    EXPECT_EQ(*o.bugRewardReply, "player 1/A~");
     EXPECT_TRUE(o.dumpSave);
+    const std::string longest(256, 'x');
+    ASSERT_TRUE(parse({"--bug-reward-reply", longest.c_str()}, o, error)) << error;
+    EXPECT_EQ(*o.bugRewardReply, longest);
+    ASSERT_TRUE(parse({"--bug-reward-reply", ""}, o, error)) << error;
+    EXPECT_EQ(*o.bugRewardReply, "");
 }
 
 TEST(RunnerOptionsTest, BadValuesAreRefusedWithAMessage) {
+    const std::string longReply(257, 'x');
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"},                                     // missing value
         {"--frames", "0"},                                // below 1
@@ -100,6 +108,10 @@ TEST(RunnerOptionsTest, BadValuesAreRefusedWithAMessage) {
         {"--store-version", "1.0 6"},                     // space
         {"--store-version", "1.0.6;rm"},                  // not a version
         {"--store-version", "123456789012345678901234567890123"},  // too long
+        {"--bug-reward-reply", "a\nb"},                   // a line break
+        {"--bug-reward-reply", "caf\xc3\xa9"},            // not ASCII
+        {"--bug-reward-reply", "\x7f"},                    // a control character
+        {"--bug-reward-reply", longReply.c_str()},        // too long
         {"--offline", "yes"},                             // a flag takes no value
         {"--wat"},                                        // unknown
     };

@@ -8,6 +8,7 @@
 #include "host/DesktopRatingPrompt.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/host/EntryRecorder.h"
+#include "tests/host/FrameLoop.h"
 #include "tests/host/FreePort.h"
 
 namespace {
@@ -54,6 +55,23 @@ TEST_F(DesktopFixture, LeaderboardsAndAchievementsPersistInTheDataFolder) {
     EXPECT_TRUE(log.contains("Best: 9"));
     EXPECT_TRUE(log.contains("ID_HEARTBREAKERS: unlocked"));
     EXPECT_TRUE(log.contains("ID_FOREST_FRIEND: steps 3"));
+}
+
+TEST_F(DesktopFixture, WithoutADataFolderServicesAreKeptInMemoryAndToldOnce) {
+    eng::LogCapture log;
+    host::DesktopHost h(settings, dialogs, entries.target());
+    auto& s = h.gameServices();
+    ASSERT_TRUE(s.selectLeaderboard("versus_wins"));
+    EXPECT_TRUE(s.submitScore(4));
+    EXPECT_TRUE(s.submitScore(7));
+    ASSERT_TRUE(s.selectAchievement("ID_HEARTBREAKERS"));
+    EXPECT_TRUE(s.unlockAchievement());
+    EXPECT_TRUE(s.saveSnapshot({1, 2, 3}));
+    EXPECT_EQ(s.best("versus_wins"), 7);
+    EXPECT_TRUE(s.isUnlocked("ID_HEARTBREAKERS"));
+    EXPECT_EQ(s.snapshot(), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{
+                               "DesktopGameServices: no data folder open; game services are kept in memory only"});
 }
 
 TEST_F(DesktopFixture, BadIdsAndUnselectedCallsChangeNothing) {
@@ -140,6 +158,32 @@ TEST_F(DesktopFixture, MatchMakerWithoutAPeerEndsInTheDummyBattle) {
         drain(5);
         EXPECT_EQ(entries.events, std::vector<std::string>{"dummy"});
     }
+}
+
+// Two desktop hosts meet in the loopback room; what the room reports reaches each game's entry points.
+TEST_F(DesktopFixture, VersusRoomReachesTheGamesEntryPoints) {
+    settings.versusPort = freeLoopbackPort();
+    EntryRecorder peerEntries;
+    host::DesktopHost h(settings, dialogs, entries.target());
+    host::DesktopHost peer(settings, dialogs, peerEntries.target());
+    h.showMatchMaker();
+    peer.showMatchMaker();
+    ASSERT_TRUE(runFrames([&] { return !entries.events.empty() && !peerEntries.events.empty(); }));
+    EXPECT_EQ(entries.events, std::vector<std::string>{"matched"});
+    EXPECT_EQ(peerEntries.events, std::vector<std::string>{"matched"});
+
+    const std::vector<uint8_t> mine(host::VersusRoom::kRecordSize, 1), theirs(host::VersusRoom::kRecordSize, 2);
+    h.toJavaSendMsgRealtime(mine);
+    peer.toJavaSendMsgRealtime(theirs);
+    ASSERT_TRUE(runFrames([&] { return !entries.records.empty() && !peerEntries.records.empty(); }));
+    EXPECT_EQ(peerEntries.records, std::vector<std::vector<uint8_t>>{mine});
+    EXPECT_EQ(entries.records, std::vector<std::vector<uint8_t>>{theirs});
+
+    peer.toJavaDisconnectCurGameRoom();
+    ASSERT_TRUE(runFrames([&] { return entries.events.size() == 3; }));
+    EXPECT_EQ(entries.events, (std::vector<std::string>{"matched", "record", "disconnectWin"}));
+    EXPECT_EQ(peerEntries.events, (std::vector<std::string>{"matched", "record"}));  // leaving reports nothing
+    EXPECT_EQ(h.versusRoom().state(), host::VersusRoom::State::Idle);
 }
 
 TEST_F(DesktopFixture, AdsAndRatingPromptShowOnlyWhatTheSettingsAllow) {

@@ -76,19 +76,25 @@ TEST_F(HostBridgeTest, NullActivityAndMismatchedCallsAnswerNothing) {
 
 TEST(NativeEntryPointsTest, DefaultsLogAndInstalledHandlersRunBetweenFrames) {
     eng::LogCapture log;
-    const uint8_t bytes[3] = {1, 2, 3};
+    uint8_t bytes[4] = {1, 2, 3, 4};
     host::toCppSendMsgRealtime(bytes, 3);
     host::natRunDummyVsBattle();
+    EXPECT_TRUE(log.lines().empty());  // posted, not run inside the host's call
+    eng::MainQueue::instance().drain();
     EXPECT_TRUE(log.contains("toCppSendMsgRealtime (3 bytes): no handler installed"));
     EXPECT_TRUE(log.contains("natRunDummyVsBattle: no handler installed"));
 
-    std::vector<uint8_t> got;
-    host::nativeEntryHandlers().toCppSendCloudSaveData = [&](const uint8_t* b, std::size_t n) { got.assign(b, b + n); };
-    host::NativeTarget target;
-    target.toCppSendCloudSaveData({9, 8, 7});
-    EXPECT_TRUE(got.empty());  // posted, not run inside the host's call
+    // The free entry points and a host's target take the same path: between frames, the
+    // given length only, copied when called.
+    std::vector<std::vector<uint8_t>> got;
+    host::nativeEntryHandlers().toCppSendCloudSaveData = [&](const uint8_t* b, std::size_t n) { got.emplace_back(b, b + n); };
+    host::toCppSendCloudSaveData(bytes, 3);
+    host::toCppSendCloudSaveData(nullptr, 50);
+    host::NativeTarget().toCppSendCloudSaveData({9, 8, 7});
+    bytes[0] = 0;
+    EXPECT_TRUE(got.empty());
     eng::MainQueue::instance().drain();
-    EXPECT_EQ(got, (std::vector<uint8_t>{9, 8, 7}));
+    EXPECT_EQ(got, (std::vector<std::vector<uint8_t>>{{1, 2, 3}, {}, {9, 8, 7}}));
     host::nativeEntryHandlers() = {};
 }
 

@@ -82,6 +82,7 @@ TEST(ScriptedPurchaseTest, AnswersAsScriptedAndRecordsTheCalls) {
                                                       "failure:other"}));
     EXPECT_EQ(scripted.calls(), (std::vector<std::string>{"iap.setListener()", "iap.init()", "iap.purchase(bag_of_gold)",
                                                           "iap.purchase(sack_of_gems)", "iap.purchase(other)"}));
+    scripted.removeListener();  // the listener goes before the service
 }
 
 }  // namespace

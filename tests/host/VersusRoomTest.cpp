@@ -8,7 +8,7 @@
 #include "engine/LogCapture.h"
 #include "engine/MainQueue.h"
 #include "host/VersusRoom.h"
-#include "tests/host/EntryRecorder.h"
+#include "tests/host/FrameLoop.h"
 #include "tests/host/FreePort.h"
 
 namespace {
@@ -25,24 +25,20 @@ int connectTo(int port) {
     return fd;
 }
 
-host::VersusRoomEvents eventsFor(EntryRecorder& r) {
-    auto target = r.target();
-    return {[target] { target.getVsReadyDataFromBattleReadyLayer(); },
-            [target](std::vector<uint8_t> b) { target.toCppSendMsgRealtime(std::move(b)); },
-            [target] { target.viewDisconnectAndGoResultToBattleLayerWin(); },
-            [target] { target.natRunDummyVsBattle(); }};
-}
+// What one room reported, in order.
+struct RoomLog {
+    std::vector<std::string> events;
+    std::vector<std::vector<uint8_t>> records;
 
-// Drains frames until the condition holds, at most `frames` times (loopback is quick but not instant).
-template <typename Pred>
-bool runFrames(Pred done, int frames = 200) {
-    for (int i = 0; i < frames; ++i) {
-        eng::MainQueue::instance().drain();
-        if (done()) return true;
-        usleep(1000);
+    host::VersusRoomEvents handlers() {
+        return {[this] { events.push_back("matched"); },
+                [this](std::vector<uint8_t> b) {
+                    records.push_back(std::move(b));
+                    events.push_back("record");
+                },
+                [this] { events.push_back("peerLost"); }, [this] { events.push_back("noMatch"); }};
     }
-    return false;
-}
+};
 
 std::vector<uint8_t> record(uint8_t fill, std::size_t size = VersusRoom::kRecordSize) {
     return std::vector<uint8_t>(size, fill);
@@ -50,9 +46,9 @@ std::vector<uint8_t> record(uint8_t fill, std::size_t size = VersusRoom::kRecord
 
 struct TwoRooms {
     int port = freeLoopbackPort();
-    EntryRecorder first, second;
-    VersusRoom a{port, 100000, 120, eventsFor(first)};
-    VersusRoom b{port, 100000, 120, eventsFor(second)};
+    RoomLog first, second;
+    VersusRoom a{port, 100000, 120, first.handlers()};
+    VersusRoom b{port, 100000, 120, second.handlers()};
 
     void meet() {
         ASSERT_TRUE(a.join());
@@ -89,25 +85,25 @@ TEST(VersusRoomTest, WrongSizeRecordsAreDroppedAndTheLinkStays) {
     EXPECT_TRUE(log.contains("dropped a record of 4000 bytes"));
 }
 
-TEST(VersusRoomTest, PeerLostCallsTheDisconnectEntryPoint) {
+TEST(VersusRoomTest, PeerLostIsReported) {
     TwoRooms t;
     t.meet();
     t.b.leave();  // the peer goes away without a word
     ASSERT_TRUE(runFrames([&] { return t.first.events.size() == 2; }));
-    EXPECT_EQ(t.first.events.back(), "disconnectWin");
+    EXPECT_EQ(t.first.events.back(), "peerLost");
     EXPECT_EQ(t.a.state(), VersusRoom::State::Idle);
     EXPECT_EQ(t.second.events.size(), 1u);  // leaving reports nothing to the one who left
     EXPECT_FALSE(t.b.send(record(1)));
 }
 
-TEST(VersusRoomTest, NobodyComesSoTheDummyBattleStarts) {
-    EntryRecorder r;
-    VersusRoom room(freeLoopbackPort(), 5, 120, eventsFor(r));
+TEST(VersusRoomTest, NobodyComesWithinTheWaitSoNoMatchIsReported) {
+    RoomLog r;
+    VersusRoom room(freeLoopbackPort(), 5, 120, r.handlers());
     ASSERT_TRUE(room.join());
     for (int i = 0; i < 4; ++i) eng::MainQueue::instance().drain();
     EXPECT_TRUE(r.events.empty());
     eng::MainQueue::instance().drain();
-    EXPECT_EQ(r.events, std::vector<std::string>{"dummy"});
+    EXPECT_EQ(r.events, std::vector<std::string>{"noMatch"});
     EXPECT_EQ(room.state(), VersusRoom::State::Idle);
     EXPECT_FALSE(room.isListening());
 }
@@ -138,11 +134,48 @@ TEST(VersusRoomTest, ForeignConnectionsAreDroppedAndTheRoomStillMeetsItsPeer) {
     ::close(silent);
 }
 
+// Another program holds the port and hangs up on every connection: the room tries again
+// now and then, not every frame, and tells it once.
+TEST(VersusRoomTest, PortHeldByAnotherProgramIsRetriedSparingly) {
+    eng::LogCapture log;
+    RoomLog r;
+    const int port = freeLoopbackPort();
+    const int other = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(other, 8), 0);
+
+    const int waitFrames = 4 * VersusRoom::kRetryFrames;
+    VersusRoom room(port, waitFrames, 120, r.handlers());
+    ASSERT_TRUE(room.join());
+    int accepted = 0;
+    for (int i = 0; i < waitFrames && r.events.empty(); ++i) {
+        usleep(500);
+        for (int fd; (fd = ::accept(other, nullptr, nullptr)) >= 0; ++accepted) ::close(fd);
+        eng::MainQueue::instance().drain();
+    }
+    ::close(other);
+    EXPECT_EQ(r.events, std::vector<std::string>{"noMatch"});
+    EXPECT_GE(accepted, 2);
+    EXPECT_LE(accepted, waitFrames / VersusRoom::kRetryFrames + 1);
+    auto count = [&](const std::string& fragment) {
+        int n = 0;
+        for (long at = log.find(fragment); at >= 0; at = log.find(fragment, static_cast<std::size_t>(at) + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("joining the room"), 1);
+    EXPECT_EQ(count("did not greet as a game"), 1);
+    EXPECT_EQ(count("trying again every"), 1);
+}
+
 TEST(VersusRoomTest, SilentConnectionTimesOut) {
     eng::LogCapture log;
-    EntryRecorder r;
+    RoomLog r;
     int port = freeLoopbackPort();
-    VersusRoom room(port, 100000, 3, eventsFor(r));
+    VersusRoom room(port, 100000, 3, r.handlers());
     ASSERT_TRUE(room.join());
     int silent = connectTo(port);
     ASSERT_TRUE(runFrames([&] { return log.contains("(silent)"); }, 50));

@@ -196,11 +196,13 @@ TEST_F(CloudSaveTest, EntryPointReadsOnlyTheGivenLength) {
     storeFreshSave();
     // The memory past the given length holds the rest of a good save; it is not read.
     host::toCppSendCloudSaveData(blob.data(), blob.size() - SaveByteCode::kEndZeroBytes - 1);
+    drainMainQueue();
     EXPECT_EQ(menu.events, (Events{"cloud load failed"}));
     EXPECT_EQ(SaveStore::storedBlob(), storedBefore);
 
     menu.events.clear();
     host::toCppSendCloudSaveData(blob.data(), blob.size());
+    drainMainQueue();
     EXPECT_EQ(menu.events, (Events{"save"}));
     EXPECT_EQ(bytesOf(menu.state), blob);
 }

@@ -202,12 +202,14 @@ TEST_F(GameSharingTest, ScoreEntryPointCollectsTheScoreAndRunsTheCallback) {
     host.score = 9;
     GameSharing::requestIsBeingProcessed = true;
     host::callCppCallback();
+    drainMainQueue();
     EXPECT_EQ(GameSharing::localPlayerScore, 4321);
     EXPECT_FALSE(GameSharing::requestIsBeingProcessed);
     EXPECT_EQ(callbacks, 2);
 
     GameSharing::requestCallback = nullptr;
     host::callCppCallback();  // no callback set: nothing to run
+    drainMainQueue();
     EXPECT_EQ(callbacks, 2);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/TitleHandOver.h"
+#include "engine/MainQueue.h"
 #include "engine/Scene.h"
 #include "host/NativeEntryPoints.h"
 #include "state/CheatWarnLayer.h"
@@ -67,6 +68,7 @@ TEST_F(StartUpHooksTest, EntryPointsAndTitleAnswerAfterInstalling) {
     scripted.score = 4321;
     GameSharing::localPlayerScore = -1;
     host::callCppCallback();
+    eng::MainQueue::instance().drain();
     EXPECT_EQ(GameSharing::localPlayerScore, 4321);
     EXPECT_TRUE(static_cast<bool>(host::nativeEntryHandlers().toCppSendCloudSaveData));
 
