@@ -166,6 +166,11 @@ bool crossCheck(const RunnerOptions& o, std::string& error) {
 
 bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out, std::string& error) {
     RunnerOptions o;
+    if (argc > 0 && argv[0]) {
+        const std::string_view program = argv[0];
+        const auto slash = program.find_last_of('/');
+        o.programName = program.substr(slash == std::string_view::npos ? 0 : slash + 1);
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const OptionRow* row = nullptr;

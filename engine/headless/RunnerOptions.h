@@ -46,6 +46,8 @@ struct RunnerOptions {
     bool adPlaceholder = false;
     std::optional<std::string> storeVersion;
     bool dumpSave = false;
+    // The executable's file name (argv[0] without its folder).
+    std::string programName;
 
     // Parses argv[1..]; on a bad or unknown option returns false with a message in `error`.
     static bool parse(int argc, const char* const* argv, RunnerOptions& out, std::string& error);

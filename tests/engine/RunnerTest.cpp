@@ -21,7 +21,7 @@ using namespace eng;
 namespace {
 
 bool parse(std::vector<const char*> args, RunnerOptions& o, std::string& error) {
-    args.insert(args.begin(), "varnholt2");
+    args.insert(args.begin(), "build/desktop/varnholt2");
     return RunnerOptions::parse(static_cast<int>(args.size()), args.data(), o, error);
 }
 
@@ -32,6 +32,7 @@ TEST(RunnerOptionsTest, DefaultsAndEveryOption) {
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.size, Size(1920, 1080));
     EXPECT_FALSE(o.frames);
+    EXPECT_EQ(o.programName, "varnholt2");
 
     ASSERT_TRUE(parse({"--headless", "--frames", "120", "--size", "800x480", "--data", "/tmp/d", "--res", "assets", "--seed",
                        "42", "--tap", "10.5,20@3", "--tap", "0,480@120", "--back", "@7", "--back", "@9"},
