@@ -129,6 +129,7 @@ const std::vector<OptionRow>& table() {
              return true;
          }},
         {"--dump-save", false, "", [](std::string_view, RunnerOptions& o) { return o.dumpSave = true; }},
+        {"--effects-gallery", false, "", [](std::string_view, RunnerOptions& o) { return o.effectsGallery = true; }},
     };
     return rows;
 }
@@ -202,7 +203,8 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
 const char* RunnerOptions::usage() {
     return "usage: varnholt2 [--headless] [--frames N] [--size WxH] [--data DIR] [--res DIR] [--seed N]\n"
            "                 [--tap X,Y@F]... [--back @F]... [--screenshot FILE] [--offline]\n"
-           "                 [--versus-port N] [--ad-placeholder] [--store-version V] [--dump-save]";
+           "                 [--versus-port N] [--ad-placeholder] [--store-version V] [--dump-save]\n"
+           "                 [--effects-gallery]";
 }
 
 }  // namespace eng

@@ -25,6 +25,7 @@ namespace eng {
 //   --ad-placeholder  interstitial ads show a placeholder
 //   --store-version V the version the store reports
 //   --dump-save       print the save of the settings folder as JSON and exit
+//   --effects-gallery the splash hands over to the effects gallery instead of the title
 // To add an option, add a row to the table in RunnerOptions.cpp.
 struct RunnerOptions {
     struct Tap {
@@ -46,6 +47,7 @@ struct RunnerOptions {
     bool adPlaceholder = false;
     std::optional<std::string> storeVersion;
     bool dumpSave = false;
+    bool effectsGallery = false;
     // The executable's file name (argv[0] without its folder).
     std::string programName;
 

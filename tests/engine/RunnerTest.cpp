@@ -60,9 +60,10 @@ TEST(RunnerOptionsTest, DesktopAndHostOptions) {
     EXPECT_FALSE(o.adPlaceholder);
     EXPECT_FALSE(o.storeVersion);
     EXPECT_FALSE(o.dumpSave);
+    EXPECT_FALSE(o.effectsGallery);
 
     ASSERT_TRUE(parse({"--frames", "300", "--screenshot", "/tmp/shot.png", "--offline", "--versus-port", "65535",
-                       "--ad-placeholder", "--store-version", "2.1.0-rc_1", "--dump-save"},
+                       "--ad-placeholder", "--store-version", "2.1.0-rc_1", "--dump-save", "--effects-gallery"},
                       o, error))
         << error;
     EXPECT_EQ(o.screenshot, "/tmp/shot.png");
@@ -71,6 +72,7 @@ TEST(RunnerOptionsTest, DesktopAndHostOptions) {
     EXPECT_TRUE(o.adPlaceholder);
     EXPECT_EQ(*o.storeVersion, "2.1.0-rc_1");
     EXPECT_TRUE(o.dumpSave);
+    EXPECT_TRUE(o.effectsGallery);
 }
 
 TEST(RunnerOptionsTest, BadValuesAreRefusedWithAMessage) {
