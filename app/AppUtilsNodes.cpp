@@ -107,14 +107,14 @@ eng::Sprite* AppUtils::getBoxSpr(BoxKind kind, eng::Vec2 anchor, eng::Size size,
     const BoxFrameLayout layout = BoxFrameLayout::make(kind, anchor, size, headerHeight, pictureSize);
     eng::Sprite* root = holder();
     root->setAnchorPoint({0, 1});
-    for (const BoxPiece& piece : layout.pieces) {
-        eng::Sprite* picture = eng::Sprite::create(piece.file);
+    for (const BoxPart& part : layout.parts) {
+        eng::Sprite* picture = eng::Sprite::create(part.file);
         if (!picture) continue;
-        picture->setAnchorPoint(piece.anchor);
-        picture->setPosition(piece.position);
-        picture->setScaleX(piece.scaleX);
-        picture->setScaleY(piece.scaleY);
-        root->addChild(picture, piece.z);
+        picture->setAnchorPoint(part.anchor);
+        picture->setPosition(part.position);
+        picture->setScaleX(part.scaleX);
+        picture->setScaleY(part.scaleY);
+        root->addChild(picture, part.z);
     }
     root->addChild(fill(layout.header, opacity), layout.header.z);
     root->addChild(fill(layout.body, opacity), layout.body.z);

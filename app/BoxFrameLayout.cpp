@@ -11,7 +11,7 @@ BoxFrameLayout BoxFrameLayout::make(BoxKind kind, eng::Vec2 anchor, eng::Size si
 
     BoxFrameLayout box;
     // clang-format off
-    box.pieces = {
+    box.parts = {
         {file("/boxP_LU.png"), {0, 1}, {0, 0},  1, 1, 2},
         {file("/boxP_RU.png"), {1, 1}, {W, 0},  1, 1, 2},
         {file("/boxP_LD.png"), {0, 0}, {0, -H}, 1, 1, 2},
@@ -22,12 +22,12 @@ BoxFrameLayout BoxFrameLayout::make(BoxKind kind, eng::Vec2 anchor, eng::Size si
         {file("/boxP_R.png"),  {1, 1}, {W, 0},  1, 1, 1},
     };
     // clang-format on
-    box.pieces[4].scaleX = AppUtils::stretchScale(W, pictureSize(box.pieces[4].file).width);
-    box.pieces[5].scaleX = AppUtils::stretchScale(W, pictureSize(box.pieces[5].file).width);
-    box.pieces[6].scaleY = AppUtils::stretchScale(H, pictureSize(box.pieces[6].file).height);
-    box.pieces[7].scaleY = AppUtils::stretchScale(H, pictureSize(box.pieces[7].file).height);
+    box.parts[4].scaleX = AppUtils::stretchScale(W, pictureSize(box.parts[4].file).width);
+    box.parts[5].scaleX = AppUtils::stretchScale(W, pictureSize(box.parts[5].file).width);
+    box.parts[6].scaleY = AppUtils::stretchScale(H, pictureSize(box.parts[6].file).height);
+    box.parts[7].scaleY = AppUtils::stretchScale(H, pictureSize(box.parts[7].file).height);
 
-    const float c = static_cast<float>(static_cast<int>(pictureSize(box.pieces[0].file).width / 2));
+    const float c = static_cast<float>(static_cast<int>(pictureSize(box.parts[0].file).width / 2));
     const auto header = static_cast<float>(headerHeight);
     eng::Color3B headerColour;
     eng::Color3B bodyColour;

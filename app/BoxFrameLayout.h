@@ -10,7 +10,7 @@
 #include "engine/Vec2.h"
 
 // A picture of the box frame: file, anchor, position under the box's root, stretch and z.
-struct BoxPiece {
+struct BoxPart {
     std::string file;
     eng::Vec2 anchor;
     eng::Vec2 position;
@@ -31,7 +31,7 @@ struct BoxFill {
 // hang below the root's origin (the box spans y from 0 down to -height); the root
 // sits inside an outer node so that the box's anchor point lands on the outer node's position.
 struct BoxFrameLayout {
-    std::vector<BoxPiece> pieces;
+    std::vector<BoxPart> parts;
     BoxFill header;
     BoxFill body;
     eng::Vec2 rootPosition;

@@ -80,7 +80,9 @@ int DesktopRunner::run(eng::Application* application) {
     SdlLibraries sdl;
     if (!sdl.ok()) return 1;
     SdlWindow window;
-    if (!window.open(application ? application->windowTitle() : eng::Application::kDefaultTitle, options_.size)) return 1;
+    std::string title = application ? application->windowTitle() : std::string();
+    if (title.empty()) title = options_.programName;
+    if (!window.open(title, options_.size)) return 1;
     SdlRenderer renderer(window.renderer(), window.frameTexture(), SystemFont::path());
     SdlTextMetrics metrics(renderer.fonts());
     SdlAudioBackend audio;

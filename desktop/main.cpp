@@ -4,6 +4,7 @@
 
 #include "actors/FusionRules.h"
 #include "actors/RosterFiller.h"
+#include "app/TitleHandOver.h"
 #include "desktop/ApplicationFactory.h"
 #include "desktop/DesktopRunner.h"
 #include "desktop/SdlHostDialogs.h"
@@ -16,6 +17,7 @@
 #include "host/DesktopPurchaseService.h"
 #include "host/DesktopRatingPrompt.h"
 #include "host/Platform.h"
+#include "state/EffectsGallery.h"
 #include "state/SaveDump.h"
 #include "state/StateHooks.h"
 
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     auto exitRequested = [&desktop] { return desktop.exitRequested(); };
     // The game's layers connect before the first scene: entry points, title, roster, fusion.
     installStateHooks();
+    if (options.effectsGallery) TitleHandOver::setFactory(&EffectsGallery::createScene);
     installRosterFiller();
     installFusionRules();
     const std::unique_ptr<eng::Application> application = createApplication();

@@ -13,9 +13,8 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
-    static constexpr const char* kDefaultTitle = "Varnholt2";
-    // The title of the desktop window.
-    virtual std::string windowTitle() const { return kDefaultTitle; }
+    // The title of the desktop window; empty lets the backend choose (the executable's name).
+    virtual std::string windowTitle() const { return {}; }
 };
 
 }  // namespace eng

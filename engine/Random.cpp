@@ -1,6 +1,6 @@
 #include "engine/Random.h"
 
-#include <chrono>
+#include "engine/Clock.h"
 
 namespace eng {
 
@@ -23,7 +23,7 @@ void Random::seed(uint64_t s) {
 }
 
 void Random::seedFromClock() {
-    seed(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    seed(static_cast<uint64_t>(Clock::now()));
 }
 
 // splitmix64: small, fast and well distributed.

@@ -10,10 +10,6 @@ public:
     // The activity's answer, or nothing when there is no activity object or the method
     // cannot be found. With a log name the look-up logs "success!! - " or "Fail!! - " and it.
     static std::optional<bool> ask(const char* method, const char* logName = nullptr);
-
-    // The host part of a screen's blocking connectivity check: false when the host says
-    // offline or cannot be asked (one log line then).
-    static bool isConnectedToInternet();
 };
 
 }  // namespace host

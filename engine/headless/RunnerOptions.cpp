@@ -145,6 +145,7 @@ const std::vector<OptionRow>& table() {
              return true;
          }},
         {"--dump-save", false, "", [](std::string_view, RunnerOptions& o) { return o.dumpSave = true; }},
+        {"--effects-gallery", false, "", [](std::string_view, RunnerOptions& o) { return o.effectsGallery = true; }},
     };
     return rows;
 }
@@ -182,6 +183,11 @@ bool crossCheck(const RunnerOptions& o, std::string& error) {
 
 bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out, std::string& error) {
     RunnerOptions o;
+    if (argc > 0 && argv[0]) {
+        const std::string_view program = argv[0];
+        const auto slash = program.find_last_of('/');
+        o.programName = program.substr(slash == std::string_view::npos ? 0 : slash + 1);
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const OptionRow* row = nullptr;
@@ -214,7 +220,7 @@ const char* RunnerOptions::usage() {
     return "usage: varnholt2 [--headless] [--frames N] [--size WxH] [--data DIR] [--res DIR] [--seed N]\n"
            "                 [--tap X,Y@F]... [--back @F]... [--screenshot FILE] [--offline]\n"
            "                 [--versus-port N] [--ad-placeholder] [--store-version V] [--bug-reward-reply S]\n"
-           "                 [--dump-save]";
+           "                 [--dump-save] [--effects-gallery]";
 }
 
 }  // namespace eng

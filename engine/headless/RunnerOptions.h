@@ -26,6 +26,7 @@ namespace eng {
 //   --store-version V the version the store reports
 //   --bug-reward-reply S  the host's answer to the compensation query (printable, up to 256 bytes)
 //   --dump-save       print the save of the settings folder as JSON and exit
+//   --effects-gallery the splash hands over to the effects gallery instead of the title
 // To add an option, add a row to the table in RunnerOptions.cpp.
 struct RunnerOptions {
     struct Tap {
@@ -48,6 +49,9 @@ struct RunnerOptions {
     std::optional<std::string> storeVersion;
     std::optional<std::string> bugRewardReply;
     bool dumpSave = false;
+    bool effectsGallery = false;
+    // The executable's file name (argv[0] without its folder).
+    std::string programName;
 
     // Parses argv[1..]; on a bad or unknown option returns false with a message in `error`.
     static bool parse(int argc, const char* const* argv, RunnerOptions& out, std::string& error);

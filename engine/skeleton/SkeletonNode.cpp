@@ -240,6 +240,7 @@ std::vector<SkeletonNode::Quad> SkeletonNode::collectQuads() const {
     if (!pose_) return quads;
     const Color3B tint = getDisplayedColor();
     const float opacity = getDisplayedOpacity() / 255.0f;
+    const float rgb = colorOpacityFactor() / 255.0f;
     for (std::size_t i = 0; i < pose_->slotCount(); ++i) {
         const SkeletonPose::Slot& slot = pose_->slot(i);
         const AttachmentData* a = slot.attachment;
@@ -258,13 +259,17 @@ std::vector<SkeletonNode::Quad> SkeletonNode::collectQuads() const {
         quad.dest = Rect(-a->width * 0.5f + r.offsetX * sx, -a->height * 0.5f + r.offsetY * sy, r.width * sx,
                          r.height * sy);
         const float alpha = opacity * slot.color.a * a->color.a;
-        quad.color = Color4B(toByte(tint.r / 255.0f * slot.color.r * a->color.r),
-                             toByte(tint.g / 255.0f * slot.color.g * a->color.g),
-                             toByte(tint.b / 255.0f * slot.color.b * a->color.b), toByte(alpha));
+        quad.color = Color4B(toByte(tint.r * rgb * slot.color.r * a->color.r),
+                             toByte(tint.g * rgb * slot.color.g * a->color.g),
+                             toByte(tint.b * rgb * slot.color.b * a->color.b), toByte(alpha));
         quad.blend = slotData.blend;
         quads.push_back(q);
     }
     return quads;
+}
+
+float SkeletonNode::colorOpacityFactor() const {
+    return opacityModifiesColor_ ? getDisplayedOpacity() / 255.0f : 1.0f;
 }
 
 Rect SkeletonNode::getStandInRect() const {
@@ -274,7 +279,11 @@ Rect SkeletonNode::getStandInRect() const {
 
 void SkeletonNode::draw(Renderer& renderer, const AffineTransform& world) {
     if (!pose_) {
-        renderer.drawSkeletonStandIn(world, getStandInRect(), Color4B(getDisplayedColor(), getDisplayedOpacity()),
+        const Color3B tint = getDisplayedColor();
+        const float rgb = colorOpacityFactor() / 255.0f;
+        renderer.drawSkeletonStandIn(world, getStandInRect(),
+                                     Color4B(toByte(tint.r * rgb), toByte(tint.g * rgb), toByte(tint.b * rgb),
+                                             getDisplayedOpacity()),
                                      getAnimationName(0));
         return;
     }

@@ -88,8 +88,8 @@ public:
     Vec2 getBoneWorldPosition(const std::string& bone) const { return convertToWorldSpace(getBonePosition(bone)); }
 
     // --- colour --------------------------------------------------------------------------------
-    // Kept for callers that switch it around fades; pictures are drawn with straight alpha,
-    // so the opacity fades them the same way either way.
+    // On (the default): the opacity also darkens the colour the pictures are tinted with,
+    // so a fade goes through black; off: the opacity changes only their alpha.
     void setOpacityModifiesColor(bool on) { opacityModifiesColor_ = on; }
     bool isOpacityModifiesColor() const { return opacityModifiesColor_; }
 
@@ -124,6 +124,9 @@ private:
     void deliverNotices();
     void refreshWorld();
     int slotIndex(const std::string& slot) const;
+    // What the opacity scales the tint's colour by: the opacity (0..1) when it modifies the
+    // colour, else 1.
+    float colorOpacityFactor() const;
 
     std::string name_;  // the skeleton file, as the registry notes it
     std::shared_ptr<const SkeletonData> data_;

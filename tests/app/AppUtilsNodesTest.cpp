@@ -33,7 +33,7 @@ BoxParts partsOf(eng::Sprite* box) {
     return parts;
 }
 
-TEST_F(AppUtilsNodesTest, BoxHasEightFramePiecesAndTwoFills) {
+TEST_F(AppUtilsNodesTest, BoxHasEightFramePartsAndTwoFills) {
     writePng("UI/Box/00/boxP_LU.png", 20, 20);
     writePng("UI/Box/00/boxP_U.png", 10, 20);
     writePng("UI/Box/00/boxP_L.png", 20, 10);

@@ -10,13 +10,13 @@ eng::Size pictures(const std::string& file) {
     return {10, 10};
 }
 
-TEST(BoxFrameLayout, PiecesFillsAndAnchor) {
+TEST(BoxFrameLayout, PartsFillsAndAnchor) {
     const BoxFrameLayout box = BoxFrameLayout::make(BoxBlue, {1, 1}, {500, 200}, 40, pictures);
-    ASSERT_EQ(box.pieces.size(), 8u);
-    EXPECT_EQ(box.pieces[0].file, "UI/Box/00/boxP_LU.png");
-    EXPECT_EQ(box.pieces[3].position, (eng::Vec2{500, -200}));
-    EXPECT_FLOAT_EQ(box.pieces[4].scaleX, 50);  // top edge stretched to the width
-    EXPECT_FLOAT_EQ(box.pieces[7].scaleY, 20);  // right edge stretched to the height
+    ASSERT_EQ(box.parts.size(), 8u);
+    EXPECT_EQ(box.parts[0].file, "UI/Box/00/boxP_LU.png");
+    EXPECT_EQ(box.parts[3].position, (eng::Vec2{500, -200}));
+    EXPECT_FLOAT_EQ(box.parts[4].scaleX, 50);  // top edge stretched to the width
+    EXPECT_FLOAT_EQ(box.parts[7].scaleY, 20);  // right edge stretched to the height
     EXPECT_EQ(box.header.position, (eng::Vec2{10, -10}));
     EXPECT_EQ(box.header.size, (eng::Size{480, 40}));
     EXPECT_EQ(box.header.colour, (eng::Color3B{35, 70, 105}));
@@ -25,7 +25,7 @@ TEST(BoxFrameLayout, PiecesFillsAndAnchor) {
     EXPECT_EQ(box.body.z, -1);
     // Anchor (1, 1): the top-right corner lands on the outer node's position.
     EXPECT_EQ(box.rootPosition, (eng::Vec2{-500, 0}));
-    const eng::Vec2 topRight{box.rootPosition.x + box.pieces[1].position.x, box.rootPosition.y + box.pieces[1].position.y};
+    const eng::Vec2 topRight{box.rootPosition.x + box.parts[1].position.x, box.rootPosition.y + box.parts[1].position.y};
     EXPECT_EQ(topRight, (eng::Vec2{0, 0}));
     EXPECT_EQ(BoxFrameLayout::make(BoxDark, {0, 0}, {500, 200}, 0, pictures).rootPosition, (eng::Vec2{0, 200}));
 }
@@ -33,9 +33,9 @@ TEST(BoxFrameLayout, PiecesFillsAndAnchor) {
 TEST(BoxFrameLayout, PicturesWithoutSizeAreNotDividedBy) {
     const BoxFrameLayout box = BoxFrameLayout::make(BoxDark, {0.5f, 0.5f}, {300, 100}, 0,
                                                     [](const std::string&) { return eng::Size{0, 0}; });
-    for (const BoxPiece& piece : box.pieces) {
-        EXPECT_FLOAT_EQ(piece.scaleX, 1);
-        EXPECT_FLOAT_EQ(piece.scaleY, 1);
+    for (const BoxPart& part : box.parts) {
+        EXPECT_FLOAT_EQ(part.scaleX, 1);
+        EXPECT_FLOAT_EQ(part.scaleY, 1);
     }
     EXPECT_EQ(box.header.position, (eng::Vec2{0, 0}));
 }

@@ -75,6 +75,7 @@ TEST_F(StartUpTest, LaunchSetsTheFrameIntervalSearchPathAdsAndRunsTheSplash) {
     director()->reset();
     director()->setAnimationInterval(0.5);
     AppDelegate app;
+    EXPECT_EQ(app.windowTitle(), "Varnholt2");
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 60.0);
     const auto& paths = eng::FileUtils::getInstance().getSearchPaths();

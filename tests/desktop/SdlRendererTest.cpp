@@ -51,7 +51,10 @@ protected:
     }
     // A 16x16 picture in quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
     std::string quadrantPicture() {
-        const auto path = std::filesystem::temp_directory_path() / "varnholt2-sdlrenderer-test.png";
+        // One file per test: CTest runs the cases side by side.
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("varnholt2-sdlrenderer-" +
+                           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
         auto* p = static_cast<Uint8*>(picture->pixels);
         const Uint8 colours[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};

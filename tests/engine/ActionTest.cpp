@@ -129,8 +129,8 @@ TEST_F(ActionTest, SequenceRunsPartsInOrderAndZeroDelayEndsOnTheNextTick) {
     EXPECT_EQ(log, (std::vector<std::string>{"a"}));
 
     log.clear();
-    node->setPosition(0, 0);
-    node->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), CallFuncN::create([&](Node* n) {
+    node->setPosition(50, 50);  // Place puts it back at the origin before the first move
+    node->runAction(Sequence::create(Place::create(Vec2(0, 0)), MoveBy::create(0.5f, Vec2(10, 0)), CallFuncN::create([&](Node* n) {
                                          log.push_back("at " + std::to_string(static_cast<int>(n->getPositionX())));
                                      }),
                                      MoveBy::create(0.5f, Vec2(0, 10)), Hide::create(), nullptr));

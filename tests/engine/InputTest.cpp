@@ -114,13 +114,17 @@ TEST_F(InputTest, FixedPriorityListenersGoAroundTheSceneGraph) {
     EXPECT_EQ(j, (Journal{"first", "second", "graph began", "after"}));
 }
 
-TEST_F(InputTest, TouchesStillArriveWhileTheSchedulerIsPaused) {
+TEST_F(InputTest, TouchesAndTheBackKeyStillArriveWhileTheSchedulerIsPaused) {
     Journal j;
-    scene->addChild(JournalLayer::create("l", &j, true, false));
+    auto* layer = JournalLayer::create("l", &j, true, false);
+    layer->setKeyboardEnabled(true);
+    scene->addChild(layer);
     director()->pause();
     backend.tap(Vec2(1, 1));
+    backend.pressBack();
     frames(1);
-    EXPECT_EQ(j, (Journal{"l began", "l ended"}));
+    EXPECT_TRUE(director()->isPaused());
+    EXPECT_EQ(j, (Journal{"l began", "l ended", "l key 6"}));
 }
 
 TEST_F(InputTest, ScreenComingBackAfterAPopAnswersEachTouchOnce) {
@@ -173,7 +177,6 @@ TEST_F(InputTest, BackKeyReachesLayersWithKeyboardEnabled) {
     EXPECT_EQ(j, (Journal{"on key 6"}));
     on->setKeyboardEnabled(false);
     off->setKeyboardEnabled(true);
-    director()->pause();  // keys work while paused too
     backend.pressBack();
     frames(1);
     EXPECT_EQ(j, (Journal{"on key 6", "off key 6"}));

@@ -7,19 +7,21 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Layer.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Application.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/RunnerOptions.h"
+#include "engine/input/Touch.h"
 
 using namespace eng;
 
 namespace {
 
 bool parse(std::vector<const char*> args, RunnerOptions& o, std::string& error) {
-    args.insert(args.begin(), "varnholt2");
+    args.insert(args.begin(), "build/desktop/varnholt2");
     return RunnerOptions::parse(static_cast<int>(args.size()), args.data(), o, error);
 }
 
@@ -30,6 +32,7 @@ TEST(RunnerOptionsTest, DefaultsAndEveryOption) {
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.size, Size(1920, 1080));
     EXPECT_FALSE(o.frames);
+    EXPECT_EQ(o.programName, "varnholt2");
 
     ASSERT_TRUE(parse({"--headless", "--frames", "120", "--size", "800x480", "--data", "/tmp/d", "--res", "assets", "--seed",
                        "42", "--tap", "10.5,20@3", "--tap", "0,480@120", "--back", "@7", "--back", "@9"},
@@ -58,9 +61,11 @@ TEST(RunnerOptionsTest, DesktopAndHostOptions) {
     EXPECT_FALSE(o.storeVersion);
     EXPECT_FALSE(o.bugRewardReply);
     EXPECT_FALSE(o.dumpSave);
+    EXPECT_FALSE(o.effectsGallery);
 
     ASSERT_TRUE(parse({"--frames", "300", "--screenshot", "/tmp/shot.png", "--offline", "--versus-port", "65535",
-                       "--ad-placeholder", "--store-version", "2.1.0-rc_1", "--bug-reward-reply", "player 1/A~", "--dump-save"},
+                       "--ad-placeholder", "--store-version", "2.1.0-rc_1", "--bug-reward-reply", "player 1/A~", "--dump-save",
+                       "--effects-gallery"},
                       o, error))
         << error;
     EXPECT_EQ(o.screenshot, "/tmp/shot.png");
@@ -70,6 +75,7 @@ TEST(RunnerOptionsTest, DesktopAndHostOptions) {
     EXPECT_EQ(*o.storeVersion, "2.1.0-rc_1");
     EXPECT_EQ(*o.bugRewardReply, "player 1/A~");
     EXPECT_TRUE(o.dumpSave);
+    EXPECT_TRUE(o.effectsGallery);
     const std::string longest(256, 'x');
     ASSERT_TRUE(parse({"--bug-reward-reply", longest.c_str()}, o, error)) << error;
     EXPECT_EQ(*o.bugRewardReply, longest);
@@ -152,6 +158,58 @@ TEST(HeadlessRunnerTest, RunsTheFramesSeedsAndEnds) {
     ASSERT_TRUE(parse({"--frames", "1", "--seed", "7"}, o, error));
     EXPECT_EQ(HeadlessRunner(o).run(nullptr), 0);
     EXPECT_EQ(Random::instance().arc4random(), expected);  // the empty scene draws nothing random
+}
+
+// A layer that notes in which frame (counted from 1, as --tap and --back count) each
+// tap and back key reaches it.
+class FrameJournalLayer final : public Layer {
+public:
+    bool init(std::vector<std::string>* journal) {
+        if (!Layer::init()) return false;
+        journal_ = journal;
+        setTouchEnabled(true);
+        setKeyboardEnabled(true);
+        return true;
+    }
+    bool onTouchBegan(Touch* t, Event*) override {
+        note("down " + std::to_string(static_cast<int>(t->getLocation().x)) + "," +
+             std::to_string(static_cast<int>(t->getLocation().y)));
+        return true;
+    }
+    void onTouchEnded(Touch*, Event*) override { note("up"); }
+    void onKeyReleased(KeyCode key, Event*) override { note("key " + std::to_string(static_cast<int>(key))); }
+
+private:
+    void note(const std::string& what) {
+        journal_->push_back(what + " @" + std::to_string(Director::getInstance()->getTotalFrames() + 1));
+    }
+    std::vector<std::string>* journal_ = nullptr;
+};
+
+// An application whose first scene holds one FrameJournalLayer.
+class JournalApp final : public Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        Scene* scene = Scene::create();
+        scene->addChild(createAutoreleased<FrameJournalLayer>(&journal));
+        Director::getInstance()->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    std::vector<std::string> journal;
+};
+
+TEST(HeadlessRunnerTest, ScriptedTapsAndBackKeysArriveInTheirFrames) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--frames", "12", "--tap", "30,40@4", "--back", "@7", "--tap", "5,6@10", "--back", "@10"},
+                      o, error))
+        << error;
+    JournalApp app;
+    EXPECT_EQ(HeadlessRunner(o).run(&app), 0);
+    EXPECT_EQ(app.journal, (std::vector<std::string>{"down 30,40 @4", "up @4", "key 6 @7", "down 5,6 @10", "up @10",
+                                                      "key 6 @10"}));
 }
 
 TEST(FileUtilsTest, SearchPathsUnderTheResourceRoot) {

@@ -206,12 +206,44 @@ TEST_F(SkeletonNodeTest, SlotColoursAndAttachmentsIgnoreWhatIsMissing) {
     expectNear(s->getSlotBonePosition("tail"), Vec2::ZERO);
     expectNear(s->getBonePosition("tail"), Vec2::ZERO);
 
-    // The node's colour and opacity tint every slot.
+    // The node's colour and opacity tint every slot (the opacity darkens the colour too by default).
     s->setColor(Color3B(255, 0, 128));
     s->setOpacity(128);
     const SkeletonNode::Quad body = s->collectQuads()[0];
-    EXPECT_EQ(body.quad.color, Color4B(51, 0, 77, 128));
+    EXPECT_EQ(body.quad.color, Color4B(26, 0, 39, 128));
     EXPECT_EQ(body.quad.blend, BlendFunc::NORMAL);
+}
+
+TEST_F(SkeletonNodeTest, OpacityScalesTheDrawnColourOnlyWhenItModifiesColour) {
+    struct Case {
+        bool modifies;
+        Color4B body;     // slot colour 0.2, 0.4, 0.6 under the node's tint
+        Color4B standIn;  // the node's tint alone
+    };
+    const Case cases[] = {
+        {true, Color4B(26, 0, 39, 128), Color4B(128, 0, 64, 128)},
+        {false, Color4B(51, 0, 77, 128), Color4B(255, 0, 128, 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modifies);
+        scene->removeAllChildren();
+        SkeletonNode* s = hero();
+        SkeletonNode* standIn = SkeletonNode::create("Spn/missing.json", "Spn/missing.atlas");
+        for (SkeletonNode* n : {s, standIn}) {
+            n->setColor(Color3B(255, 0, 128));
+            n->setOpacity(128);
+            n->setOpacityModifiesColor(c.modifies);
+            scene->addChild(n);
+        }
+        s->setSlotColor("body", Color4F(0.2f, 0.4f, 0.6f, 1.0f));
+        frames(1);
+        const auto quads = backend.renderer().lastFrameOf("quad");
+        ASSERT_EQ(quads.size(), 3u);
+        EXPECT_EQ(quads[0].color, c.body);
+        const auto figures = backend.renderer().lastFrameOf("skeletonStandIn");
+        ASSERT_EQ(figures.size(), 1u);
+        EXPECT_EQ(figures[0].color, c.standIn);
+    }
 }
 
 TEST_F(SkeletonNodeTest, PackedPicturesKeepTheirPlace) {

@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr eng::Color3B kGold{255, 212, 64};
-constexpr eng::Color3B kBp{202, 247, 137};
-constexpr eng::Color3B kRed{255, 10, 10};
-constexpr eng::Color3B kWhite{255, 255, 255};
-
 TEST(PickupFlightTest, GoldToCounterFoodToPanelRestStays) {
     struct Case {
         int32_t kind;
@@ -31,32 +26,6 @@ TEST(PickupFlightTest, GoldToCounterFoodToPanelRestStays) {
     EXPECT_TRUE(isFoodItemKind(1));
     EXPECT_TRUE(isFoodItemKind(9999));
     EXPECT_FALSE(isFoodItemKind(10000));
-}
-
-TEST(PickupTextTest, SignsAndColoursByEffectType) {
-    struct Case {
-        int32_t effType, value, base, bonus;
-        const char* text;
-        eng::Color3B colour;
-    };
-    const Case cases[] = {
-        {0, 25, 0, 0, "+25G", kGold},
-        {0, 1, 0, 0, "+1G", kGold},
-        {0, 0, 0, 0, "0G", kRed},
-        {0, -30, 0, 0, "-30G", kRed},
-        {1, 0, 3, 2, "BP +5", kBp},
-        {1, 0, 1, 0, "BP +1", kBp},
-        {1, 0, 0, 0, "BP 0", kRed},
-        {1, 0, -4, 1, "BP -3", kRed},
-        {1, 0, INT32_MAX, INT32_MAX, "BP +4294967294", kBp},  // summed without overflow
-        {2, 5, 5, 5, "Heart", kWhite},
-        {7, 5, 5, 5, "Heart", kWhite},
-    };
-    for (const Case& c : cases) {
-        const FloatingText t = pickupText(c.effType, c.value, c.base, c.bonus, "Heart");
-        EXPECT_EQ(t.text, c.text);
-        EXPECT_EQ(t.colour, c.colour) << c.text;
-    }
 }
 
 TEST(FloatingTextTest, FontAndRise) {

@@ -1,8 +1,11 @@
+#include <iterator>
+
 #include "EffectsFixture.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelBMFont.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteFrame.h"
+#include "state/PickupRules.h"
 
 using PickupEffectsTest = EffectsFixture;
 
@@ -59,23 +62,38 @@ TEST_F(PickupEffectsTest, FoodHealsThePanelAMomentLater) {
     EXPECT_TRUE(eng::ResourceRegistry::getInstance().wasRequested("Effect/Particle/eff_p_healing.png"));
 }
 
+// The text and colour of each pick-up, and the floating label that shows it.
 TEST_F(PickupEffectsTest, FloatingTextsShowTheirSignsAndColours) {
+    constexpr eng::Color3B kGold{255, 212, 64}, kBp{202, 247, 137}, kRed{255, 10, 10}, kWhite{255, 255, 255};
     struct Case {
         int32_t effType, value, base, bonus;
         const char* text;
         eng::Color3B colour;
     };
     const Case cases[] = {
-        {0, 120, 0, 0, "+120G", {255, 212, 64}},
-        {0, 0, 0, 0, "0G", {255, 10, 10}},
-        {0, -5, 0, 0, "-5G", {255, 10, 10}},
-        {1, 0, 15, 5, "BP +20", {202, 247, 137}},
-        {1, 0, 3, -3, "BP 0", {255, 10, 10}},
-        {2, 0, 0, 0, "Iron Sword", {255, 255, 255}},
+        {0, 25, 0, 0, "+25G", kGold},
+        {0, 120, 0, 0, "+120G", kGold},
+        {0, 1, 0, 0, "+1G", kGold},
+        {0, 0, 0, 0, "0G", kRed},
+        {0, -5, 0, 0, "-5G", kRed},
+        {0, -30, 0, 0, "-30G", kRed},
+        {1, 0, 3, 2, "BP +5", kBp},
+        {1, 0, 15, 5, "BP +20", kBp},
+        {1, 0, 1, 0, "BP +1", kBp},
+        {1, 0, 0, 0, "BP 0", kRed},
+        {1, 0, 3, -3, "BP 0", kRed},
+        {1, 0, -4, 1, "BP -3", kRed},
+        {1, 0, INT32_MAX, INT32_MAX, "BP +4294967294", kBp},  // summed without overflow
+        {2, 0, 0, 0, "Iron Sword", kWhite},
+        {2, 5, 5, 5, "Iron Sword", kWhite},
+        {7, 5, 5, 5, "Iron Sword", kWhite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        effects->viewItemNameGetted({700, 300}, pickupText(c.effType, c.value, c.base, c.bonus, "Iron Sword"));
+        const FloatingText text = pickupText(c.effType, c.value, c.base, c.bonus, "Iron Sword");
+        EXPECT_EQ(text.text, c.text);
+        EXPECT_EQ(text.colour, c.colour);
+        effects->viewItemNameGetted({700, 300}, text);
         auto* label = dynamic_cast<eng::LabelBMFont*>(children().back());
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), c.text);
@@ -92,7 +110,7 @@ TEST_F(PickupEffectsTest, FloatingTextsShowTheirSignsAndColours) {
     EXPECT_EQ(label->getColor(), eng::Color3B::WHITE);
     EXPECT_LT(label->getPositionY() - 500, 30 * s());
     seconds(2.4f);
-    EXPECT_EQ(nodes(), 7u);
+    EXPECT_EQ(nodes(), std::size(cases) + 1);
     seconds(0.2f);
     EXPECT_EQ(nodes(), 0u);
 }
