@@ -31,6 +31,8 @@ namespace {
         return fail("enumeration");
     }
     if (!std::isfinite(s.time_ShopRefresh)) return fail("shop time");
+    if (s.myCardArray_MEM.size() > static_cast<std::size_t>(kCardCapacity)) return fail("card capacity");
+    if (s.myItemArray_MEM.size() > static_cast<std::size_t>(kItemCapacity)) return fail("item capacity");
     bool slotUsed[kFormationSlots] = {};
     for (const CardData_MEM* c : s.myCardArray_MEM) {
         if (c->unitKind < 0 || c->unitKind >= kCollectableKindCount) return fail("card kind");
@@ -126,7 +128,8 @@ TEST(SaveFuzzTest, RandomAndMutatedBlobsNeverBreakTheLiveState) {
         if (SaveByteCode::restoreStrToSave(live, exact.get(), blob.size())) {
             ++accepted;
             ASSERT_TRUE(isUsableState(live)) << "round " << round;
-            const std::vector<uint8_t> again = bytesOf(live);
+            std::vector<uint8_t> again;  // every accepted state can be saved again
+            ASSERT_TRUE(SaveByteCode::write(live, again)) << "round " << round;
             PlayerState reread;
             ASSERT_TRUE(SaveByteCode::restoreStrToSave(reread, again.data(), again.size())) << "round " << round;
             ASSERT_EQ(bytesOf(reread), again) << "round " << round;
