@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -34,11 +35,13 @@ namespace {
     if (s.myCardArray_MEM.size() > static_cast<std::size_t>(kCardCapacity)) return fail("card capacity");
     if (s.myItemArray_MEM.size() > static_cast<std::size_t>(kItemCapacity)) return fail("item capacity");
     bool slotUsed[kFormationSlots] = {};
+    int32_t formed = 0;
+    for (const CardData_MEM* c : s.myCardArray_MEM) formed += c->is_Formed ? 1 : 0;
     for (const CardData_MEM* c : s.myCardArray_MEM) {
         if (c->unitKind < 0 || c->unitKind >= kCollectableKindCount) return fail("card kind");
         if (c->unitEqArr_MEM.size() > static_cast<std::size_t>(CardData_MEM::kEquipCapacity)) return fail("items");
         if (c->is_Formed) {
-            if (c->idxFormed < 0 || c->idxFormed >= kFormationSlots || slotUsed[c->idxFormed]) return fail("slot");
+            if (c->idxFormed < 0 || c->idxFormed >= std::min(formed, kFormationSlots) || slotUsed[c->idxFormed]) return fail("slot");
             slotUsed[c->idxFormed] = true;
         }
     }
