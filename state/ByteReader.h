@@ -16,6 +16,7 @@ public:
     double f64();
     bool ok() const { return !failed_; }
     std::size_t remaining() const { return size_ - pos_; }
+    std::size_t consumed() const { return pos_; }
 
     // Visitor form for the shared field order.
     void field(const char*, int32_t& value) { value = i32(); }

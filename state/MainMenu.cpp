@@ -240,7 +240,12 @@ void MainMenu::goTo(eng::Scene* next) {
 // The target screen is not built yet: the menu comes back as it was, with its buttons and music.
 void MainMenu::stayAfterMissingScene() {
     eng::log("MainMenu: the next screen could not be made; the menu stays");
+    stay();
+}
+
+void MainMenu::stay() {
     isEngageNextScene = 0;
+    newGameConfirmStep = 0;
     fadeInWithLoading();
     refreshMenu();
     refreshSound();

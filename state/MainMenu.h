@@ -88,6 +88,8 @@ private:
     // Replaces the running scene with a 1 s fade; a scene that is not built yet leaves the menu as it was.
     void goTo(eng::Scene* next);
     void stayAfterMissingScene();
+    // Back to the menu's buttons and music after a scene change that did not happen.
+    void stay();
     void playSound();
     void stopMusicWhenPlaying();
 

@@ -2,6 +2,7 @@
 // campaign (new game, load) and the new-heroes notice.
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "app/SpineButton.h"
 #include "engine/Actions.h"
@@ -176,8 +177,15 @@ void MainMenu::showGameSceneWithNewGame(bool isNew) {
     if (rs_Gem > kFreshGems) fresh.rs_Gem = rs_Gem;
     std::copy(std::begin(compensationVer), std::end(compensationVer), fresh.compensationVer);
     fresh.curBtType = 2;
-    if (!SaveStore::saveGameData(fresh)) eng::log("MainMenu::showGameSceneWithNewGame : the new game was not stored");
-    goTo(MenuScenes::event());
+    if (!SaveStore::saveGameData(fresh)) {
+        eng::log("MainMenu::showGameSceneWithNewGame : the new game was not stored; the menu stays");
+        stay();
+        return;
+    }
+    eng::Scene* prologue = MenuScenes::event();
+    // Staying, the menu holds the stored new game: its next save must not write the old one back.
+    if (!prologue) static_cast<SavedPlayerState&>(*this) = std::move(static_cast<SavedPlayerState&>(fresh));
+    goTo(prologue);
 }
 
 // --- the new-heroes notice ---------------------------------------------------------------------------

@@ -37,6 +37,10 @@ public:
         visitSaveCurrentStage(s, in_);
         int32_t cards = 0;
         if (!readCount("card", SaveByteCode::kCardBytes, cards)) return false;
+        if (cards > state_limits::kCardCapacity) {
+            return refuse("the card count " + std::to_string(cards) + " is more than the " +
+                          std::to_string(state_limits::kCardCapacity) + " the game holds");
+        }
         for (int32_t i = 0; i < cards; ++i) {
             CardData_MEM* card = CardData_MEM::create();
             if (!card) return refuse("out of memory");
@@ -55,7 +59,12 @@ public:
         }
         visitSaveTail(s, in_);
         if (!in_.ok()) return refuse("the blob ends inside the tail");
-        return true;  // what follows the tail (the four zero bytes) is not needed
+        // What follows the tail (the four zero bytes) is not needed, but the writer adds them.
+        if (in_.consumed() + SaveByteCode::kEndZeroBytes > SaveByteCode::kWorkAreaBytes) {
+            return refuse("the state could not be written back in the " +
+                          std::to_string(SaveByteCode::kWorkAreaBytes) + "-byte work area");
+        }
+        return true;
     }
 
     const std::string& reason() const { return reason_; }
@@ -135,8 +144,8 @@ bool SaveByteCode::parse(const uint8_t* bytes, std::size_t size, SavedPlayerStat
         whyRefused = "no bytes were given";
         return false;
     }
-    if (size > kMaxBlobBytes) {
-        whyRefused = "the blob has " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxBlobBytes) +
+    if (size > kWorkAreaBytes) {
+        whyRefused = "the blob has " + std::to_string(size) + " bytes, more than the " + std::to_string(kWorkAreaBytes) +
                      " a save can have";
         return false;
     }
@@ -148,16 +157,31 @@ bool SaveByteCode::parse(const uint8_t* bytes, std::size_t size, SavedPlayerStat
     return true;
 }
 
+bool SaveByteCode::parseMended(const uint8_t* bytes, std::size_t size, int32_t fallbackLanguage,
+                               SavedPlayerState& staged, std::vector<std::string>& mends, std::string& whyRefused) {
+    if (!parse(bytes, size, staged, whyRefused)) return false;
+    mends = SaveMender::mend(staged, fallbackLanguage);
+    // Items are never dropped, so items moved off cards must still fit the list.
+    if (staged.myItemArray_MEM.size() > static_cast<std::size_t>(state_limits::kItemCapacity)) {
+        whyRefused = "the item list would hold " + std::to_string(staged.myItemArray_MEM.size()) +
+                     " items (with those moved off cards), more than the " +
+                     std::to_string(state_limits::kItemCapacity) + " the game holds";
+        return false;
+    }
+    return true;
+}
+
 bool SaveByteCode::restoreStrToSave(SavedPlayerState& live, const uint8_t* bytes, std::size_t size,
                                     std::string* whyRefused) {
     SavedPlayerState staged;
+    std::vector<std::string> mends;
     std::string reason;
-    if (!parse(bytes, size, staged, reason)) {
+    if (!parseMended(bytes, size, live.languageType, staged, mends, reason)) {
         eng::log("Save refused, state unchanged: %s", reason.c_str());
         if (whyRefused) *whyRefused = reason;
         return false;
     }
-    for (const std::string& note : SaveMender::mend(staged, live.languageType)) eng::log("Save mended: %s", note.c_str());
+    for (const std::string& note : mends) eng::log("Save mended: %s", note.c_str());
     live = std::move(staged);
     eng::log("Save loaded: %zu cards", live.myCardArray_MEM.size());
     return true;

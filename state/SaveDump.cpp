@@ -7,7 +7,6 @@
 #include "engine/SettingsStore.h"
 #include "state/SaveByteCode.h"
 #include "state/SaveFieldOrder.h"
-#include "state/SaveMender.h"
 #include "state/SaveStore.h"
 
 namespace {
@@ -83,14 +82,15 @@ Json stateJson(const SavedPlayerState& s) {
 
 SaveDump::Result SaveDump::fromBytes(const uint8_t* bytes, std::size_t size) {
     SavedPlayerState stored;
+    SavedPlayerState mended;
+    std::vector<std::string> mends;
     std::string reason;
-    if (!SaveByteCode::parse(bytes, size, stored, reason)) {
+    if (!SaveByteCode::parse(bytes, size, stored, reason) ||
+        !SaveByteCode::parseMended(bytes, size, 0, mended, mends, reason)) {
         return {false, "The stored save (" + std::to_string(size) + " bytes) is refused: " + reason};
     }
     Json out = stateJson(stored);
-    SavedPlayerState mended;
-    SaveByteCode::parse(bytes, size, mended, reason);  // the same bytes parse again
-    out["loadWouldMend"] = SaveMender::mend(mended, 0);
+    out["loadWouldMend"] = mends;
     out["blobLength"] = size;
     return {true, out.dump(2)};
 }

@@ -1,7 +1,9 @@
 #include "state/SaveMender.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "app/AppTypes.h"
 #include "state/BattleModes.h"
@@ -80,20 +82,34 @@ void mendCards(SavedPlayerState& s, Notes& notes) {
     s.myCardArray_MEM = std::move(kept);
 }
 
+// The unit screens rely on the formed cards holding slots 0..n-1: slot 0 is the leader and
+// a joining card takes slot n. Bad slots are unformed, then the rest close up in slot order.
 void mendFormation(SavedPlayerState& s, Notes& notes) {
-    bool used[state_limits::kFormationSlots] = {};
+    constexpr int32_t kNoCard = -1;
+    int32_t cardInSlot[state_limits::kFormationSlots];
+    std::fill(std::begin(cardInSlot), std::end(cardInSlot), kNoCard);
     for (std::size_t i = 0; i < s.myCardArray_MEM.size(); ++i) {
         CardData_MEM* card = s.myCardArray_MEM.at(i);
         if (!card->is_Formed) continue;
         const int32_t slot = card->idxFormed;
-        if (inRange(slot, 0, state_limits::kFormationSlots - 1) && !used[slot]) {
-            used[slot] = true;
+        if (inRange(slot, 0, state_limits::kFormationSlots - 1) && cardInSlot[slot] == kNoCard) {
+            cardInSlot[slot] = static_cast<int32_t>(i);
             continue;
         }
         notes.push_back(format("card %lld in formation slot %lld unformed (slot out of range or taken)",
                                static_cast<long long>(i), slot));
         card->is_Formed = 0;
         card->idxFormed = 0;
+    }
+    int32_t next = 0;
+    for (int32_t slot = 0; slot < state_limits::kFormationSlots; ++slot) {
+        if (cardInSlot[slot] == kNoCard) continue;
+        if (slot != next) {
+            notes.push_back(format("card %lld moved from formation slot %lld to %lld (no gaps before it)",
+                                   cardInSlot[slot], slot, next));
+            s.myCardArray_MEM.at(static_cast<std::size_t>(cardInSlot[slot]))->idxFormed = next;
+        }
+        ++next;
     }
 }
 

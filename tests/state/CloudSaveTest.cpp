@@ -159,7 +159,7 @@ TEST_F(CloudSaveTest, RefusedPayloadChangesNothingAndShowsTheFailure) {
     std::vector<uint8_t> badCount = liveBefore;
     writeI32At(badCount, SaveByteCode::kHeadBytes, 99);  // not 100 stages
     const std::vector<std::vector<uint8_t>> payloads = {{}, {1, 2, 3}, cutShort, badCount,
-                                                        std::vector<uint8_t>(SaveByteCode::kMaxBlobBytes + 1, 0)};
+                                                        std::vector<uint8_t>(SaveByteCode::kWorkAreaBytes + 1, 0)};
     for (const auto& payload : payloads) {
         menu.events.clear();
         EXPECT_EQ(CloudSave::toCppSendCloudSaveData(payload.data(), payload.size()), Delivery::Refused);

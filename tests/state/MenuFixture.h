@@ -15,6 +15,7 @@
 #include "state/Title.h"
 #include "state/VerNotiLayer.h"
 #include "tests/app/ScreenFixture.h"
+#include "tests/engine/TempFolder.h"
 
 // The scenes the menu leads to, recorded: each factory writes its call and returns an empty
 // scene (or null while `missing` is set, as an unbuilt screen does).
@@ -48,13 +49,14 @@ struct RecordedScenes {
     }
 };
 
-// A 1920 x 1080 stage with an in-memory settings store, playable title music and button
-// sound, a scripted host and the recorded target scenes.
+// A 1920 x 1080 stage with a settings store in a fresh folder, playable title music and
+// button sound, a scripted host and the recorded target scenes.
 class MenuFixture : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         eng::SettingsStore::instance().resetInMemory();
+        ASSERT_TRUE(eng::SettingsStore::instance().open(folder.path()));
         writeFile(Title::kMusic, "music");
         writeFile(MainMenu::kSound, "sound");
         RecordedScenes::install();
@@ -67,7 +69,7 @@ protected:
         ScreenFixture::TearDown();
     }
 
-    // Stores a fresh state changed by `change` (in memory: the store has no folder here).
+    // Stores a fresh state changed by `change`.
     static void storeSave(const std::function<void(PlayerState&)>& change = {}) {
         PlayerState state;
         state.resetToFresh(false);
@@ -139,4 +141,6 @@ protected:
     unsigned musicStarts() { return backend.audio().playCount((root / Title::kMusic).string()); }
     unsigned buttonSounds() { return backend.audio().playCount((root / MainMenu::kSound).string()); }
     bool musicPlaying() { return backend.audio().isMusicPlaying(); }
+
+    TempFolder folder;
 };

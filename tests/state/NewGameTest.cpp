@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "tests/state/MenuFixture.h"
+#include "tests/state/StateTestUtil.h"
 
 namespace {
 
@@ -88,6 +91,60 @@ TEST_F(NewGameTest, KeepsLanguageRicherCurrencyAndCompensationOnly) {
         EXPECT_EQ(after.myCardArray_MEM.size(), 2u);
         EXPECT_FALSE(after.isCheatDetected);
     }
+}
+
+void storeProgress() {
+    PlayerState s;
+    s.resetToFresh(false);
+    s.curBtType = 1;
+    s.amt_Match_Mine = s.amt_Match_Mine_Win = 4;
+    s.addToMyCardArray_SumIconDataByKind(9);
+    SaveStore::saveGameData(s);
+}
+
+// Without the prologue the menu stays, holding the new game it stored, so that its next
+// save does not bring the old progress back.
+TEST_F(NewGameTest, WithoutThePrologueTheMenuHoldsTheStoredNewGame) {
+    storeProgress();
+    RecordedScenes::missing = true;
+    MainMenu* menu = openMenu();
+    eng::Scene* menuScene = director()->getRunningScene();
+    tap(menu->getButton(MainMenu::NewGame));
+    for (int i = 0; i < 3; ++i) menu->clickYes();
+    frames(35);
+    EXPECT_EQ(RecordedScenes::calls, std::vector<std::string>{"EventLayer"});
+    EXPECT_EQ(director()->getRunningScene(), menuScene);
+    EXPECT_EQ(bytesOf(*menu), SaveStore::storedBlob());
+    EXPECT_EQ(menu->curBtType, 2);
+    EXPECT_TRUE(menu->getButton(MainMenu::Duel)->isVisible());  // the new game's button set
+    EXPECT_FALSE(menu->getButton(MainMenu::LoadGame)->isVisible());
+    EXPECT_FALSE(menu->isEngageNextScene);
+    EXPECT_EQ(menu->getNewGameConfirmStep(), 0);
+
+    ASSERT_TRUE(menu->saveGameData_To_MEM());  // as an options toggle saves
+    const PlayerState after = stored();
+    EXPECT_EQ(after.myCardArray_MEM.size(), 2u);
+    EXPECT_EQ(after.amt_Match_Mine_Win, 0);
+}
+
+// A new game that could not be stored goes nowhere and leaves the menu's state alone.
+TEST_F(NewGameTest, UnstoredNewGameKeepsTheMenuWhereItWas) {
+    storeProgress();
+    MainMenu* menu = openMenu();
+    eng::Scene* menuScene = director()->getRunningScene();
+    const std::vector<uint8_t> before = bytesOf(*menu);
+    std::filesystem::remove_all(folder.path());
+    TempFolder::write(folder.path(), "not a folder");  // the store can no longer be written
+    tap(menu->getButton(MainMenu::NewGame));
+    for (int i = 0; i < 3; ++i) menu->clickYes();
+    frames(35);
+    EXPECT_EQ(logLines("the new game was not stored; the menu stays"), 1u);
+    EXPECT_TRUE(RecordedScenes::calls.empty());
+    EXPECT_EQ(director()->getRunningScene(), menuScene);
+    EXPECT_EQ(bytesOf(*menu), before);
+    EXPECT_FALSE(menu->isEngageNextScene);
+    EXPECT_EQ(menu->getNewGameConfirmStep(), 0);
+    EXPECT_TRUE(menu->getButton(MainMenu::LoadGame)->isVisible());
 }
 
 TEST_F(NewGameTest, QuestionsInKoreanAndJapanese) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -31,12 +32,16 @@ namespace {
         return fail("enumeration");
     }
     if (!std::isfinite(s.time_ShopRefresh)) return fail("shop time");
+    if (s.myCardArray_MEM.size() > static_cast<std::size_t>(kCardCapacity)) return fail("card capacity");
+    if (s.myItemArray_MEM.size() > static_cast<std::size_t>(kItemCapacity)) return fail("item capacity");
     bool slotUsed[kFormationSlots] = {};
+    int32_t formed = 0;
+    for (const CardData_MEM* c : s.myCardArray_MEM) formed += c->is_Formed ? 1 : 0;
     for (const CardData_MEM* c : s.myCardArray_MEM) {
         if (c->unitKind < 0 || c->unitKind >= kCollectableKindCount) return fail("card kind");
         if (c->unitEqArr_MEM.size() > static_cast<std::size_t>(CardData_MEM::kEquipCapacity)) return fail("items");
         if (c->is_Formed) {
-            if (c->idxFormed < 0 || c->idxFormed >= kFormationSlots || slotUsed[c->idxFormed]) return fail("slot");
+            if (c->idxFormed < 0 || c->idxFormed >= std::min(formed, kFormationSlots) || slotUsed[c->idxFormed]) return fail("slot");
             slotUsed[c->idxFormed] = true;
         }
     }
@@ -126,7 +131,8 @@ TEST(SaveFuzzTest, RandomAndMutatedBlobsNeverBreakTheLiveState) {
         if (SaveByteCode::restoreStrToSave(live, exact.get(), blob.size())) {
             ++accepted;
             ASSERT_TRUE(isUsableState(live)) << "round " << round;
-            const std::vector<uint8_t> again = bytesOf(live);
+            std::vector<uint8_t> again;  // every accepted state can be saved again
+            ASSERT_TRUE(SaveByteCode::write(live, again)) << "round " << round;
             PlayerState reread;
             ASSERT_TRUE(SaveByteCode::restoreStrToSave(reread, again.data(), again.size())) << "round " << round;
             ASSERT_EQ(bytesOf(reread), again) << "round " << round;

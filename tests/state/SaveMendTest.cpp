@@ -66,6 +66,26 @@ TEST(SaveMendTest, UnusableValuesAreMendedFieldByFieldWithALogLine) {
              EXPECT_EQ(card(s, 2)->is_Formed, 0);
          },
          "formation slot 0 unformed"},
+        {"gap left by an unformed slot",
+         [](PlayerState& s) {
+             card(s, 0)->idxFormed = 8;
+             card(s, 1)->is_Formed = 1;
+             card(s, 1)->idxFormed = 3;
+         },
+         [](const PlayerState& s) {
+             EXPECT_EQ(card(s, 0)->is_Formed, 0);
+             EXPECT_EQ(card(s, 2)->idxFormed, 0);  // the new leader
+             EXPECT_EQ(card(s, 1)->idxFormed, 1);
+         },
+         "card 1 moved from formation slot 3 to 1"},
+        {"gap left by a dropped card",
+         [](PlayerState& s) { card(s, 0)->unitKind = 90; },
+         [](const PlayerState& s) {
+             ASSERT_EQ(s.myCardArray_MEM.size(), 2u);
+             EXPECT_EQ(card(s, 1)->is_Formed, 1);
+             EXPECT_EQ(card(s, 1)->idxFormed, 0);
+         },
+         "card 1 moved from formation slot 1 to 0"},
         {"more than 8 equipped items",
          [](PlayerState& s) {
              for (int i = 0; i < 3; ++i) card(s, 2)->unitEqArr_MEM.pushBack(makeItem(70 + i, 0, 0, 0, 0));

@@ -62,8 +62,8 @@ TEST_F(SaveRefusalTest, DamagedBlobsAreRefusedWholeAndLeaveTheLiveState) {
         {"item count past the end", setAt(itemCountAt, 9), "item count 9 needs more"},
         {"negative offer count", setAt(offerCountAt, -2), "offer count is negative"},
         {"offer count past the end", setAt(offerCountAt, 6), "offer count 6 needs more"},
-        {"larger than a save can be", [](std::vector<uint8_t>& b) { b.resize(SaveByteCode::kMaxBlobBytes + 1); },
-         "more than the 1048576"},
+        {"larger than a save can be", [](std::vector<uint8_t>& b) { b.resize(SaveByteCode::kWorkAreaBytes + 1); },
+         "more than the 204800"},
     };
     for (const RefusalCase& c : cases) {
         std::vector<uint8_t> damaged = blob;

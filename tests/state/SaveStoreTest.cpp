@@ -91,6 +91,23 @@ TEST_F(SaveStoreTest, RefusedBlobIsKeptAsideAndTheStateStays) {
     EXPECT_TRUE(log.contains("kept under"));
 }
 
+// A forged save with more cards than the game holds would load and then make every
+// later save fail; it is refused instead, and saving goes on working.
+TEST_F(SaveStoreTest, OverfullSaveIsKeptAsideAndLaterSavesWork) {
+    PlayerState forged;
+    fillLargestState(forged);
+    forged.myCardArray_MEM.pushBack(makeCard(3, 900, 0));
+    const std::vector<uint8_t> blob = bytesOf(forged);
+    storeBlob(blob, static_cast<int32_t>(blob.size()));
+    PlayerState live;
+    live.resetToFresh(false);
+    eng::LogCapture log;
+    EXPECT_EQ(SaveStore::loadGameData(live), SaveStore::LoadResult::Refused);
+    EXPECT_TRUE(log.contains("card count 251 is more than the 250"));
+    EXPECT_EQ(store().getDataForKey(SaveStore::kRefusedCopyKey), blob);
+    EXPECT_TRUE(SaveStore::saveGameData(live));
+}
+
 TEST_F(SaveStoreTest, ReadsNoFurtherThanTheStoredLength) {
     PlayerState saved;
     fillRichState(saved);
