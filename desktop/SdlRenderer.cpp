@@ -1,6 +1,7 @@
 #include "desktop/SdlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -34,8 +35,9 @@ Color4B scaled(const Color4B& c, float factor, uint8_t alpha) {
 
 uint8_t multiplyAlpha(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
-std::vector<Vec2> corners(const Rect& r) {
-    return {{r.getMinX(), r.getMinY()}, {r.getMaxX(), r.getMinY()}, {r.getMaxX(), r.getMaxY()}, {r.getMinX(), r.getMaxY()}};
+std::array<Vec2, 4> corners(const Rect& r) {
+    return {Vec2(r.getMinX(), r.getMinY()), Vec2(r.getMaxX(), r.getMinY()), Vec2(r.getMaxX(), r.getMaxY()),
+            Vec2(r.getMinX(), r.getMaxY())};
 }
 
 // A rounded rectangle as a convex polygon, corners of `radius` in a few steps each.
@@ -105,7 +107,7 @@ float SdlRenderer::pixelScale(const eng::AffineTransform& pixels) {
     return std::sqrt(std::fabs(pixels.a * pixels.d - pixels.b * pixels.c));
 }
 
-void SdlRenderer::fillPolygon(const eng::AffineTransform& pixels, const std::vector<Vec2>& points, const Color4B& color) {
+void SdlRenderer::fillPolygon(const eng::AffineTransform& pixels, std::span<const Vec2> points, const Color4B& color) {
     if (points.size() < 3 || color.a == 0 || clippedAway()) return;
     vertices_.clear();
     indices_.clear();
@@ -130,7 +132,7 @@ void SdlRenderer::drawTexture(const eng::AffineTransform& pixels, SDL_Texture* t
     if (copyRectangle(pixels, texture, dest, uv, color)) return;
     SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the colour
     SDL_SetTextureAlphaMod(texture, 255);
-    const std::vector<Vec2> points = corners(dest);
+    const std::array<Vec2, 4> points = corners(dest);
     SDL_Vertex v[5];
     for (int i = 0; i < 4; ++i) {
         const Vec2 q = pixels.apply(points[i]);
@@ -234,7 +236,8 @@ void SdlRenderer::pixelLine(const Vec2& a, const Vec2& b, float widthPixels, con
     const float length = along.length();
     if (length <= 0 || color.a == 0 || clippedAway()) return;
     const Vec2 n = Vec2(-along.y, along.x) * (std::max(widthPixels, 1.0f) / 2 / length);
-    fillPolygon(eng::AffineTransform::IDENTITY, {a + n, b + n, b - n, a - n}, color);
+    const Vec2 points[4] = {a + n, b + n, b - n, a - n};
+    fillPolygon(eng::AffineTransform::IDENTITY, points, color);
 }
 
 void SdlRenderer::drawLine(const eng::AffineTransform& world, const Vec2& from, const Vec2& to, float width,
