@@ -6,7 +6,9 @@
 #include <numbers>
 
 #include "engine/BlendFunc.h"
+#include "engine/TextMetrics.h"
 #include "engine/Texture2D.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -285,16 +287,16 @@ void SdlRenderer::drawText(const eng::AffineTransform& world, const eng::TextRun
 
 void SdlRenderer::drawTextBoxes(const eng::AffineTransform& pixels, const eng::TextRun& run) {
     // No font at all: one translucent bar a line, as long as the fixed measure says.
-    const float lineHeight = run.fontSize * 1.2f;
+    const float lineHeight = run.fontSize * eng::FixedTextMetrics::kLineHeight;
     float top = run.box.getMaxY();
     std::size_t start = 0;
     while (start <= run.text.size()) {
         std::size_t end = run.text.find('\n', start);
         if (end == std::string::npos) end = run.text.size();
-        std::size_t chars = 0;
-        for (std::size_t i = start; i < end; ++i) chars += (static_cast<unsigned char>(run.text[i]) & 0xC0) != 0x80;
+        const std::size_t chars = eng::utf8Length(run.text.substr(start, end - start));
         const Color4B c{run.color.r, run.color.g, run.color.b, multiplyAlpha(run.color.a, 160)};
-        fillPolygon(pixels, corners(Rect(run.box.getMinX(), top - run.fontSize, chars * run.fontSize * 0.6f, run.fontSize)), c);
+        const float width = chars * run.fontSize * eng::FixedTextMetrics::kAdvance;
+        fillPolygon(pixels, corners(Rect(run.box.getMinX(), top - run.fontSize, width, run.fontSize)), c);
         top -= lineHeight;
         start = end + 1;
     }
@@ -314,7 +316,7 @@ void SdlRenderer::drawStandIn(const eng::AffineTransform& world, const Rect& rec
     if (caption.empty()) return;
     // As large as fits: the width of the caption at the fixed measure, or a third of the height.
     const std::size_t chars = std::max<std::size_t>(1, caption.size());
-    const float size = std::clamp(std::min(rect.size.height * 0.3f, rect.size.width * 0.9f / (0.6f * chars)), 6.0f, 36.0f);
+    const float size = std::clamp(std::min(rect.size.height * 0.3f, rect.size.width * 0.9f / (eng::FixedTextMetrics::kAdvance * chars)), 6.0f, 36.0f);
     eng::TextRun run;
     run.text = caption;
     run.fontSize = size;
