@@ -1,11 +1,14 @@
 #include "desktop/SdlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "engine/BlendFunc.h"
+#include "engine/TextMetrics.h"
 #include "engine/Texture2D.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -34,8 +37,9 @@ Color4B scaled(const Color4B& c, float factor, uint8_t alpha) {
 
 uint8_t multiplyAlpha(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
-std::vector<Vec2> corners(const Rect& r) {
-    return {{r.getMinX(), r.getMinY()}, {r.getMaxX(), r.getMinY()}, {r.getMaxX(), r.getMaxY()}, {r.getMinX(), r.getMaxY()}};
+std::array<Vec2, 4> corners(const Rect& r) {
+    return {Vec2(r.getMinX(), r.getMinY()), Vec2(r.getMaxX(), r.getMinY()), Vec2(r.getMaxX(), r.getMaxY()),
+            Vec2(r.getMinX(), r.getMaxY())};
 }
 
 // A rounded rectangle as a convex polygon, corners of `radius` in a few steps each.
@@ -105,7 +109,7 @@ float SdlRenderer::pixelScale(const eng::AffineTransform& pixels) {
     return std::sqrt(std::fabs(pixels.a * pixels.d - pixels.b * pixels.c));
 }
 
-void SdlRenderer::fillPolygon(const eng::AffineTransform& pixels, const std::vector<Vec2>& points, const Color4B& color) {
+void SdlRenderer::fillPolygon(const eng::AffineTransform& pixels, std::span<const Vec2> points, const Color4B& color) {
     if (points.size() < 3 || color.a == 0 || clippedAway()) return;
     vertices_.clear();
     indices_.clear();
@@ -130,7 +134,7 @@ void SdlRenderer::drawTexture(const eng::AffineTransform& pixels, SDL_Texture* t
     if (copyRectangle(pixels, texture, dest, uv, color)) return;
     SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the colour
     SDL_SetTextureAlphaMod(texture, 255);
-    const std::vector<Vec2> points = corners(dest);
+    const std::array<Vec2, 4> points = corners(dest);
     SDL_Vertex v[5];
     for (int i = 0; i < 4; ++i) {
         const Vec2 q = pixels.apply(points[i]);
@@ -234,7 +238,8 @@ void SdlRenderer::pixelLine(const Vec2& a, const Vec2& b, float widthPixels, con
     const float length = along.length();
     if (length <= 0 || color.a == 0 || clippedAway()) return;
     const Vec2 n = Vec2(-along.y, along.x) * (std::max(widthPixels, 1.0f) / 2 / length);
-    fillPolygon(eng::AffineTransform::IDENTITY, {a + n, b + n, b - n, a - n}, color);
+    const Vec2 points[4] = {a + n, b + n, b - n, a - n};
+    fillPolygon(eng::AffineTransform::IDENTITY, points, color);
 }
 
 void SdlRenderer::drawLine(const eng::AffineTransform& world, const Vec2& from, const Vec2& to, float width,
@@ -282,16 +287,16 @@ void SdlRenderer::drawText(const eng::AffineTransform& world, const eng::TextRun
 
 void SdlRenderer::drawTextBoxes(const eng::AffineTransform& pixels, const eng::TextRun& run) {
     // No font at all: one translucent bar a line, as long as the fixed measure says.
-    const float lineHeight = run.fontSize * 1.2f;
+    const float lineHeight = run.fontSize * eng::FixedTextMetrics::kLineHeight;
     float top = run.box.getMaxY();
     std::size_t start = 0;
     while (start <= run.text.size()) {
         std::size_t end = run.text.find('\n', start);
         if (end == std::string::npos) end = run.text.size();
-        std::size_t chars = 0;
-        for (std::size_t i = start; i < end; ++i) chars += (static_cast<unsigned char>(run.text[i]) & 0xC0) != 0x80;
+        const std::size_t chars = eng::utf8Length(run.text.substr(start, end - start));
         const Color4B c{run.color.r, run.color.g, run.color.b, multiplyAlpha(run.color.a, 160)};
-        fillPolygon(pixels, corners(Rect(run.box.getMinX(), top - run.fontSize, chars * run.fontSize * 0.6f, run.fontSize)), c);
+        const float width = chars * run.fontSize * eng::FixedTextMetrics::kAdvance;
+        fillPolygon(pixels, corners(Rect(run.box.getMinX(), top - run.fontSize, width, run.fontSize)), c);
         top -= lineHeight;
         start = end + 1;
     }
@@ -311,7 +316,7 @@ void SdlRenderer::drawStandIn(const eng::AffineTransform& world, const Rect& rec
     if (caption.empty()) return;
     // As large as fits: the width of the caption at the fixed measure, or a third of the height.
     const std::size_t chars = std::max<std::size_t>(1, caption.size());
-    const float size = std::clamp(std::min(rect.size.height * 0.3f, rect.size.width * 0.9f / (0.6f * chars)), 6.0f, 36.0f);
+    const float size = std::clamp(std::min(rect.size.height * 0.3f, rect.size.width * 0.9f / (eng::FixedTextMetrics::kAdvance * chars)), 6.0f, 36.0f);
     eng::TextRun run;
     run.text = caption;
     run.fontSize = size;

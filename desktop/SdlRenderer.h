@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ private:
     bool clippedAway() const { return !clips_.empty() && clips_.back().empty; }
     void applyClip();
     // A convex polygon (node space) as a triangle fan, optionally textured.
-    void fillPolygon(const eng::AffineTransform& pixels, const std::vector<eng::Vec2>& points, const eng::Color4B& color);
+    void fillPolygon(const eng::AffineTransform& pixels, std::span<const eng::Vec2> points, const eng::Color4B& color);
     // `uv` gives the texture corner of each destination corner, bottom-left first, anticlockwise.
     void drawTexture(const eng::AffineTransform& pixels, SDL_Texture* texture, const eng::Rect& dest,
                      const SDL_FPoint (&uv)[4], const eng::Color4B& color, SDL_BlendMode blend);

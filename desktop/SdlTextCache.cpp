@@ -30,8 +30,7 @@ void SdlTextCache::destroy(Entry& entry) {
 const SdlTextCache::Entry* SdlTextCache::get(const std::string& text, int pixelSize, int wrapPixels,
                                              eng::TextHAlignment align, int outlinePixels) {
     if (text.empty() || !fonts_.hasFont()) return nullptr;
-    const Key key{text, pixelSize, wrapPixels, static_cast<int>(align), outlinePixels};
-    auto found = entries_.find(key);
+    const auto found = entries_.find(std::forward_as_tuple(text, pixelSize, wrapPixels, static_cast<int>(align), outlinePixels));
     if (found != entries_.end()) {
         found->second.lastUsed = frame_;
         return &found->second;
@@ -45,7 +44,7 @@ const SdlTextCache::Entry* SdlTextCache::get(const std::string& text, int pixelS
         entry.outlinePixels = entry.outline ? outlinePixels : 0;
     }
     entry.lastUsed = frame_;
-    return &entries_.emplace(key, entry).first->second;
+    return &entries_.emplace(Key{text, pixelSize, wrapPixels, static_cast<int>(align), outlinePixels}, entry).first->second;
 }
 
 SDL_Texture* SdlTextCache::render(const std::string& text, int pixelSize, int outline, int wrapPixels,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -47,6 +48,6 @@ private:
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
-    std::map<Key, Entry> entries_;
+    std::map<Key, Entry, std::less<>> entries_;  // looked up without copying the text
     uint64_t frame_ = 0;
 };
