@@ -37,14 +37,14 @@ void BaseLayer::onEnter() {
     eng::log("BaseLayer::onEnter");
 }
 
-eng::Sprite* BaseLayer::makeScreenRect(const eng::Color3B& colour, uint8_t opacity, int z) {
+eng::Sprite* BaseLayer::makeScreenRect(const eng::Color3B& colour, uint8_t opacity, int z, eng::Node* parent) {
     eng::Sprite* rect = eng::Sprite::create();
     rect->setTextureRect(eng::Rect(0, 0, winSize.width, winSize.height));
     rect->setColor(colour);
     rect->setAnchorPoint(eng::Vec2::ZERO);
     rect->setPosition(eng::Vec2::ZERO);
     rect->setOpacity(opacity);
-    addChild(rect, z);
+    (parent ? parent : this)->addChild(rect, z);
     return rect;
 }
 

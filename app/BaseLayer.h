@@ -141,8 +141,9 @@ public:
 
 protected:
     BaseLayer();
-    // A full-screen rectangle of the colour, anchored at the lower left, added at z.
-    eng::Sprite* makeScreenRect(const eng::Color3B& colour, uint8_t opacity, int z);
+    // A full-screen rectangle of the colour, anchored at the lower left, added at z
+    // to parent (this layer when null).
+    eng::Sprite* makeScreenRect(const eng::Color3B& colour, uint8_t opacity, int z, eng::Node* parent = nullptr);
     ~BaseLayer() override;
 
     // Fields screens use by their logged names.

@@ -17,12 +17,7 @@ void BaseLayer::buildPopup() {
     popupRoot_ = eng::Node::create();
     addChild(popupRoot_, kZPopup);
 
-    popupDim_ = eng::Sprite::create();
-    popupDim_->setTextureRect(eng::Rect(0, 0, winSize.width, winSize.height));
-    popupDim_->setColor(eng::Color3B::BLACK);
-    popupDim_->setOpacity(150);
-    popupDim_->setAnchorPoint(eng::Vec2::ZERO);
-    popupRoot_->addChild(popupDim_, kZPopup);
+    popupDim_ = makeScreenRect(eng::Color3B::BLACK, 150, kZPopup, popupRoot_);
 
     popupWindow_ = eng::Sprite::create("UI/Alarm/alarmBG-hd.png");
     popupWindow_->setScale(2 * s);
