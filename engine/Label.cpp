@@ -62,6 +62,12 @@ void Label::updateLayout() {
     const TextMetrics& metrics = TextMetrics::current();
     lines_ = wrapText(getString(), fontName_, fontSize_, dimensions_.width, metrics);
     const Size measured = measureLines(lines_, fontName_, fontSize_, metrics);
+    // The lines as laid out here, so every backend breaks them the same way.
+    run_.text.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i > 0) run_.text += '\n';
+        run_.text += lines_[i];
+    }
     setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : measured.width,
                         dimensions_.height > 0 ? dimensions_.height : measured.height));
 }
@@ -70,12 +76,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world) {
     if (getString().empty()) return;
     const Color3B& tint = getDisplayedColor();
     const uint8_t opacity = getDisplayedOpacity();
-    TextRun run;
-    // The lines as laid out here, so every backend breaks them the same way.
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (i > 0) run.text += '\n';
-        run.text += lines_[i];
-    }
+    TextRun& run = run_;
     run.fontName = fontName_;
     run.fontSize = fontSize_;
     run.color = Color4B(multiply(textColor_.r, tint.r), multiply(textColor_.g, tint.g), multiply(textColor_.b, tint.b),

@@ -5,6 +5,7 @@
 
 #include "engine/Color4B.h"
 #include "engine/LabelBase.h"
+#include "engine/Renderer.h"
 #include "engine/TextAlignment.h"
 
 namespace eng {
@@ -61,6 +62,7 @@ private:
     Color4B outlineColor_ = Color4B::BLACK;
     float outlineWidth_ = 0;
     std::vector<std::string> lines_;
+    TextRun run_;  // reused by draw(); its text is the lines joined by "\n", set with them
 };
 
 }  // namespace eng

@@ -25,8 +25,22 @@ private:
     unsigned refCount_ = 1;
 };
 
-// Two-phase creation: construct, run `init(args...)`, autorelease.
-// A failed init deletes the object and yields null.
+// Two-phase creation through a named initialiser (initWithFile, initWithSpriteFrame, ...):
+// construct, run `init(object)`, autorelease; a failed init deletes the object and yields null.
+//   return createWith<Sprite>([&](Sprite& s) { return s.initWithFile(file); });
+template <class T, class Init>
+T* createWith(Init&& init) {
+    T* obj = new T();
+    if (!init(*obj)) {
+        delete obj;
+        return nullptr;
+    }
+    obj->autorelease();
+    return obj;
+}
+
+// Two-phase creation through `init(args...)`. Kept apart from createWith: classes with a
+// protected constructor befriend this one.
 template <class T, class... Args>
 T* createAutoreleased(Args&&... args) {
     T* obj = new T();

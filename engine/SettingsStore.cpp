@@ -23,13 +23,23 @@ int hexDigit(char c) {
     return -1;
 }
 
+// The byte written as two hex digits, or -1.
+int hexByte(char hi, char lo) {
+    int h = hexDigit(hi), l = hexDigit(lo);
+    return h < 0 || l < 0 ? -1 : h * 16 + l;
+}
+
+void appendHex(std::string& out, unsigned char c) {
+    out += kHex[c >> 4];
+    out += kHex[c & 0xF];
+}
+
 // Keys and strings: bytes up to space, '%' and DEL become %XX; the rest (UTF-8 included) stays readable.
 void appendEscaped(std::string& out, const std::string& s) {
     for (unsigned char c : s) {
         if (c <= 0x20 || c == '%' || c == 0x7F) {
             out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
+            appendHex(out, c);
         } else {
             out += static_cast<char>(c);
         }
@@ -43,9 +53,9 @@ bool unescape(std::string_view in, std::size_t maxBytes, std::string& out) {
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
         if (c == '%') {
             if (i + 2 >= in.size()) return false;
-            int hi = hexDigit(in[i + 1]), lo = hexDigit(in[i + 2]);
-            if (hi < 0 || lo < 0) return false;
-            c = static_cast<char>(hi * 16 + lo);
+            int byte = hexByte(in[i + 1], in[i + 2]);
+            if (byte < 0) return false;
+            c = static_cast<char>(byte);
             i += 2;
         }
         if (out.size() == maxBytes) return false;
@@ -59,9 +69,9 @@ bool unhex(std::string_view in, std::string& out) {
     if (in.size() % 2 != 0 || in.size() / 2 > SettingsStore::kMaxValueBytes) return false;
     out.reserve(in.size() / 2);
     for (std::size_t i = 0; i < in.size(); i += 2) {
-        int hi = hexDigit(in[i]), lo = hexDigit(in[i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        out += static_cast<char>(hi * 16 + lo);
+        int byte = hexByte(in[i], in[i + 1]);
+        if (byte < 0) return false;
+        out += static_cast<char>(byte);
     }
     return true;
 }
@@ -166,10 +176,7 @@ std::string SettingsStore::encode(const Values& values) {
                 appendEscaped(out, value.bytes);
                 break;
             default:
-                for (unsigned char c : value.bytes) {
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xF];
-                }
+                for (unsigned char c : value.bytes) appendHex(out, c);
                 break;
         }
         out += '\n';

@@ -1,6 +1,6 @@
 #include "engine/Sprite.h"
 
-#include "engine/CreateWith.h"
+#include "engine/Ref.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteFrame.h"
