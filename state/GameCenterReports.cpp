@@ -24,16 +24,6 @@ constexpr std::array<int32_t, vs_rank::kRankCount + 1> kRankSteps = [] {
     return steps;
 }();
 
-// The game service is reachable (then initialised); logs when it is not.
-bool readyForGameCenter() {
-    if (!GameSharing::isGameCenterAvailable()) {
-        eng::log("%s", kNotAvailableLine);
-        return false;
-    }
-    GameSharing::initGameSharing();
-    return true;
-}
-
 void reportRank(int32_t wins, int32_t amount) {
     if (wins > kRankSteps.back()) {
         eng::log("SaveLayer::send_GameCenter_Msg 에서 계급업적 최고치에 도달. 더 올릴게 없음.");
@@ -56,6 +46,15 @@ void reportUnitMission(PlayerState& state, GCCategory category, int32_t amount) 
 }
 
 }  // namespace
+
+bool GameCenterReports::readyForGameCenter() {
+    if (!GameSharing::isGameCenterAvailable()) {
+        eng::log("%s", kNotAvailableLine);
+        return false;
+    }
+    GameSharing::initGameSharing();
+    return true;
+}
 
 void GameCenterReports::callGameCenter_Leaderboard(ServiceScreen& screen, GCCategory category) {
     screen.saveGameData_To_MEM();
