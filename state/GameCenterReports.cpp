@@ -8,24 +8,21 @@
 #include "state/GameSharing.h"
 #include "state/PlayerState.h"
 #include "state/ServiceScreen.h"
+#include "state/VsRank.h"
 
 namespace {
 
 constexpr const char* kNotAvailableLine = "이 디바이스는 게임센터가 안됩니다.";
 
-// Upper bounds of the rank achievements' steps by versus wins; a step holds up to and including its bound.
-constexpr std::array<int32_t, 19> kRankSteps = {0,   5,   15,  30,  48,   68,   98,   138,  188, 248,
-                                                318, 398, 488, 588, 788, 1088, 1488, 1988, 2988};
-
-// The game service is reachable (then initialised); logs when it is not.
-bool readyForGameCenter() {
-    if (!GameSharing::isGameCenterAvailable()) {
-        eng::log("%s", kNotAvailableLine);
-        return false;
-    }
-    GameSharing::initGameSharing();
-    return true;
-}
+// Bounds of the rank achievements' steps by versus wins: 0, the ranks' upper bounds, then the
+// end of the last rank's step. A step holds up to and including its bound.
+constexpr int32_t kLastRankStepEnd = 2988;
+constexpr std::array<int32_t, vs_rank::kRankCount + 1> kRankSteps = [] {
+    std::array<int32_t, vs_rank::kRankCount + 1> steps{};
+    for (std::size_t i = 0; i < vs_rank::kUpperBounds.size(); ++i) steps[i + 1] = vs_rank::kUpperBounds[i];
+    steps.back() = kLastRankStepEnd;
+    return steps;
+}();
 
 void reportRank(int32_t wins, int32_t amount) {
     if (wins > kRankSteps.back()) {
@@ -49,6 +46,15 @@ void reportUnitMission(PlayerState& state, GCCategory category, int32_t amount) 
 }
 
 }  // namespace
+
+bool GameCenterReports::readyForGameCenter() {
+    if (!GameSharing::isGameCenterAvailable()) {
+        eng::log("%s", kNotAvailableLine);
+        return false;
+    }
+    GameSharing::initGameSharing();
+    return true;
+}
 
 void GameCenterReports::callGameCenter_Leaderboard(ServiceScreen& screen, GCCategory category) {
     screen.saveGameData_To_MEM();

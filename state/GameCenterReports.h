@@ -11,6 +11,8 @@ class ServiceScreen;
 // SaveLayer's methods of the same names forward here with the screen itself.
 class GameCenterReports final {
 public:
+    // The game service is reachable (then initialised); logs when it is not.
+    static bool readyForGameCenter();
     // Saves, then submits the category's score and opens its leaderboard (-100, -99, -98).
     static void callGameCenter_Leaderboard(ServiceScreen& screen, GCCategory category);
     // Saves, then opens the achievements screen.

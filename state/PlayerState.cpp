@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/AppTypes.h"
 #include "engine/Log.h"
+#include "state/BattleModes.h"
 #include "state/BuildVersion.h"
 #include "state/StageData_MEM.h"
 #include "state/StateLimits.h"
@@ -39,13 +41,13 @@ void PlayerState::resetToFresh(bool koreanDevice) {
     bgmName = " ";
     isBGMLoop = 0;
 
-    languageType = koreanDevice ? 1 : 0;
+    languageType = static_cast<int32_t>(koreanDevice ? LangType::Korean : LangType::English);
     eng::log("LangType %d", languageType);
 
     isOpenSellMenu = isOpenFusionMenu = isShownNewMapBanner = isNewMapOpened = 0;
     curShopMenuKind = 0;
-    curBtType = 3;
-    btSpdMode = 0;
+    curBtType = static_cast<int32_t>(BtType::Party);
+    btSpdMode = static_cast<int32_t>(BtSpdMode::X1);
     rs_Gold = 200;
     rs_Gem = 30;
     rs_BP = 0;

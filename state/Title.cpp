@@ -13,6 +13,7 @@
 #include "engine/input/Touch.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "state/BuildVersion.h"
+#include "state/GameCenterReports.h"
 #include "state/GameSharing.h"
 #include "state/MainMenu.h"
 
@@ -46,11 +47,7 @@ bool Title::init() {
     if (!SaveLayer::init()) return false;
     eng::log("Title::init");
     tryToNetworkConnect(getLanguageType());
-    if (GameSharing::isGameCenterAvailable()) {
-        GameSharing::initGameSharing();
-    } else {
-        eng::log("이 디바이스는 게임센터가 안됩니다.");
-    }
+    GameCenterReports::readyForGameCenter();
     if (isExistSaveFile()) loadGameData();
     // A save that failed the check leaves only the warning over a bare screen.
     if (endsSetUpUnderCheatWarning()) return true;
