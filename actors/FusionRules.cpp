@@ -6,9 +6,7 @@
 
 namespace {
 
-UnitTier rosterTier(int32_t unitKind) {
-    return makeClassData(static_cast<UnitKind>(unitKind), BtType::DisplayOnly, LangType::English).unitTier;
-}
+UnitTier rosterTier(int32_t unitKind) { return rosterTierOf(static_cast<UnitKind>(unitKind)); }
 
 int32_t fusedKind(int32_t kindA, int32_t kindB) { return AppUtils::getUnitKindinMelting_ByTier(kindA, kindB, rosterTier); }
 

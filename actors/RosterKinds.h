@@ -17,4 +17,7 @@ constexpr int32_t rosterRowOf(UnitKind kind) {
     return -1;
 }
 
+// The kind at a roster row (0..69): the inverse of rosterRowOf.
+constexpr UnitKind rosterKindAt(int32_t row) { return static_cast<UnitKind>(row < kCollectableKindCount ? row : row + 1); }
+
 constexpr bool isRosterKind(UnitKind kind) { return rosterRowOf(kind) >= 0; }

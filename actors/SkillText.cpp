@@ -3,21 +3,16 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/Text3.h"
+
 namespace {
 
-// Words around each value in one language; %s is replaced by the marked-up number.
-struct ValueWords {
-    const char* interval;
-    const char* chance;
-    const char* uses;
-    const char* tiring;
-    const char* separator;
-};
-
-constexpr ValueWords kEnglishWords{"Every %s sec", "Chance %s", "Up to %s uses",
-                                   "Tired %s sec per use", " / "};
-constexpr ValueWords kKoreanWords{"%s초마다", "확률 %s", "최대 %s회", "사용마다 %s초 피로", " / "};
-constexpr ValueWords kJapaneseWords{"%s秒ごと", "確率%s", "最大%s回", "使用ごとに%s秒疲労", " / "};
+// Words around each value in the three languages; %s is replaced by the marked-up number.
+constexpr Text3 kInterval{"%s초마다", "%s秒ごと", "Every %s sec"};
+constexpr Text3 kChance{"확률 %s", "確率%s", "Chance %s"};
+constexpr Text3 kUses{"최대 %s회", "最大%s回", "Up to %s uses"};
+constexpr Text3 kTiring{"사용마다 %s초 피로", "使用ごとに%s秒疲労", "Tired %s sec per use"};
+constexpr const char* kSeparator = " / ";
 
 std::string printf1(const char* format, float value) {
     char buf[32];
@@ -42,13 +37,10 @@ std::string fill(const char* words, const std::string& number) {
 std::string formatSkillText(LangType lang, const char* effect, SkVals values, float interval,
                             int32_t chance, int32_t uses, float tiring) {
     if (values == SkVals::NoText || effect == nullptr) return "";
-    const ValueWords& w = lang == LangType::Korean     ? kKoreanWords
-                          : lang == LangType::Japanese ? kJapaneseWords
-                                                       : kEnglishWords;
-    const std::string i = fill(w.interval, printf1("[g]%.1f[/]", interval));
-    const std::string c = fill(w.chance, printfInt("[o]%d%%[/]", chance));
-    const std::string u = fill(w.uses, printfInt("[r]%d[/]", uses));
-    const std::string t = fill(w.tiring, printf1("[g]%.1f[/]", tiring));
+    const std::string i = fill(kInterval.in(lang), printf1("[g]%.1f[/]", interval));
+    const std::string c = fill(kChance.in(lang), printfInt("[o]%d%%[/]", chance));
+    const std::string u = fill(kUses.in(lang), printfInt("[r]%d[/]", uses));
+    const std::string t = fill(kTiring.in(lang), printf1("[g]%.1f[/]", tiring));
 
     std::string_view order;
     switch (values) {
@@ -62,7 +54,7 @@ std::string formatSkillText(LangType lang, const char* effect, SkVals values, fl
     }
     std::string text(effect);
     for (std::size_t n = 0; n < order.size(); ++n) {
-        text += n == 0 ? "[n]" : w.separator;
+        text += n == 0 ? "[n]" : kSeparator;
         switch (order[n]) {
             case 'i': text += i; break;
             case 'c': text += c; break;

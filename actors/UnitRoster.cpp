@@ -105,21 +105,31 @@ void adjustForMode(UnitClassData& d, BtType btType) {
     if (btType == BtType::Duel) d.spineScale *= 1.5f;
 }
 
+// The kind's roster row, or -1 with a log line for a kind without an entry (but "no kind").
+int32_t rowOrLog(UnitKind kind) {
+    const int32_t row = rosterRowOf(kind);
+    if (row < 0 && kind != UnitKind::None) {
+        eng::log("UnitSprite_InitClassData 중 범위 에러 발생 : kind - %d", toInt(kind));
+    }
+    return row;
+}
+
 }  // namespace
 
 UnitClassData makeClassData(UnitKind kind, BtType btType, LangType langType) {
     UnitClassData d;
     d.kind = kind;
     writeTexts(d, defaultTexts(langType), defaultTexts(langType));
-    const int32_t row = rosterRowOf(kind);
-    if (row >= 0) {
-        writeRow(d, row, langType);
-    } else if (kind != UnitKind::None) {
-        eng::log("UnitSprite_InitClassData 중 범위 에러 발생 : kind - %d", toInt(kind));
-    }
+    const int32_t row = rowOrLog(kind);
+    if (row >= 0) writeRow(d, row, langType);
     adjustForMode(d, btType);
     d.levels = freshLevels(d.eleType, d.unitTier);
     return d;
+}
+
+UnitTier rosterTierOf(UnitKind kind) {
+    const int32_t row = rowOrLog(kind);
+    return row >= 0 ? static_cast<UnitTier>(identityRow(row).tier) : UnitClassData{}.unitTier;
 }
 
 int32_t freshLevelCap(EleType ele, UnitTier tier, StatType stat) {

@@ -12,6 +12,8 @@
 // (-1, "no kind", without one). The values are those after the mode's adjustments; the
 // skill texts state the lane-battle values.
 UnitClassData makeClassData(UnitKind kind, BtType btType, LangType langType);
+// The tier makeClassData gives the kind (in any mode and language), without building the rest.
+UnitTier rosterTierOf(UnitKind kind);
 
 // Level cap of a fresh card: (30 + the element's addition) x the tier factor, truncated to
 // tens. Exact in integers, so 50 x 1.8 is 90. Elements and tiers out of range add nothing.

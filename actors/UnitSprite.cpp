@@ -129,13 +129,12 @@ void UnitSprite::initClassData() {
     }
 }
 
-// An empty card takes the roster values of its kind; any other card gives the unit its
-// values and copies of its items; without a card the level argument grows the stats.
+// An empty card takes the roster values of its kind (init copies them back into the card);
+// any other card gives the unit its values and copies of its items; without a card the
+// level argument grows the stats.
 void UnitSprite::takeCardValues() {
-    if (curCdMEM && curCdMEM->isValueEmpty()) {
-        curCdMEM->copyStats(this);
-    } else if (curCdMEM) {
-        copyValue(curCdMEM);
+    if (curCdMEM) {
+        if (!curCdMEM->isValueEmpty()) copyValue(curCdMEM);
     } else if (unitLevel > 0) {
         tryLvUP(unitLevel, unitLevel, unitLevel, unitLevel, unitLevel);
     }

@@ -161,8 +161,6 @@ public:
     eng::RefVector<ItemData_MEM> carriedItemArr_MEM;  // filled only by the versus decoder
 
 private:
-    template <class T, class... Args>
-    friend T* eng::createAutoreleased(Args&&...);
     UnitSprite() = default;
     ~UnitSprite() override;
     bool init() override;

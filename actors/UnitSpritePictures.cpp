@@ -139,11 +139,6 @@ void UnitSprite::fadeToFull(float t) {
     stopPieceActions();
     if (skell_Node) skell_Node->setOpacityModifiesColor(true);
     if (t <= 0) {
-        if (shadowSpr) shadowSpr->setOpacity(255);
-        if (skell_Node) skell_Node->setOpacity(255);
-        for (eng::Sprite* piece : barPieces()) {
-            if (piece) piece->setOpacity(255);
-        }
         creatingComplete();
         return;
     }

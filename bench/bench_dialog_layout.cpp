@@ -2,6 +2,7 @@
 // layout and schedule, and a text window on a headless stage that makes its labels.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/DialPreset.h"
@@ -13,6 +14,7 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Utf8.h"
 #include "engine/headless/HeadlessBackend.h"
 
 namespace {
@@ -38,14 +40,14 @@ std::string markedUpText() {
     std::string text;
     int drawn = 0;
     bool inTag = false;
-    // Stops after the 400th character, never inside one.
-    for (std::size_t i = 0; drawn < 400 || (static_cast<unsigned char>(piece[i]) & 0xC0) == 0x80;
-         i = (i + 1) % piece.size()) {
-        const char c = piece[i];
-        text += c;
+    // Whole characters, so it stops after the 400th, never inside one.
+    for (std::size_t i = 0; drawn < 400; i %= piece.size()) {
+        const std::size_t start = i;
+        const uint32_t c = eng::nextCodePoint(piece, i);
+        text.append(piece, start, i - start);
         if (c == '[') inTag = true;
         else if (c == ']') inTag = false;
-        else if (!inTag && (static_cast<unsigned char>(c) & 0xC0) != 0x80) ++drawn;
+        else if (!inTag) ++drawn;
     }
     return text;
 }

@@ -10,9 +10,7 @@ namespace {
 void BM_RosterReads1000(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
-            const int32_t row = i % kRosterKindCount;
-            const int32_t kind = row < 68 ? row : row + 1;
-            const UnitClassData d = makeClassData(static_cast<UnitKind>(kind), static_cast<BtType>(i % 4),
+            const UnitClassData d = makeClassData(rosterKindAt(i % kRosterKindCount), static_cast<BtType>(i % 4),
                                                   static_cast<LangType>(i % 3));
             benchmark::DoNotOptimize(d.str_SkillDesc.data());
         }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "actors/BattleField.h"
+#include "actors/RosterKinds.h"
 #include "actors/UnitSprite.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -23,10 +24,7 @@ public:
     int32_t getCntUnitsOnField() const override { return 0; }
 };
 
-UnitKind kindOf(int i) {
-    const int row = i % 70;
-    return static_cast<UnitKind>(row < 68 ? row : row + 1);
-}
+UnitKind kindOf(int i) { return rosterKindAt(i % kRosterKindCount); }
 
 void startEngine(eng::HeadlessBackend& backend) {
     eng::Director* director = eng::Director::getInstance();
