@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Size.h"
-#include "state/CardData_MEM.h"
+#include "state/records/CardData_MEM.h"
 
 // A card with a place on screen: the screen metrics a unit is laid out by, read when the
 // unit is created.

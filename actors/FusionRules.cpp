@@ -1,7 +1,7 @@
 #include "actors/FusionRules.h"
 
 #include "actors/UnitLevelUp.h"
-#include "actors/UnitRoster.h"
+#include "content/roster/UnitRoster.h"
 #include "app/AppUtils.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "actors/RosterFiller.h"
 
-#include "actors/UnitRoster.h"
+#include "content/roster/UnitRoster.h"
 
 void writeRosterStats(CardData_MEM& card, const UnitClassData& data) {
     card.maxHP = data.maxHP;

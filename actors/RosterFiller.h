@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actors/UnitClassData.h"
-#include "state/CardData_MEM.h"
+#include "content/roster/UnitClassData.h"
+#include "state/records/CardData_MEM.h"
 
 // Writes what the roster gives a card: max HP and MP, ATT, DEF, the five (cap, level)
 // pairs and the card-declared values (speed, wisdom, reach, cost, poise, cooldown).

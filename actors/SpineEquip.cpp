@@ -1,6 +1,6 @@
 #include "actors/SpineEquip.h"
 
-#include "state/UnitKind.h"
+#include "content/enums/UnitKind.h"
 
 namespace {
 

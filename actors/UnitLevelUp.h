@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "state/CardData_MEM.h"
+#include "state/records/CardData_MEM.h"
 
 // Up to the given number of level-up steps for each stat, in the order HP, MP, ATT, DEF,
 // LUCK. A step raises the stat's level by 1 and grows the stat: max HP and max MP by 10 x

@@ -3,7 +3,7 @@
 #include "actors/BattleField.h"
 #include "actors/RosterFiller.h"
 #include "actors/UnitLevelUp.h"
-#include "actors/UnitRoster.h"
+#include "content/roster/UnitRoster.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"

@@ -4,13 +4,13 @@
 #include <cstdint>
 
 #include "actors/CharSprite.h"
-#include "actors/UnitClassData.h"
+#include "content/roster/UnitClassData.h"
 #include "actors/UnitStates.h"
 #include "app/AppTypes.h"
 #include "engine/RefVector.h"
 #include "engine/Vec2.h"
-#include "state/BattleModes.h"
-#include "state/ItemData_MEM.h"
+#include "content/enums/BattleModes.h"
+#include "state/records/ItemData_MEM.h"
 
 namespace eng {
 class SkeletonNode;

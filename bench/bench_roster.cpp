@@ -1,8 +1,8 @@
 // Layer: actors. Cost of roster reads, the way screens read a kind's values.
 #include <benchmark/benchmark.h>
 
-#include "actors/RosterKinds.h"
-#include "actors/UnitRoster.h"
+#include "content/roster/RosterKinds.h"
+#include "content/roster/UnitRoster.h"
 
 namespace {
 

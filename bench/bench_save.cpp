@@ -3,8 +3,8 @@
 
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
-#include "state/PlayerState.h"
-#include "state/SaveByteCode.h"
+#include "state/records/PlayerState.h"
+#include "state/save/SaveByteCode.h"
 #include "tests/state/StateTestUtil.h"
 
 namespace {

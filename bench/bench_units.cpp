@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "actors/BattleField.h"
-#include "actors/RosterKinds.h"
+#include "content/roster/RosterKinds.h"
 #include "actors/UnitSprite.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"

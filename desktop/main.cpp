@@ -17,9 +17,9 @@
 #include "host/DesktopPurchaseService.h"
 #include "host/DesktopRatingPrompt.h"
 #include "host/Platform.h"
-#include "state/EffectsGallery.h"
-#include "state/SaveDump.h"
-#include "state/StateHooks.h"
+#include "state/screens/EffectsGallery.h"
+#include "state/save/SaveDump.h"
+#include "state/services/StateHooks.h"
 
 namespace {
 

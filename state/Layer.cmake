@@ -1,1 +1,1 @@
-varnholt_layer(state state app engine host)
+varnholt_layer(state state content app engine host)

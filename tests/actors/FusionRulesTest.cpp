@@ -4,7 +4,7 @@
 
 #include "actors/FusionRules.h"
 #include "actors/RosterFiller.h"
-#include "actors/UnitRoster.h"
+#include "content/roster/UnitRoster.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Random.h"
 

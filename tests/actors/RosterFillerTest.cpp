@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/RosterFiller.h"
-#include "actors/UnitRoster.h"
+#include "content/roster/UnitRoster.h"
 #include "engine/AutoreleasePool.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "actors/UnitLevelUp.h"
-#include "actors/UnitRoster.h"
+#include "content/roster/UnitRoster.h"
 #include "engine/LogCapture.h"
 #include "engine/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"

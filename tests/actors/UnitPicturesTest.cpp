@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/UnitRoster.h"
+#include "content/roster/UnitRoster.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/skeleton/SkeletonNode.h"

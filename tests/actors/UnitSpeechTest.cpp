@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "actors/UnitRoster.h"
+#include "content/roster/UnitRoster.h"
 #include "app/DialogWindow.h"
 #include "engine/LogCapture.h"
 #include "tests/actors/UnitFixture.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/AutoreleasePool.h"
-#include "state/PlayerState.h"
-#include "state/SaveByteCode.h"
+#include "state/records/PlayerState.h"
+#include "state/save/SaveByteCode.h"
 
 // Builds blobs byte by byte in the stored layout, independent of the game's writer.
 class BlobBuilder {

@@ -1,0 +1,1 @@
+varnholt_layer(content content app host engine)

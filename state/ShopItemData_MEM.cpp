@@ -1,3 +1,0 @@
-#include "state/ShopItemData_MEM.h"
-
-ShopItemData_MEM* ShopItemData_MEM::create() { return eng::createAutoreleased<ShopItemData_MEM>(); }

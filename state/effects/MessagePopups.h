@@ -1,0 +1,25 @@
+#pragma once
+
+#include "state/effects/EffectStage.h"
+#include "state/effects/MessagePopup.h"
+
+// The short English messages shown when a request cannot go on, and the interstitial ad
+// chance of the player state's counters.
+class MessagePopups {
+public:
+    explicit MessagePopups(const EffectStage& stage) : stage_(stage) {}
+
+    void viewMsg_UpdateToNewestVersion();
+    void view_WifiConnection_Off();
+    void view_HaveToLoginGPGS();
+    void view_NeedMoreGems();
+    // One ad chance: counts and saves, or shows the "gameover" ad when it is due and ready
+    // (then caches the next, restarts the counter and saves). A missing ad service or an
+    // unready placement changes nothing.
+    void displayAd();
+
+private:
+    void showTimed(const TimedMessage& message);
+
+    EffectStage stage_;
+};

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/LogCapture.h"
+#include "engine/SettingsStore.h"
+#include "state/save/SaveStore.h"
+#include "tests/state/StateTestUtil.h"
+
+namespace {
+
+class SaveStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/varnholt-save-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        folder = tmpl;
+        store().resetInMemory();
+        ASSERT_TRUE(store().open(folder));
+    }
+    void TearDown() override {
+        store().resetInMemory();
+        std::string cmd = "rm -rf '" + folder + "'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+    }
+    static eng::SettingsStore& store() { return eng::SettingsStore::instance(); }
+    void storeBlob(const std::vector<uint8_t>& blob, int32_t length) {
+        store().setDataForKey(SaveStore::kDataKey, blob.data(), blob.size());
+        store().setIntegerForKey(SaveStore::kLengthKey, length);
+    }
+    PoolDrain drain;
+    std::string folder;
+};
+
+TEST_F(SaveStoreTest, FreshSaveStoresBlobAndLengthUnderTheirKeys) {
+    PlayerState s;
+    s.resetToFresh(false);
+    EXPECT_FALSE(SaveStore::isExistSaveFile());
+    ASSERT_TRUE(SaveStore::saveGameData(s));
+    EXPECT_TRUE(SaveStore::isExistSaveFile());
+    EXPECT_EQ(store().getIntegerForKey(SaveStore::kLengthKey), 1629);
+    EXPECT_EQ(store().getDataForKey(SaveStore::kDataKey), bytesOf(s));
+}
+
+TEST_F(SaveStoreTest, LoadWithoutSaveKeepsTheDefaults) {
+    PlayerState s;
+    s.resetToFresh(true);
+    const std::vector<uint8_t> before = bytesOf(s);
+    EXPECT_EQ(SaveStore::loadGameData(s), SaveStore::LoadResult::NoSave);
+    EXPECT_EQ(bytesOf(s), before);
+    EXPECT_EQ(s.isCheatDetected, 0);
+
+    storeBlob(before, 0);  // a length of 0 means no save, whatever the data holds
+    EXPECT_EQ(SaveStore::loadGameData(s), SaveStore::LoadResult::NoSave);
+}
+
+TEST_F(SaveStoreTest, LoadReplacesTheStateAndSetsTheBuildVersion) {
+    PlayerState saved;
+    fillRichState(saved);
+    ASSERT_TRUE(SaveStore::saveGameData(saved));
+    PlayerState loaded;
+    loaded.resetToFresh(false);
+    EXPECT_EQ(SaveStore::loadGameData(loaded), SaveStore::LoadResult::Loaded);
+    EXPECT_EQ(loaded.appVersion[0], 1);
+    EXPECT_EQ(loaded.appVersion[1], 0);
+    EXPECT_EQ(loaded.appVersion[2], 6);
+    EXPECT_EQ(loaded.compensationVer[0], saved.compensationVer[0]);
+    std::copy(std::begin(saved.appVersion), std::end(saved.appVersion), loaded.appVersion);
+    EXPECT_EQ(bytesOf(loaded), bytesOf(saved));
+    EXPECT_EQ(loaded.isCheatDetected, 0);
+}
+
+TEST_F(SaveStoreTest, RefusedBlobIsKeptAsideAndTheStateStays) {
+    PlayerState saved;
+    fillRichState(saved);
+    std::vector<uint8_t> blob = bytesOf(saved);
+    writeI32At(blob, 183, 7);  // stage count
+    storeBlob(blob, static_cast<int32_t>(blob.size()));
+    PlayerState live;
+    live.resetToFresh(false);
+    const std::vector<uint8_t> before = bytesOf(live);
+    eng::LogCapture log;
+    EXPECT_EQ(SaveStore::loadGameData(live), SaveStore::LoadResult::Refused);
+    EXPECT_EQ(bytesOf(live), before);
+    EXPECT_EQ(store().getDataForKey(SaveStore::kRefusedCopyKey), blob);
+    EXPECT_EQ(store().getDataForKey(SaveStore::kDataKey), blob);
+    EXPECT_TRUE(log.contains("kept under"));
+}
+
+// A forged save with more cards than the game holds would load and then make every
+// later save fail; it is refused instead, and saving goes on working.
+TEST_F(SaveStoreTest, OverfullSaveIsKeptAsideAndLaterSavesWork) {
+    PlayerState forged;
+    fillLargestState(forged);
+    forged.myCardArray_MEM.pushBack(makeCard(3, 900, 0));
+    const std::vector<uint8_t> blob = bytesOf(forged);
+    storeBlob(blob, static_cast<int32_t>(blob.size()));
+    PlayerState live;
+    live.resetToFresh(false);
+    eng::LogCapture log;
+    EXPECT_EQ(SaveStore::loadGameData(live), SaveStore::LoadResult::Refused);
+    EXPECT_TRUE(log.contains("card count 251 is more than the 250"));
+    EXPECT_EQ(store().getDataForKey(SaveStore::kRefusedCopyKey), blob);
+    EXPECT_TRUE(SaveStore::saveGameData(live));
+}
+
+TEST_F(SaveStoreTest, ReadsNoFurtherThanTheStoredLength) {
+    PlayerState saved;
+    fillRichState(saved);
+    const std::vector<uint8_t> blob = bytesOf(saved);
+    storeBlob(blob, 1000);  // the length cuts the blob inside the cards
+    PlayerState live;
+    live.resetToFresh(false);
+    EXPECT_EQ(SaveStore::loadGameData(live), SaveStore::LoadResult::Refused);
+    EXPECT_EQ(store().getDataForKey(SaveStore::kRefusedCopyKey), blob);  // the whole stored value is kept
+
+    storeBlob(blob, static_cast<int32_t>(blob.size()) + 50);  // a length past the data reads the data
+    EXPECT_EQ(SaveStore::loadGameData(live), SaveStore::LoadResult::Loaded);
+}
+
+TEST_F(SaveStoreTest, EditedGoldLoadsButMarksTheState) {
+    PlayerState saved;
+    fillRichState(saved);
+    std::vector<uint8_t> blob;
+    ASSERT_TRUE(SaveByteCode::getByteCodeOfSave(saved, blob));
+    writeI32At(blob, 167, saved.rs_Gold + 100000);
+    storeBlob(blob, static_cast<int32_t>(blob.size()));
+    PlayerState live;
+    live.resetToFresh(false);
+    EXPECT_EQ(SaveStore::loadGameData(live), SaveStore::LoadResult::Loaded);
+    EXPECT_EQ(live.rs_Gold, saved.rs_Gold + 100000);
+    EXPECT_EQ(live.isCheatDetected, 1);
+}
+
+TEST_F(SaveStoreTest, StoreFailureIsReportedNotCalledSaved) {
+    const std::string file = folder + "/plain-file";
+    std::ofstream(file) << "x";
+    eng::LogCapture log;
+    store().open(file + "/data");  // a folder inside a file cannot exist
+    PlayerState s;
+    s.resetToFresh(false);
+    EXPECT_FALSE(SaveStore::saveGameData(s));
+    EXPECT_TRUE(log.contains("not written"));
+}
+
+}  // namespace

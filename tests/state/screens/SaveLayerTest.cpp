@@ -1,0 +1,90 @@
+#include "engine/LabelBMFont.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SettingsStore.h"
+#include "state/screens/EffectsGallery.h"
+#include "state/screens/SaveLayer.h"
+#include "state/save/SaveStore.h"
+#include "tests/app/ScreenFixture.h"
+
+namespace {
+
+// The smallest progress screen.
+class PlainProgressScreen final : public SaveLayer {
+public:
+    static PlainProgressScreen* create() { return eng::createAutoreleased<PlainProgressScreen>(); }
+};
+
+class SaveLayerTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        eng::SettingsStore::instance().resetInMemory();
+        screen = PlainProgressScreen::create();
+        scene->addChild(screen);
+        baseNodes = screen->getChildrenCount();
+        screen->isEffOn = 1;
+    }
+    void TearDown() override {
+        eng::SettingsStore::instance().resetInMemory();
+        ScreenFixture::TearDown();
+    }
+    std::size_t effectNodes() const { return screen->getChildrenCount() - baseNodes; }
+
+    PlainProgressScreen* screen = nullptr;
+    std::size_t baseNodes = 0;
+};
+
+}  // namespace
+
+// The effects play on the screen itself and leave it as they found it.
+TEST_F(SaveLayerTest, EffectsPlayOnTheScreenAndLeaveIt) {
+    screen->viewCritical(false, {800, 400}, 1.0f);
+    screen->createDamageWithNum(12, {800, 400}, 30, true);
+    screen->viewString("HP +20%", {800, 400});
+    screen->view_HaveToLoginGPGS();
+    screen->show_VSRecord_Sub(VsDataViewType::Left, 3, 10, 5, 1);
+    screen->addTitleBG(false, true, 100);
+    EXPECT_EQ(effectNodes(), 3u + 1u + 1u + 1u + 1u + 2u);
+    seconds(10.0f);
+    EXPECT_EQ(effectNodes(), 2u);  // only the backdrop stays
+}
+
+// Pick-ups fly through the screen base's particle flight; the gem message is its red rising text.
+TEST_F(SaveLayerTest, ScreenBaseServicesCarryThePickupAndTheGemMessage) {
+    screen->viewItemGetEff_Pos(0, {700, 300});
+    EXPECT_TRUE(eng::ResourceRegistry::getInstance().wasRequested("Effect/Particle/bprecover.plist"));
+    screen->view_NeedMoreGems();
+    const auto messages = childrenAtZ(screen, BaseLayer::kZMessage);
+    ASSERT_EQ(messages.size(), 1u);
+    auto* label = dynamic_cast<eng::LabelBMFont*>(messages[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Need more gems.");
+    EXPECT_EQ(label->getColor(), eng::Color3B(255, 50, 50));
+    seconds(3.0f);
+    EXPECT_EQ(effectNodes(), 0u);
+}
+
+TEST_F(SaveLayerTest, CountedAdChanceSavesTheState) {
+    screen->resetToFresh(false);
+    screen->accAmt_SingleBattle = 10;
+    screen->displayAd();
+    EXPECT_EQ(screen->num_AD_Time, 1);
+    ASSERT_TRUE(SaveStore::isExistSaveFile());
+    PlayerState loaded;
+    ASSERT_EQ(SaveStore::loadGameData(loaded), SaveStore::LoadResult::Loaded);
+    EXPECT_EQ(loaded.num_AD_Time, 1);
+}
+
+// A full round of the gallery plays every effect, and each one leaves when it ends.
+TEST_F(SaveLayerTest, GalleryPlaysEveryEffectAndLeavesNothing) {
+    auto* gallery = EffectsGallery::create();
+    const std::size_t base = gallery->getChildrenCount();  // with the backdrop
+    scene->addChild(gallery);
+    seconds(EffectsGallery::kStep * static_cast<float>(EffectsGallery::effectCount() - 1) + 0.1f);
+    gallery->unschedule(&EffectsGallery::playNext);
+    EXPECT_GT(gallery->getChildrenCount(), base);
+    seconds(10.0f);
+    EXPECT_EQ(gallery->getChildrenCount(), base);
+    EXPECT_TRUE(eng::ResourceRegistry::getInstance().wasRequested("UI/ImgFont/damageFont_b-ipadhd.png"));
+    EXPECT_TRUE(eng::ResourceRegistry::getInstance().wasRequested("Font/bf_fhd.fnt"));
+}
