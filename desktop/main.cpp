@@ -2,8 +2,6 @@
 #include <cstdio>
 #include <string>
 
-#include "actors/FusionRules.h"
-#include "actors/RosterFiller.h"
 #include "app/TitleHandOver.h"
 #include "desktop/ApplicationFactory.h"
 #include "desktop/DesktopRunner.h"
@@ -71,11 +69,9 @@ int main(int argc, char** argv) {
 
     // The game asked to exit: the run ends after this frame, the settings written.
     auto exitRequested = [&desktop] { return desktop.exitRequested(); };
-    // The game's layers connect before the first scene: entry points, title, roster, fusion.
+    // The game's layers connect before the first scene: entry points and the title.
     installStateHooks();
     if (options.effectsGallery) TitleHandOver::setFactory(&EffectsGallery::createScene);
-    installRosterFiller();
-    installFusionRules();
     const std::unique_ptr<eng::Application> application = createApplication();
     int code = 0;
     if (options.headless) {
