@@ -1,8 +1,8 @@
 #include "actors/UnitSprite.h"
 
 #include "actors/BattleField.h"
-#include "actors/RosterFiller.h"
-#include "actors/UnitLevelUp.h"
+#include "state/records/RosterFiller.h"
+#include "state/records/UnitLevelUp.h"
 #include "content/roster/UnitRoster.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

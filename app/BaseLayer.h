@@ -9,6 +9,7 @@
 #include "engine/RefVector.h"
 
 class DialogWindow;
+class GoldGemUI;
 class SpineButton;
 
 namespace eng {
@@ -153,6 +154,10 @@ protected:
     bool isHelpOn = false;                       // the options overlay is open over this screen
     // Buttons whose captions follow the language; the options overlay refreshes them on close.
     eng::RefVector<SpineButton> languageButtons;
+    // The screen's widgets that effects fly to, set by the screens that build them; children
+    // of the screen, not owned.
+    GoldGemUI* goldGemUI = nullptr;  // the currency counter
+    eng::Node* solarUI = nullptr;    // the lane battle's BP panel
 
 private:
     void buildFadeNodes();

@@ -1,11 +1,22 @@
 #include "app/IntroLayer.h"
 
-#include "app/TitleHandOver.h"
+#include "app/BaseLayer.h"
+#include "app/SceneRegistry.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TransitionFade.h"
+
+namespace {
+
+// A screen with nothing but the screen base's own nodes.
+class EmptyScreen final : public BaseLayer {
+public:
+    static EmptyScreen* create() { return eng::createAutoreleased<EmptyScreen>(); }
+};
+
+}  // namespace
 
 eng::Scene* IntroLayer::createScene() {
     eng::Scene* scene = eng::Scene::create();
@@ -33,5 +44,13 @@ bool IntroLayer::init() {
 void IntroLayer::onEnter() {
     eng::Layer::onEnter();
     eng::Director::getInstance()->replaceScene(
-        eng::TransitionFade::create(1.0f, TitleHandOver::makeTitleScene(), eng::Color3B::BLACK));
+        eng::TransitionFade::create(1.0f, makeTitleScene(), eng::Color3B::BLACK));
+}
+
+eng::Scene* IntroLayer::makeTitleScene() {
+    if (SceneRegistry::isFilled<SceneTarget::Title>()) return SceneRegistry::make<SceneTarget::Title>();
+    eng::log("IntroLayer::makeTitleScene : no title screen yet, an empty screen stands in");
+    eng::Scene* scene = eng::Scene::create();
+    if (EmptyScreen* screen = EmptyScreen::create()) scene->addChild(screen);
+    return scene;
 }

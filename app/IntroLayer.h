@@ -21,6 +21,10 @@ public:
 
     const eng::Size& getWinSize() const { return metrics_.winSize; }
 
+    // The title the splash hands over to, from the scene registry; until a title is
+    // registered an empty screen on the screen base stands in (logged).
+    static eng::Scene* makeTitleScene();
+
 private:
     ScreenMetrics metrics_;
 };

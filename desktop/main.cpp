@@ -2,11 +2,10 @@
 #include <cstdio>
 #include <string>
 
-#include "actors/FusionRules.h"
-#include "actors/RosterFiller.h"
-#include "app/TitleHandOver.h"
+#include "app/SceneRegistry.h"
 #include "desktop/ApplicationFactory.h"
 #include "desktop/DesktopRunner.h"
+#include "desktop/GameRegistration.h"
 #include "desktop/SdlHostDialogs.h"
 #include "engine/SettingsStore.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -19,7 +18,6 @@
 #include "host/Platform.h"
 #include "state/screens/EffectsGallery.h"
 #include "state/save/SaveDump.h"
-#include "state/services/StateHooks.h"
 
 namespace {
 
@@ -71,11 +69,9 @@ int main(int argc, char** argv) {
 
     // The game asked to exit: the run ends after this frame, the settings written.
     auto exitRequested = [&desktop] { return desktop.exitRequested(); };
-    // The game's layers connect before the first scene: entry points, title, roster, fusion.
-    installStateHooks();
-    if (options.effectsGallery) TitleHandOver::setFactory(&EffectsGallery::createScene);
-    installRosterFiller();
-    installFusionRules();
+    // The game's layers connect before the first scene.
+    registerGame();
+    if (options.effectsGallery) SceneRegistry::set<SceneTarget::Title>(&EffectsGallery::createScene);
     const std::unique_ptr<eng::Application> application = createApplication();
     int code = 0;
     if (options.headless) {

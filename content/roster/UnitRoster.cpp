@@ -5,6 +5,7 @@
 
 #include "content/roster/RosterRows.h"
 #include "content/roster/SkillText.h"
+#include "app/AppUtils.h"
 #include "engine/Log.h"
 
 namespace {
@@ -130,6 +131,11 @@ UnitClassData makeClassData(UnitKind kind, BtType btType, LangType langType) {
 UnitTier rosterTierOf(UnitKind kind) {
     const int32_t row = rowOrLog(kind);
     return row >= 0 ? static_cast<UnitTier>(identityRow(row).tier) : UnitClassData{}.unitTier;
+}
+
+int32_t fusedKindOf(int32_t kindA, int32_t kindB) {
+    return AppUtils::getUnitKindinMelting_ByTier(kindA, kindB,
+                                                 [](int32_t kind) { return rosterTierOf(static_cast<UnitKind>(kind)); });
 }
 
 int32_t freshLevelCap(EleType ele, UnitTier tier, StatType stat) {

@@ -14,6 +14,9 @@
 UnitClassData makeClassData(UnitKind kind, BtType btType, LangType langType);
 // The tier makeClassData gives the kind (in any mode and language), without building the rest.
 UnitTier rosterTierOf(UnitKind kind);
+// The kind two card kinds fuse into: equal kinds give that kind again, two kinds a random
+// kind of the tier that AppUtils' outcome rule draws from their roster tiers.
+int32_t fusedKindOf(int32_t kindA, int32_t kindB);
 
 // Level cap of a fresh card: (30 + the element's addition) x the tier factor, truncated to
 // tens. Exact in integers, so 50 x 1.8 is 90. Elements and tiers out of range add nothing.

@@ -1,6 +1,6 @@
 #include "state/records/CardData_MEM.h"
 
-CardData_MEM::RosterFiller CardData_MEM::rosterFiller_ = nullptr;
+#include "state/records/RosterFiller.h"
 
 CardData_MEM* CardData_MEM::create() { return eng::createAutoreleased<CardData_MEM>(); }
 
@@ -68,10 +68,8 @@ int32_t CardData_MEM::getAvgLv() const {
     return static_cast<int32_t>(sum / 5);
 }
 
-void CardData_MEM::setRosterFiller(RosterFiller filler) { rosterFiller_ = filler; }
-
 bool CardData_MEM::fillFromRosterIfEmpty() {
-    if (!isValueEmpty() || !rosterFiller_) return false;
-    rosterFiller_(*this);
+    if (!isValueEmpty()) return false;
+    fillCardFromRoster(*this);
     return true;
 }

@@ -32,21 +32,9 @@ public:
     // Mean of the five stat levels, truncated toward zero.
     int32_t getAvgLv() const;
 
-    // The unit roster installs this: it fills an empty card with its kind's values
-    // (levels 1, the kind's caps, current HP and MP at the maxima).
-    using RosterFiller = void (*)(CardData_MEM& card);
-    static void setRosterFiller(RosterFiller filler);
-    // Fills the card from the roster when it is empty; false when it is not empty or
-    // no roster is installed.
+    // Fills the card from the roster when it is empty (levels 1, the kind's caps, current HP
+    // and MP at the maxima); false when it is not empty.
     bool fillFromRosterIfEmpty();
-
-    // What fusion takes from the layers above: the fused kind of two kinds, and the unit's
-    // level-up steps (HP, MP, ATT, DEF, LUCK) on a card filled from the roster.
-    struct FusionRules {
-        int32_t (*fusedKind)(int32_t kindA, int32_t kindB) = nullptr;
-        void (*tryLvUP)(CardData_MEM& unit, int32_t hp, int32_t mp, int32_t att, int32_t def, int32_t luck) = nullptr;
-    };
-    static void setFusionRules(const FusionRules& rules);
 
     // Steps of one stat for a fused card: (a's level + b's level) / 2 (toward zero) plus
     // the bonus, but not above the cap and never negative.
@@ -54,7 +42,7 @@ public:
     // New card (autoreleased, in no list) fusing a and b, which stay as they are: the fused
     // kind filled from the roster, each stat levelled by fusionLevelSteps (bonus 2..5 when
     // a and b share a kind, else 0) yet never past its cap, current HP at the new maximum;
-    // no formation, bonuses or items. Null with a log line when the rules or roster are missing.
+    // no formation, bonuses or items. Null with a log line when a source is missing.
     static CardData_MEM* getFusion(const CardData_MEM* a, const CardData_MEM* b);
 
     // Stored values.
@@ -95,8 +83,4 @@ protected:
     CardData_MEM() = default;
     ~CardData_MEM() override = default;
     bool init() override;
-
-private:
-    static RosterFiller rosterFiller_;
-    static FusionRules fusionRules_;
 };

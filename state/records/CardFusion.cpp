@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "content/roster/UnitRoster.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "state/records/CardData_MEM.h"
-
-CardData_MEM::FusionRules CardData_MEM::fusionRules_;
+#include "state/records/UnitLevelUp.h"
 
 namespace {
 
@@ -14,8 +14,6 @@ int32_t stepsWithinCap(int32_t steps, int32_t level, int32_t cap) {
 }
 
 }  // namespace
-
-void CardData_MEM::setFusionRules(const FusionRules& rules) { fusionRules_ = rules; }
 
 int32_t CardData_MEM::fusionLevelSteps(int32_t levelA, int32_t levelB, int32_t bonus, int32_t cap) {
     const int64_t n = (int64_t{levelA} + levelB) / 2 + bonus;
@@ -27,11 +25,7 @@ CardData_MEM* CardData_MEM::getFusion(const CardData_MEM* a, const CardData_MEM*
         eng::log("Fusion refused: a source card is missing");
         return nullptr;
     }
-    if (!fusionRules_.fusedKind || !fusionRules_.tryLvUP || !rosterFiller_) {
-        eng::log("Fusion refused: the kind rule, the level-up or the roster is not installed");
-        return nullptr;
-    }
-    const int32_t kind = fusionRules_.fusedKind(a->unitKind, b->unitKind);
+    const int32_t kind = fusedKindOf(a->unitKind, b->unitKind);
     CardData_MEM* card = create();
     if (!card) return nullptr;
     card->setValueEmpty();
@@ -48,7 +42,7 @@ CardData_MEM* CardData_MEM::getFusion(const CardData_MEM* a, const CardData_MEM*
     const int32_t att = steps(&CardData_MEM::lvAtt, &CardData_MEM::maxLvAtt);
     const int32_t def = steps(&CardData_MEM::lvDef, &CardData_MEM::maxLvDef);
     const int32_t luck = steps(&CardData_MEM::lvLuck, &CardData_MEM::maxLvLuck);
-    fusionRules_.tryLvUP(*card, hp, mp, att, def, luck);
+    tryLvUP(*card, hp, mp, att, def, luck);
     card->curHP = card->maxHP;
     return card;
 }

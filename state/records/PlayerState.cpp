@@ -74,8 +74,6 @@ void PlayerState::resetToFresh(bool koreanDevice) {
     isDrawingCard = isPremium = 0;
     buyResType = buyPrice = 0;
     isCashShopOn = isEngageNextScene = isCloudBusy = 0;
-    solarUI = nullptr;
-    goldGemUI = nullptr;
     cnt_UnitsOnField = 0;
 
     defaultStageData();

@@ -8,9 +8,6 @@
 #include "state/records/CardData_MEM.h"
 #include "state/records/SavedPlayerState.h"
 
-class GoldGemUI;
-class SolarUI;
-
 // The whole player state that every progress screen holds: the stored part plus what
 // lives only while the screen does. The progress-screen base inherits it.
 class PlayerState : public SavedPlayerState {
@@ -59,8 +56,6 @@ public:
     int32_t buyResType = 0;  // GameResType of the running card purchase
     int32_t buyPrice = 0;
     uint8_t isCashShopOn = 0;
-    SolarUI* solarUI = nullptr;      // the lane battle's BP panel, not owned
-    GoldGemUI* goldGemUI = nullptr;  // the screen's currency counter, not owned
     int32_t cnt_UnitsOnField = 0;
     std::string bgmName;
     uint8_t isBGMLoop = 0;

@@ -1,6 +1,7 @@
 #include "state/screens/MainMenu.h"
 
 #include "app/AppUtils.h"
+#include "app/SceneRegistry.h"
 #include "app/DialogWindow.h"
 #include "app/GoldGemUI.h"
 #include "app/SpineButton.h"
@@ -16,7 +17,6 @@
 #include "state/save/CloudSave.h"
 #include "state/screens/CurMainMenu.h"
 #include "state/screens/HelpLayer.h"
-#include "state/services/MenuScenes.h"
 #include "content/PartyFee.h"
 #include "state/save/SaveStore.h"
 #include "state/screens/Title.h"
@@ -237,7 +237,8 @@ void MainMenu::goTo(eng::Scene* next) {
     eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, next, eng::Color3B::BLACK));
 }
 
-// The target screen is not built yet: the menu comes back as it was, with its buttons and music.
+// No target screen (its layer is not built yet, or it could not be made): the menu comes back
+// as it was, with its buttons and music.
 void MainMenu::stayAfterMissingScene() {
     eng::log("MainMenu: the next screen could not be made; the menu stays");
     stay();
@@ -281,21 +282,21 @@ void MainMenu::callDogFood(int players) {
 void MainMenu::startVSBattle() {
     stopMusicWhenPlaying();
     saveGameData_To_MEM();
-    goTo(MenuScenes::battleReady(true, false));
+    goTo(SceneRegistry::make<SceneTarget::BattleReady>(true, false));
 }
 
-void MainMenu::callUnitDic_Core() { goTo(MenuScenes::unitBook()); }
+void MainMenu::callUnitDic_Core() { goTo(SceneRegistry::make<SceneTarget::UnitBook>()); }
 
 void MainMenu::callInfinite_Core() {
     curBtType = 1;
     saveGameData_To_MEM();
-    goTo(MenuScenes::battleReady(false, true));
+    goTo(SceneRegistry::make<SceneTarget::BattleReady>(false, true));
 }
 
 void MainMenu::callDuel_Core() {
     curBtType = 2;
     saveGameData_To_MEM();
-    goTo(MenuScenes::battleReady(false, true));
+    goTo(SceneRegistry::make<SceneTarget::BattleReady>(false, true));
 }
 
 // The fee is taken and the mode stored in one step, before the party game loads the save;
@@ -310,7 +311,7 @@ void MainMenu::callDogFood_Core() {
     }
     curBtType = 3;
     saveGameData_To_MEM();
-    eng::Scene* party = MenuScenes::dogFood(players);
+    eng::Scene* party = SceneRegistry::make<SceneTarget::PartyGame>(players);
     if (!party) {
         PartyFee::refund(rs_Gem, players);
         saveGameData_To_MEM();
@@ -330,7 +331,7 @@ void MainMenu::openShopScene() {
 }
 
 void MainMenu::openShopScene_Core() {
-    eng::Scene* shop = MenuScenes::cashShop(this);
+    eng::Scene* shop = SceneRegistry::make<SceneTarget::CashShop>(this);
     if (!shop) {
         isCashShopOn = 0;
         stayAfterMissingScene();

@@ -85,7 +85,7 @@ private:
     void pressButton(Button b);
     // First half of a scene change: busy flag, music, sound, fade-out; `second` runs 0.56 s later.
     void leaveAfterFade(bool stopMusicWhenOn, bool sound, void (MainMenu::*second)());
-    // Replaces the running scene with a 1 s fade; a scene that is not built yet leaves the menu as it was.
+    // Replaces the running scene with a 1 s fade; no scene (not built yet, or not made) leaves the menu as it was.
     void goTo(eng::Scene* next);
     void stayAfterMissingScene();
     // Back to the menu's buttons and music after a scene change that did not happen.

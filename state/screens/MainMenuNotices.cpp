@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "app/SceneRegistry.h"
 #include "app/SpineButton.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -13,7 +14,6 @@
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
 #include "state/screens/MainMenu.h"
-#include "state/services/MenuScenes.h"
 #include "state/records/BuildVersion.h"
 #include "state/save/SaveStore.h"
 #include "state/screens/VerNotiLayer.h"
@@ -165,7 +165,7 @@ void MainMenu::startLoadGame() {
 void MainMenu::showGameSceneWithNewGame(bool isNew) {
     if (!isNew) {
         saveGameData_To_MEM();
-        goTo(MenuScenes::stageSelect());
+        goTo(SceneRegistry::make<SceneTarget::RegionMap>());
         return;
     }
     // A fresh game keeps the language, gold and gems above the fresh amounts and the
@@ -182,7 +182,7 @@ void MainMenu::showGameSceneWithNewGame(bool isNew) {
         stay();
         return;
     }
-    eng::Scene* prologue = MenuScenes::event();
+    eng::Scene* prologue = SceneRegistry::make<SceneTarget::Prologue>();
     // Staying, the menu holds the stored new game: its next save must not write the old one back.
     if (!prologue) static_cast<SavedPlayerState&>(*this) = std::move(static_cast<SavedPlayerState&>(fresh));
     goTo(prologue);
@@ -195,7 +195,7 @@ void MainMenu::checkVerNoti() {
     const std::vector<int32_t>& kinds = VerNotiLayer::newUnitKinds();
     if (kinds.empty()) return;
     for (int32_t kind : kinds) {
-        if (eng::Node* unit = VerNotiLayer::makeUnit(kind, languageType, curBtType)) newUnitArr.pushBack(unit);
+        if (eng::Node* unit = VerNotiLayer::makeUnit(kind, getLanguageType(), curBtType)) newUnitArr.pushBack(unit);
     }
     isVerNotiOn = true;
     setToBuildVersion(verNotiVersion);

@@ -1,6 +1,9 @@
 #include "state/screens/SaveLayer.h"
 
 #include "app/DialogWindow.h"
+#include "app/GoldGemUI.h"
+#include "app/SceneRegistry.h"
+#include "content/roster/UnitRoster.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -160,4 +163,31 @@ eng::Node* SaveLayer::makeTextWindow(int preset, const std::string& text, eng::V
     window->setTextOrigin(origin);
     window->runTxt(text);
     return window;
+}
+
+// --- what the shared effects ask of the screen -----------------------------------------------------
+
+namespace {
+
+// Where a widget stands in the screen's space, when the screen has it.
+std::optional<eng::Vec2> positionOn(const eng::Node& screen, const eng::Node* widget) {
+    if (!widget) return std::nullopt;
+    const eng::Node* parent = widget->getParent();
+    if (!parent || parent == &screen) return widget->getPosition();
+    return screen.convertToNodeSpace(parent->convertToWorldSpace(widget->getPosition()));
+}
+
+}  // namespace
+
+std::optional<eng::Vec2> SaveLayer::goldCounterPosition() const { return positionOn(*this, goldGemUI); }
+
+std::optional<eng::Vec2> SaveLayer::bpPanelPosition() const { return positionOn(*this, solarUI); }
+
+void SaveLayer::shakeBpPanel() {
+    if (solarUI) SceneRegistry::call<SceneService::ShakeBpPanel>(solarUI);
+}
+
+eng::Node* SaveLayer::makeFaceUnit(int32_t unitKind, VsDataViewType view) {
+    const bool facingFlag = makeClassData(toUnitKind(unitKind), BtType::DisplayOnly, getLanguageType()).isArtRight;
+    return SceneRegistry::call<SceneService::FaceUnit>(unitKind, getLanguageType(), vsFaceMirrored(view, facingFlag));
 }

@@ -165,14 +165,12 @@ private:
     void addTutorial();
     void init_ReviewRequest();
 
-    // The currency counter, the BP panel, the text window and the display unit are not
-    // built yet: until they are, the pick-ups stay in place, the panel does not jump, the
-    // record rows are the screen base's stand-in windows and the record panels show no unit.
-    std::optional<eng::Vec2> goldCounterPosition() const override { return std::nullopt; }
-    std::optional<eng::Vec2> bpPanelPosition() const override { return std::nullopt; }
-    void shakeBpPanel() override {}
+    // The effects' view of the screen: its widget links, text windows and the registry's units.
+    std::optional<eng::Vec2> goldCounterPosition() const override;
+    std::optional<eng::Vec2> bpPanelPosition() const override;
+    void shakeBpPanel() override;
     eng::Node* makeTextWindow(int preset, const std::string& text, eng::Vec2 origin) override;
-    eng::Node* makeFaceUnit(int32_t, VsDataViewType) override { return nullptr; }
+    eng::Node* makeFaceUnit(int32_t unitKind, VsDataViewType view) override;
 
     SharedEffects effects_;
     // Children of the screen (the node tree owns them).

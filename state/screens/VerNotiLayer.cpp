@@ -1,6 +1,7 @@
 #include "state/screens/VerNotiLayer.h"
 
 #include "app/DialogWindow.h"
+#include "app/SceneRegistry.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
@@ -9,8 +10,6 @@
 #include "state/screens/MainMenu.h"
 
 namespace {
-
-VerNotiLayer::UnitMaker unitMaker;
 
 const char* titleText(int32_t lang) {
     switch (lang) {
@@ -22,14 +21,10 @@ const char* titleText(int32_t lang) {
 
 }  // namespace
 
-void VerNotiLayer::setUnitMaker(const UnitMaker& maker) { unitMaker = maker; }
-
-eng::Node* VerNotiLayer::makeUnit(int32_t unitKind, int32_t lang, int32_t btType) {
-    if (!unitMaker.make) {
-        eng::log("VerNotiLayer::makeUnit : no unit layer; kind %d is left out", unitKind);
-        return nullptr;
-    }
-    return unitMaker.make(unitKind, lang, btType);
+eng::Node* VerNotiLayer::makeUnit(int32_t unitKind, LangType lang, int32_t btType) {
+    eng::Node* unit = SceneRegistry::call<SceneService::NoticeUnit>(unitKind, lang, btType);
+    if (!unit) eng::log("VerNotiLayer::makeUnit : kind %d is left out", unitKind);
+    return unit;
 }
 
 std::vector<int32_t>& VerNotiLayer::newUnitKinds() {
@@ -99,7 +94,7 @@ void VerNotiLayer::refreshUnitArr() {
         const float b = n <= 4 ? 1.5f : static_cast<float>(i % 2 + 1);
         unit->setPosition(winSize.width / 2 - spacing * static_cast<float>(n - 1) / 2 + static_cast<float>(i) * spacing,
                           winSize.height / 2 - (a * 32 + 54) * s);
-        if (unitMaker.showNameOnly) unitMaker.showNameOnly(unit, (b * 40 + 124) * s);
+        SceneRegistry::call<SceneService::NoticeUnitName>(unit, (b * 40 + 124) * s);
         if (unit->getParent()) unit->removeFromParent();
         addChild(unit, static_cast<int>(b + 1));
     }

@@ -16,16 +16,8 @@ class Menu;
 // running version ("NEW HEROES JOIN!"). The menu builds the units; the notice lays them out.
 class VerNotiLayer final : public BaseLayer {
 public:
-    // How the unit layer makes and dresses a display unit for the notice.
-    struct UnitMaker {
-        // A display unit of the kind (level 1, party side, no battle layer), autoreleased; null on failure.
-        eng::Node* (*make)(int32_t unitKind, int32_t lang, int32_t btType) = nullptr;
-        // Hides its HP bars, sets its bars-off flag and shows its name nameOffsetY below it.
-        void (*showNameOnly)(eng::Node* unit, float nameOffsetY) = nullptr;
-    };
-    static void setUnitMaker(const UnitMaker& maker);
-    // A display unit of the kind, or null (logged) while no unit layer is registered.
-    static eng::Node* makeUnit(int32_t unitKind, int32_t lang, int32_t btType);
+    // A display unit of the kind (the registry's notice unit), or null (logged).
+    static eng::Node* makeUnit(int32_t unitKind, LangType lang, int32_t btType);
     // The unit kinds new in the running version, in order; empty in this version.
     static std::vector<int32_t>& newUnitKinds();
 

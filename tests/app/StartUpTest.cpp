@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 #include "app/AppDelegate.h"
 #include "app/IntroLayer.h"
-#include "app/TitleHandOver.h"
+#include "app/SceneRegistry.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TransitionScene.h"
@@ -12,7 +12,7 @@ namespace {
 class StartUpTest : public ScreenFixture {
 protected:
     void TearDown() override {
-        TitleHandOver::setFactory(nullptr);
+        SceneRegistry::reset();
         ScreenFixture::TearDown();
     }
     static inline eng::Scene* madeTitle = nullptr;
@@ -47,7 +47,7 @@ TEST_F(StartUpTest, LogoFileAndScaleFollowTheWidth) {
 }
 
 TEST_F(StartUpTest, SplashFadesToTheTitleOnceOnStage) {
-    TitleHandOver::setFactory(&StartUpTest::markedTitle);
+    SceneRegistry::set<SceneTarget::Title>(&StartUpTest::markedTitle);
     director()->replaceScene(IntroLayer::createScene());
     backend.advanceFrame();
     ASSERT_NE(madeTitle, nullptr);  // built while the splash came on stage
@@ -63,7 +63,7 @@ TEST_F(StartUpTest, SplashFadesToTheTitleOnceOnStage) {
 
 TEST_F(StartUpTest, WithoutATitleAnEmptyScreenOnTheScreenBaseStandsIn) {
     start({1280, 720});
-    eng::Scene* standIn = TitleHandOver::makeTitleScene();
+    eng::Scene* standIn = IntroLayer::makeTitleScene();
     ASSERT_NE(standIn, nullptr);
     EXPECT_EQ(logLines("no title screen yet"), 1u);
     ASSERT_EQ(standIn->getChildrenCount(), 1u);

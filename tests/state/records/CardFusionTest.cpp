@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 
 #include "content/roster/UnitRoster.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "state/records/UnitLevelUp.h"
 #include "tests/state/StateTestUtil.h"
 
 namespace {
@@ -15,56 +17,28 @@ using Levels = std::array<int32_t, 5>;  // HP, MP, ATT, DEF, LUCK
 Levels levelsOf(const CardData_MEM& c) { return {c.lvHP, c.lvMP, c.lvAtt, c.lvDef, c.lvLuck}; }
 Levels capsOf(const CardData_MEM& c) { return {c.maxLvHP, c.maxLvMP, c.maxLvAtt, c.maxLvDef, c.maxLvLuck}; }
 
-// Fills an empty card from the roster, as a display-only unit of its kind does.
-void fillFromRoster(CardData_MEM& card) {
-    const UnitClassData d = makeClassData(toUnitKind(card.unitKind), BtType::DisplayOnly, LangType::English);
-    card.maxHP = card.curHP = d.maxHP;
-    card.maxMP = card.curMP = d.maxMP;
-    card.att = d.att;
-    card.def = d.def;
-    card.luck = 0;
-    const StatLevel* l = d.levels.data();
-    card.maxLvHP = l[0].maxLv, card.lvHP = l[0].lv;
-    card.maxLvMP = l[1].maxLv, card.lvMP = l[1].lv;
-    card.maxLvAtt = l[2].maxLv, card.lvAtt = l[2].lv;
-    card.maxLvDef = l[3].maxLv, card.lvDef = l[3].lv;
-    card.maxLvLuck = l[4].maxLv, card.lvLuck = l[4].lv;
-}
-
-int32_t gOtherKind = 0;  // what the outcome rule gives for two different kinds
-Levels gStepsAsked{};
-
-int32_t fusedKind(int32_t a, int32_t b) { return a == b ? a : gOtherKind; }
-
-// A level-up with plain gains: HP 10 a step, every other stat 1.
-void levelUp(CardData_MEM& u, int32_t hp, int32_t mp, int32_t att, int32_t def, int32_t luck) {
-    gStepsAsked = {hp, mp, att, def, luck};
-    u.lvHP += hp, u.maxHP += 10 * hp;
-    u.lvMP += mp, u.maxMP += mp;
-    u.lvAtt += att, u.att += att;
-    u.lvDef += def, u.def += def;
-    u.lvLuck += luck, u.luck += luck;
-}
-
 CardData_MEM* makeCard(int32_t kind, const Levels& lv) {
     CardData_MEM* c = CardData_MEM::create();
     c->setValueEmpty();
     c->unitKind = kind;
-    fillFromRoster(*c);
+    c->fillFromRosterIfEmpty();
     c->lvHP = lv[0], c->lvMP = lv[1], c->lvAtt = lv[2], c->lvDef = lv[3], c->lvLuck = lv[4];
     return c;
 }
 
+// Seeds the random source so that the next fusion of kinds a and b gives `wanted`.
+bool seedForFusedKind(int32_t a, int32_t b, int32_t wanted) {
+    for (uint64_t seed = 1; seed < 10000; ++seed) {
+        eng::Random::instance().seed(seed);
+        if (fusedKindOf(a, b) != wanted) continue;
+        eng::Random::instance().seed(seed);
+        return true;
+    }
+    return false;
+}
+
 class CardFusionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        CardData_MEM::setRosterFiller(fillFromRoster);
-        CardData_MEM::setFusionRules({fusedKind, levelUp});
-    }
-    void TearDown() override {
-        CardData_MEM::setRosterFiller(nullptr);
-        CardData_MEM::setFusionRules({});
-    }
     PoolDrain drain;
 };
 
@@ -94,34 +68,48 @@ TEST_F(CardFusionTest, LevelsOfDifferentKindsNeverPassTheCap) {
         int32_t kindB;
         Levels b;
         int32_t fused;
-        Levels asked;  // steps handed to the level-up
         Levels levels;
     };
     const Case cases[] = {
         // Farmer + Fox into Battle Farmer (caps 70 60 70 60 40): average 3 each, no bonus.
-        {0, {3, 3, 3, 3, 3}, 40, {4, 4, 4, 4, 4}, 1, {3, 3, 3, 3, 3}, {4, 4, 4, 4, 4}},
-        // Into Dragon (caps 120 170 120 120 120), stat by stat.
-        {0, {10, 20, 30, 40, 50}, 40, {1, 2, 3, 4, 5}, 31, {5, 11, 16, 22, 27}, {6, 12, 17, 23, 28}},
+        {0, {3, 3, 3, 3, 3}, 40, {4, 4, 4, 4, 4}, 1, {4, 4, 4, 4, 4}},
+        // Two tier-4 kinds into Dragon (caps 120 170 120 120 120), stat by stat.
+        {13, {10, 20, 30, 40, 50}, 20, {1, 2, 3, 4, 5}, 31, {6, 12, 17, 23, 28}},
         // At the caps of Farmer (60 50 60 50 40): the rule asks for cap steps from level 1;
         // the card stops at its cap.
-        {40, {60, 50, 60, 50, 40}, 9, {60, 50, 60, 50, 40}, 0, {59, 49, 59, 49, 39}, {60, 50, 60, 50, 40}},
-        {40, {90, 90, 90, 90, 90}, 9, {99, 99, 99, 99, 99}, 0, {59, 49, 59, 49, 39}, {60, 50, 60, 50, 40}},
+        {40, {60, 50, 60, 50, 40}, 9, {60, 50, 60, 50, 40}, 0, {60, 50, 60, 50, 40}},
+        {40, {90, 90, 90, 90, 90}, 9, {99, 99, 99, 99, 99}, 0, {60, 50, 60, 50, 40}},
         // Empty source cards (levels -1) give a fresh card.
-        {0, {-1, -1, -1, -1, -1}, 40, {-1, -1, -1, -1, -1}, 1, {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}},
+        {0, {-1, -1, -1, -1, -1}, 40, {-1, -1, -1, -1, -1}, 1, {1, 1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         CardData_MEM* a = makeCard(c.kindA, c.a);
         CardData_MEM* b = makeCard(c.kindB, c.b);
-        gOtherKind = c.fused;
+        ASSERT_TRUE(seedForFusedKind(c.kindA, c.kindB, c.fused)) << c.fused;
         CardData_MEM* f = CardData_MEM::getFusion(a, b);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->unitKind, c.fused);
-        EXPECT_EQ(gStepsAsked, c.asked) << c.fused;
         EXPECT_EQ(levelsOf(*f), c.levels) << c.fused;
         const Levels caps = capsOf(*f);
         for (int i = 0; i < 5; ++i) EXPECT_LE(levelsOf(*f)[i], caps[i]);
         EXPECT_EQ(levelsOf(*a), c.a);  // the sources stay as they were
         EXPECT_EQ(levelsOf(*b), c.b);
+    }
+}
+
+// Two kinds give a third whose tier lies within one of the sources' tiers.
+TEST_F(CardFusionTest, DifferentKindsGiveAThirdKindNearTheirTiers) {
+    eng::Random::instance().seed(9);
+    const int32_t low = static_cast<int32_t>(std::min(rosterTierOf(UnitKind::Farmer), rosterTierOf(UnitKind::Gumiho)));
+    const int32_t high = static_cast<int32_t>(std::max(rosterTierOf(UnitKind::Farmer), rosterTierOf(UnitKind::Gumiho)));
+    for (int i = 0; i < 50; ++i) {
+        CardData_MEM* fused = CardData_MEM::getFusion(makeCard(0, {1, 1, 1, 1, 1}), makeCard(25, {1, 1, 1, 1, 1}));
+        ASSERT_NE(fused, nullptr);
+        EXPECT_NE(fused->unitKind, 0);
+        EXPECT_NE(fused->unitKind, 25);
+        const int32_t tier = static_cast<int32_t>(rosterTierOf(static_cast<UnitKind>(fused->unitKind)));
+        EXPECT_GE(tier, std::max(0, low - 1));
+        EXPECT_LE(tier, std::min(5, high + 1));
     }
 }
 
@@ -154,13 +142,19 @@ TEST_F(CardFusionTest, FusedCardIsFreshBesidesItsLevelsAndHasFullHP) {
         src->unitEqArr_MEM.pushBack(makeItem(10001, 5, 1, 2, -1));
         src->curHP = 1;
     }
-    gOtherKind = 9;  // Moai, 900 HP at level 1
+    // Into Moai: the fresh card levelled by the 15 steps of every stat.
+    CardData_MEM* expected = makeCard(9, {1, 1, 1, 1, 1});
+    const int32_t freshMP = expected->maxMP;
+    ASSERT_TRUE(tryLvUP(*expected, 15, 15, 15, 15, 15));
+    ASSERT_TRUE(seedForFusedKind(0, 40, 9));
     CardData_MEM* f = CardData_MEM::getFusion(a, b);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->maxHP, 900 + 10 * 15);
+    EXPECT_EQ(f->maxHP, expected->maxHP);
+    EXPECT_GT(f->maxHP, 900);
     EXPECT_EQ(f->curHP, f->maxHP);  // current HP follows the grown maximum
-    EXPECT_EQ(f->maxMP, 50 + 15);
-    EXPECT_EQ(f->curMP, 50);  // current MP stays at the level-1 maximum
+    EXPECT_EQ(f->maxMP, expected->maxMP);
+    EXPECT_EQ(f->att, expected->att);
+    EXPECT_EQ(f->curMP, freshMP);  // current MP stays at the level-1 maximum
     EXPECT_EQ(f->is_Formed, 0);
     EXPECT_EQ(f->idxFormed, 0);
     EXPECT_EQ(f->hp_EQ + f->mp_EQ + f->att_EQ + f->def_EQ + f->luck_EQ, 0);
@@ -170,17 +164,12 @@ TEST_F(CardFusionTest, FusedCardIsFreshBesidesItsLevelsAndHasFullHP) {
     EXPECT_EQ(f->getReferenceCount(), 1u);  // autoreleased: the caller retains it in a list
 }
 
-TEST_F(CardFusionTest, MissingRulesOrCardsAreRefused) {
+TEST_F(CardFusionTest, AMissingCardIsRefused) {
     eng::LogCapture log;
     CardData_MEM* a = makeCard(0, {1, 1, 1, 1, 1});
     EXPECT_EQ(CardData_MEM::getFusion(a, nullptr), nullptr);
+    EXPECT_EQ(CardData_MEM::getFusion(nullptr, a), nullptr);
     EXPECT_TRUE(log.contains("a source card is missing"));
-    CardData_MEM::setFusionRules({fusedKind, nullptr});
-    EXPECT_EQ(CardData_MEM::getFusion(a, a), nullptr);
-    CardData_MEM::setFusionRules({fusedKind, levelUp});
-    CardData_MEM::setRosterFiller(nullptr);
-    EXPECT_EQ(CardData_MEM::getFusion(a, a), nullptr);
-    EXPECT_TRUE(log.contains("not installed"));
 }
 
 }  // namespace

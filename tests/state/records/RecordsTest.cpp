@@ -131,21 +131,6 @@ TEST(CardRecordTest, AverageLevelTruncates) {
     EXPECT_EQ(card->getAvgLv(), 2147483647);  // no overflow on the sum
 }
 
-TEST(CardRecordTest, RosterFillsOnlyEmptyCards) {
-    PoolDrain drain;
-    CardData_MEM* card = CardData_MEM::create();
-    card->setValueEmpty();
-    EXPECT_FALSE(card->fillFromRosterIfEmpty());  // no roster installed
-    CardData_MEM::setRosterFiller([](CardData_MEM& c) {
-        c.maxHP = c.curHP = 80;
-        c.maxMP = c.curMP = c.att = c.def = c.luck = 5;
-    });
-    EXPECT_TRUE(card->fillFromRosterIfEmpty());
-    EXPECT_EQ(card->maxHP, 80);
-    EXPECT_FALSE(card->fillFromRosterIfEmpty());  // not empty any more
-    CardData_MEM::setRosterFiller(nullptr);
-}
-
 TEST(OtherRecordsTest, FactoriesSetTheirValues) {
     PoolDrain drain;
     ItemData_MEM* item = ItemData_MEM::create();

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/DialogWindow.h"
+#include "app/SceneRegistry.h"
 #include "app/SpineButton.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "state/screens/MainMenu.h"
-#include "state/services/MenuScenes.h"
 #include "state/save/SaveByteCode.h"
 #include "state/save/SaveStore.h"
 #include "state/screens/Title.h"
@@ -35,14 +35,15 @@ struct RecordedScenes {
         last = nullptr;
         shopOwner = nullptr;
         missing = false;
-        MenuScenes::setEvent([] { return made("EventLayer"); });
-        MenuScenes::setStageSelect([] { return made("StageSelectLayer"); });
-        MenuScenes::setUnitBook([] { return made("UnitBookLayer"); });
-        MenuScenes::setBattleReady([](bool vs, bool infinite) {
+        SceneRegistry::set<SceneTarget::Prologue>([] { return made("EventLayer"); });
+        SceneRegistry::set<SceneTarget::RegionMap>([] { return made("StageSelectLayer"); });
+        SceneRegistry::set<SceneTarget::UnitBook>([] { return made("UnitBookLayer"); });
+        SceneRegistry::set<SceneTarget::BattleReady>([](bool vs, bool infinite) {
             return made("BattleReadyLayer(" + std::to_string(vs) + "," + std::to_string(infinite) + ")");
         });
-        MenuScenes::setDogFood([](int players) { return made("DogFoodLayer(" + std::to_string(players) + ")"); });
-        MenuScenes::setCashShop([](SaveLayer* owner) {
+        SceneRegistry::set<SceneTarget::PartyGame>(
+            [](int players) { return made("DogFoodLayer(" + std::to_string(players) + ")"); });
+        SceneRegistry::set<SceneTarget::CashShop>([](SaveLayer* owner) {
             shopOwner = owner;
             return made("CashShopScene");
         });
@@ -62,9 +63,8 @@ protected:
         RecordedScenes::install();
     }
     void TearDown() override {
-        MenuScenes::reset();
+        SceneRegistry::reset();
         VerNotiLayer::newUnitKinds().clear();
-        VerNotiLayer::setUnitMaker({});
         eng::SettingsStore::instance().resetInMemory();
         ScreenFixture::TearDown();
     }

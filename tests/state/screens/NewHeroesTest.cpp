@@ -8,8 +8,9 @@ class NewHeroesTest : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        VerNotiLayer::setUnitMaker({[](int32_t, int32_t, int32_t) { return eng::Node::create(); },
-                                    [](eng::Node* unit, float offset) { unit->setTag(static_cast<int>(offset)); }});
+        SceneRegistry::set<SceneService::NoticeUnit>([](int32_t, LangType, int32_t) { return eng::Node::create(); });
+        SceneRegistry::set<SceneService::NoticeUnitName>(
+            [](eng::Node* unit, float offset) { unit->setTag(static_cast<int>(offset)); });
     }
     static void storeOldNotice() {
         storeSave([](PlayerState& s) { s.verNotiVersion[2] = 5; });

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "app/AppDelegate.h"
-#include "app/TitleHandOver.h"
+#include "app/SceneRegistry.h"
 #include "engine/FileUtils.h"
 #include "engine/LogCapture.h"
 #include "engine/SettingsStore.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "host/Platform.h"
 #include "host/ScriptedHost.h"
-#include "state/services/StateHooks.h"
+#include "state/services/StateRegistration.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ TEST(StartToMenuTest, SplashTitleAndMainMenuInOrder) {
     eng::SettingsStore::instance().resetInMemory();
     host::ScriptedHost scripted;
     host::Platform::install(&scripted, &scripted, &scripted.ads, &scripted.rating);
-    installStateHooks();
+    registerStateScenes();
+    installStateEntryPoints();
     eng::RunnerOptions options;
     options.headless = true;
     options.frames = 400;
@@ -38,7 +39,7 @@ TEST(StartToMenuTest, SplashTitleAndMainMenuInOrder) {
     EXPECT_LT(title, menu);
     EXPECT_LT(menu, static_cast<long>(lines.size()));
     host::Platform::uninstall();
-    TitleHandOver::setFactory(nullptr);
+    SceneRegistry::reset();
     eng::FileUtils::getInstance().reset();
     eng::SettingsStore::instance().resetInMemory();
 }

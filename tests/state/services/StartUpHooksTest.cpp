@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "app/TitleHandOver.h"
+#include "app/IntroLayer.h"
+#include "app/SceneRegistry.h"
 #include "engine/MainQueue.h"
 #include "engine/Scene.h"
 #include "host/NativeEntryPoints.h"
@@ -12,7 +13,7 @@
 #include "state/screens/CurMainMenu.h"
 #include "state/services/GameSharing.h"
 #include "state/screens/SaveLayer.h"
-#include "state/services/StateHooks.h"
+#include "state/services/StateRegistration.h"
 #include "tests/state/screens/ProgressFixture.h"
 #include "tests/state/StateTestUtil.h"
 
@@ -48,11 +49,12 @@ class StartUpHooksTest : public ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
-        installStateHooks();
+        registerStateScenes();
+        installStateEntryPoints();
     }
     void TearDown() override {
         host::nativeEntryHandlers() = {};
-        TitleHandOver::setFactory(nullptr);
+        SceneRegistry::reset();
         ProgressFixture::TearDown();
     }
     SaveLayer* addScreen() {
@@ -72,7 +74,7 @@ TEST_F(StartUpHooksTest, EntryPointsAndTitleAnswerAfterInstalling) {
     EXPECT_EQ(GameSharing::localPlayerScore, 4321);
     EXPECT_TRUE(static_cast<bool>(host::nativeEntryHandlers().toCppSendCloudSaveData));
 
-    eng::Scene* title = TitleHandOver::makeTitleScene();
+    eng::Scene* title = IntroLayer::makeTitleScene();
     ASSERT_NE(title, nullptr);
     ASSERT_EQ(title->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<SaveLayer*>(title->getChildren()[0]), nullptr);

@@ -11,7 +11,3 @@ void writeRosterStats(CardData_MEM& card, const UnitClassData& data);
 // Fills a card with its kind's values as a display-only unit reads them: levels 1, the
 // kind's caps, luck 0, current HP and MP at the maxima. Items stay.
 void fillCardFromRoster(CardData_MEM& card);
-
-// Lets the records fill empty cards from the roster. The app start-up calls it once,
-// before any screen loads a save.
-void installRosterFiller();

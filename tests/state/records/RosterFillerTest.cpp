@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "actors/RosterFiller.h"
 #include "content/roster/UnitRoster.h"
 #include "engine/AutoreleasePool.h"
+#include "state/records/CardData_MEM.h"
 
 namespace {
 
-TEST(RosterFillerTest, OnceInstalledEmptyCardsFillFromTheRosterAndKeepTheirItems) {
-    installRosterFiller();
+TEST(RosterFillerTest, EmptyCardsFillFromTheRosterAndKeepTheirItems) {
     CardData_MEM* card = CardData_MEM::create();
     card->setValueEmpty();
     card->unitKind = 40;
@@ -25,7 +24,6 @@ TEST(RosterFillerTest, OnceInstalledEmptyCardsFillFromTheRosterAndKeepTheirItems
     EXPECT_EQ(card->cost_BP, d.cost_BP);
     EXPECT_EQ(card->unitEqArr_MEM.at(0), shield);
     EXPECT_FALSE(card->fillFromRosterIfEmpty()) << "a filled card is left alone";
-    CardData_MEM::setRosterFiller(nullptr);
     eng::AutoreleasePool::instance().drain();
 }
 

@@ -1,4 +1,4 @@
-#include "actors/RosterFiller.h"
+#include "state/records/RosterFiller.h"
 
 #include "content/roster/UnitRoster.h"
 
@@ -29,5 +29,3 @@ void fillCardFromRoster(CardData_MEM& card) {
     card.curHP = card.maxHP;
     card.curMP = card.maxMP;
 }
-
-void installRosterFiller() { CardData_MEM::setRosterFiller(fillCardFromRoster); }

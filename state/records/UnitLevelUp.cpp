@@ -1,4 +1,4 @@
-#include "actors/UnitLevelUp.h"
+#include "state/records/UnitLevelUp.h"
 
 #include <algorithm>
 #include <limits>

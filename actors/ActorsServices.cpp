@@ -1,0 +1,58 @@
+#include "actors/ActorsServices.h"
+
+#include "actors/UnitSprite.h"
+#include "app/AppUtils.h"
+#include "app/DialogWindow.h"
+#include "app/SceneRegistry.h"
+#include "engine/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
+
+namespace {
+
+constexpr float kFaceCutScale = 3.0f;  // times the skeleton's base scale
+
+UnitSprite* displayUnit(int32_t unitKind, LangType lang, BtType btType) {
+    return UnitSprite::create(false, nullptr, 1, lang, btType, nullptr, 0, toUnitKind(unitKind), 0, 0, true, false, false);
+}
+
+// A display unit in its wait motion and face-cut pose: bars and shadow hidden, fully shown
+// at once, the skeleton three times its base scale on the looping "fa_normal" track. The
+// node passes its opacity on, so fading it fades the skeleton.
+eng::Node* makeFaceUnit(int32_t unitKind, LangType lang, bool mirrored) {
+    UnitSprite* unit = displayUnit(unitKind, lang, BtType::DisplayOnly);
+    if (!unit) return nullptr;
+    unit->isFaceCut = true;
+    unit->fadeToFull_AtOnce_ForFaceCut();
+    if (eng::SkeletonNode* skeleton = unit->skell_Node) {
+        skeleton->setFlipX(mirrored);
+        skeleton->setScale(unit->spineBaseScale * kFaceCutScale);
+        skeleton->setAnimation(0, "fa_normal", true);
+    }
+    unit->setCascadeOpacityEnabled(true);
+    return unit;
+}
+
+eng::Node* makeNoticeUnit(int32_t unitKind, LangType lang, int32_t btType) {
+    return displayUnit(unitKind, lang, toBtType(btType));
+}
+
+// Bars off for good and the kind's name beneath the unit.
+void showNoticeUnitName(eng::Node* node, float nameOffsetY) {
+    auto* unit = dynamic_cast<UnitSprite*>(node);
+    if (!unit) return;
+    if (unit->hpBar_Base) unit->hpBar_Base->setVisible(false);
+    if (unit->hpBar_Trail) unit->hpBar_Trail->setVisible(false);
+    if (unit->hpBar_Fill) unit->hpBar_Fill->setVisible(false);
+    unit->isBarOff = true;
+    if (DialogWindow* name = AppUtils::makeDialog(unit->str_Name, eng::Vec2(0, -nameOffsetY), AlignCentre, 0)) {
+        unit->addChild(name, 10);
+    }
+}
+
+}  // namespace
+
+void registerActorsServices() {
+    SceneRegistry::set<SceneService::FaceUnit>(&makeFaceUnit);
+    SceneRegistry::set<SceneService::NoticeUnit>(&makeNoticeUnit);
+    SceneRegistry::set<SceneService::NoticeUnitName>(&showNoticeUnitName);
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/AppTypes.h"
+
+class BattleReadyLayer;
+class SaveLayer;
+
+namespace eng {
+class Node;
+class Scene;
+}  // namespace eng
+
+// The screens a scene change leads to. The screen graph crosses the layers both ways (the
+// menu leads to the battle-ready screen, a battle back to the menu), so each layer fills the
+// slots of its own screens at start-up and every layer reaches every screen through here.
+enum class SceneTarget : int {
+    Title,
+    MainMenu,
+    Prologue,
+    RegionMap,
+    UnitBook,
+    BattleReady,
+    Status,
+    Fusion,
+    StageBattle,
+    Duel,
+    PartyGame,
+    GameOver,
+    CashShop,
+    kCount
+};
+
+// What a lower screen needs done by a higher layer.
+enum class SceneService : int { FaceUnit, NoticeUnit, NoticeUnitName, ShakeBpPanel, kCount };
+
+// Each slot's function type, the class it builds (named in the log) and the layer that fills it.
+struct SlotSpec {
+    const char* name;
+    const char* layer;
+};
+template <auto Slot>
+struct RegistrySlot;
+
+template <>
+struct RegistrySlot<SceneTarget::Title> {
+    using Fn = eng::Scene* (*)();
+    static constexpr SlotSpec spec{"Title", "state"};
+};
+template <>
+struct RegistrySlot<SceneTarget::MainMenu> {
+    using Fn = eng::Scene* (*)();
+    static constexpr SlotSpec spec{"MainMenu", "state"};
+};
+template <>
+struct RegistrySlot<SceneTarget::Prologue> {
+    using Fn = eng::Scene* (*)();
+    static constexpr SlotSpec spec{"EventLayer", "campaign"};
+};
+// The region map of the saved current region.
+template <>
+struct RegistrySlot<SceneTarget::RegionMap> {
+    using Fn = eng::Scene* (*)();
+    static constexpr SlotSpec spec{"StageSelectLayer", "campaign"};
+};
+template <>
+struct RegistrySlot<SceneTarget::UnitBook> {
+    using Fn = eng::Scene* (*)();
+    static constexpr SlotSpec spec{"UnitBookLayer", "units"};
+};
+template <>
+struct RegistrySlot<SceneTarget::BattleReady> {
+    using Fn = eng::Scene* (*)(bool isVS, bool isInfinite);
+    static constexpr SlotSpec spec{"BattleReadyLayer", "units"};
+};
+template <>
+struct RegistrySlot<SceneTarget::Status> {
+    using Fn = eng::Scene* (*)();
+    static constexpr SlotSpec spec{"StatusLayer", "units"};
+};
+template <>
+struct RegistrySlot<SceneTarget::Fusion> {
+    using Fn = eng::Scene* (*)();
+    static constexpr SlotSpec spec{"FusionLayer", "units"};
+};
+// The battle layers, linked back to their battle-ready screen, which puts them in a scene.
+template <>
+struct RegistrySlot<SceneTarget::StageBattle> {
+    using Fn = SaveLayer* (*)(BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite);
+    static constexpr SlotSpec spec{"BattleLayer", "battle"};
+};
+template <>
+struct RegistrySlot<SceneTarget::Duel> {
+    using Fn = SaveLayer* (*)(BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite);
+    static constexpr SlotSpec spec{"DuelLayer", "battle"};
+};
+// The party mini-game for 1 to 4 players.
+template <>
+struct RegistrySlot<SceneTarget::PartyGame> {
+    using Fn = eng::Scene* (*)(int players);
+    static constexpr SlotSpec spec{"DogFoodLayer", "battle"};
+};
+template <>
+struct RegistrySlot<SceneTarget::GameOver> {
+    using Fn = eng::Scene* (*)(bool isInfinite);
+    static constexpr SlotSpec spec{"GameOverScene", "battle"};
+};
+// Pushed over its owner, which pops it again (SaveLayer::closeShopScene).
+template <>
+struct RegistrySlot<SceneTarget::CashShop> {
+    using Fn = eng::Scene* (*)(SaveLayer* owner);
+    static constexpr SlotSpec spec{"CashShopScene", "shop"};
+};
+
+// A display unit of a collectable kind in its wait motion and face-cut pose, its skeleton
+// mirrored when asked; fading the node fades its skeleton. Autoreleased.
+template <>
+struct RegistrySlot<SceneService::FaceUnit> {
+    using Fn = eng::Node* (*)(int32_t unitKind, LangType lang, bool mirrored);
+    static constexpr SlotSpec spec{"UnitSprite", "actors"};
+};
+// A display unit of the kind (level 1, party side, no battle layer) for the new-heroes notice.
+template <>
+struct RegistrySlot<SceneService::NoticeUnit> {
+    using Fn = eng::Node* (*)(int32_t unitKind, LangType lang, int32_t btType);
+    static constexpr SlotSpec spec{"UnitSprite", "actors"};
+};
+// Switches a notice unit's HP bars off for good and shows its name nameOffsetY below it.
+template <>
+struct RegistrySlot<SceneService::NoticeUnitName> {
+    using Fn = void (*)(eng::Node* unit, float nameOffsetY);
+    static constexpr SlotSpec spec{"UnitSprite", "actors"};
+};
+// The plus shake of the lane battle's BP panel.
+template <>
+struct RegistrySlot<SceneService::ShakeBpPanel> {
+    using Fn = void (*)(eng::Node* panel);
+    static constexpr SlotSpec spec{"SolarUI", "battle"};
+};

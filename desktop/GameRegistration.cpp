@@ -1,0 +1,10 @@
+#include "desktop/GameRegistration.h"
+
+#include "actors/ActorsServices.h"
+#include "state/services/StateRegistration.h"
+
+void registerGame() {
+    registerStateScenes();
+    installStateEntryPoints();
+    registerActorsServices();
+}
