@@ -37,7 +37,7 @@ UnitSprite* UnitSprite::create(bool isDataOnly, CardData_MEM* card, int32_t leve
     eng::log("UnitSprite_createUnit 호출 _theID : %d , kind : %d", theID, toInt(kind));
     auto* unit = new UnitSprite();
     unit->isDataOnly = isDataOnly;
-    unit->linkCard(card);
+    unit->curCdMEM = card;
     unit->unitLevel = level;
     unit->langType = langType;
     unit->btType = btType;
@@ -64,14 +64,7 @@ UnitSprite* UnitSprite::create(bool isDataOnly, CardData_MEM* card, int32_t leve
     return unit;
 }
 
-UnitSprite::~UnitSprite() { linkCard(nullptr); }
-
-void UnitSprite::linkCard(CardData_MEM* card) {
-    if (card == curCdMEM) return;
-    if (card) card->retain();
-    if (curCdMEM) curCdMEM->release();
-    curCdMEM = card;
-}
+UnitSprite::~UnitSprite() = default;
 
 bool UnitSprite::init() {
     if (!CharSprite::init()) return false;

@@ -7,6 +7,7 @@
 #include "content/roster/UnitClassData.h"
 #include "actors/UnitStates.h"
 #include "app/AppTypes.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/Vec2.h"
 #include "content/enums/BattleModes.h"
@@ -114,7 +115,7 @@ public:
     BattleField* battleLayer = nullptr;      // lane battles only
     BattleField* duelLayer = nullptr;        // duels only
     int32_t unitLevel = 0;
-    CardData_MEM* curCdMEM = nullptr;  // the card the unit was built from; retained while linked
+    eng::RefPtr<CardData_MEM> curCdMEM;  // the card the unit was built from
 
     eng::SkeletonNode* skell_Node = nullptr;
     eng::Sprite* shadowSpr = nullptr;
@@ -165,7 +166,6 @@ private:
     ~UnitSprite() override;
     bool init() override;
 
-    void linkCard(CardData_MEM* card);
     void takeCardValues();
     void buildPictures();
     // The speech balloon, centred above the body.

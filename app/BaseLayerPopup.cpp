@@ -104,8 +104,8 @@ void BaseLayer::tryToNetworkConnect(LangType lang) {
     internetConnected_ = false;
     workOnLoading(lang, true);
     // A host that cannot be asked counts as offline.
-    internetConnected_ =
-        host::ActivityQuery::ask("isConnectedToInternet", "BaseLayer::isConnectedToInternet").value_or(false);
+    internetConnected_ = host::ActivityQuery::ask(host::HostMethodId::IsConnectedToInternet, "BaseLayer::isConnectedToInternet")
+                             .value_or(false);
     if (!internetConnected_) eng::log("BaseLayer::tryToNetworkConnect 에서 인터넷 연결이 안되어 있단다?");
     workOffLoading();
     networkCheckRunning_ = false;

@@ -11,18 +11,11 @@
 namespace {
 
 // A screen with nothing but the screen base's own nodes.
-class EmptyScreen final : public BaseLayer {
-public:
-    static EmptyScreen* create() { return eng::createAutoreleased<EmptyScreen>(); }
-};
+class EmptyScreen final : public BaseLayer {};
 
 }  // namespace
 
-eng::Scene* IntroLayer::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (IntroLayer* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* IntroLayer::createScene() { return eng::sceneWith<IntroLayer>(); }
 
 IntroLayer* IntroLayer::create() { return eng::createAutoreleased<IntroLayer>(); }
 
@@ -50,7 +43,5 @@ void IntroLayer::onEnter() {
 eng::Scene* IntroLayer::makeTitleScene() {
     if (SceneRegistry::isFilled<SceneTarget::Title>()) return SceneRegistry::make<SceneTarget::Title>();
     eng::log("IntroLayer::makeTitleScene : no title screen yet, an empty screen stands in");
-    eng::Scene* scene = eng::Scene::create();
-    if (EmptyScreen* screen = EmptyScreen::create()) scene->addChild(screen);
-    return scene;
+    return eng::sceneWith<EmptyScreen>();
 }

@@ -1,12 +1,14 @@
 #include "app/SceneRegistry.h"
 
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 
 namespace {
 
 using AnyFn = void (*)();
 AnyFn targets[static_cast<int>(SceneTarget::kCount)] = {};
 AnyFn services[static_cast<int>(SceneService::kCount)] = {};
+const bool resetRegistered = eng::ProcessReset::add(&SceneRegistry::reset);
 
 }  // namespace
 

@@ -9,9 +9,7 @@ ClippingNode* ClippingNode::create() { return createAutoreleased<ClippingNode>(n
 
 ClippingNode* ClippingNode::create(Node* stencil) { return createAutoreleased<ClippingNode>(stencil); }
 
-ClippingNode::~ClippingNode() {
-    if (stencil_) stencil_->release();
-}
+ClippingNode::~ClippingNode() = default;
 
 bool ClippingNode::init(Node* stencil) {
     if (!Node::init()) return false;
@@ -21,18 +19,14 @@ bool ClippingNode::init(Node* stencil) {
 
 void ClippingNode::setStencil(Node* stencil) {
     if (stencil == stencil_) return;
-    if (stencil) stencil->retain();
-    if (stencil_) {
-        if (stencil_->isRunning()) stencil_->onExit();
-        stencil_->release();
-    }
+    if (stencil_ && stencil_->isRunning()) stencil_->onExit();
     stencil_ = stencil;
     if (stencil_ && isRunning()) stencil_->onEnter();
 }
 
 Rect ClippingNode::clipRect() const {
     if (!stencil_) return Rect::ZERO;
-    const auto* shapes = dynamic_cast<const DrawNode*>(stencil_);
+    const auto* shapes = dynamic_cast<const DrawNode*>(stencil_.get());
     const Size& size = stencil_->getContentSize();
     const Rect local = shapes ? shapes->getShapesBounds() : Rect(Vec2::ZERO, size);
     return stencil_->getNodeToParentTransform().apply(local);

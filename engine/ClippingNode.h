@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 
 namespace eng {
 
@@ -35,7 +36,7 @@ public:
     void visit(Renderer& renderer, const AffineTransform& parentWorld) override;
 
 private:
-    Node* stencil_ = nullptr;  // one reference; not a child
+    RefPtr<Node> stencil_;  // not a child
     float alphaThreshold_ = 1.0f;
 };
 

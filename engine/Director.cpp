@@ -45,17 +45,11 @@ void Director::request(RequestKind kind, Scene* scene) {
         log("Director: null scene ignored");
         return;
     }
-    if (scene) scene->retain();
     if (transition_) clearRequests();  // during a transition only the last request is kept
     requests_.push_back({kind, scene});
 }
 
-void Director::clearRequests() {
-    for (Request& r : requests_) {
-        if (r.scene) r.scene->release();
-    }
-    requests_.clear();
-}
+void Director::clearRequests() { requests_.clear(); }
 
 void Director::runWithScene(Scene* scene) {
     if (!stack_.empty() || transition_ || !requests_.empty()) {
@@ -81,19 +75,9 @@ void Director::applyRequests() {
     std::vector<Request> batch;
     batch.swap(requests_);  // requests made while applying run next frame
     std::size_t i = 0;
-    for (; i < batch.size() && !transition_; ++i) {
-        apply(batch[i]);
-        if (batch[i].scene) batch[i].scene->release();
-    }
-    if (i == batch.size()) return;
+    for (; i < batch.size() && !transition_; ++i) apply(batch[i]);
     // A transition started: the newest request left waits for its end.
-    if (requests_.empty()) {
-        requests_.push_back(batch.back());
-        batch.pop_back();
-    }
-    for (; i < batch.size(); ++i) {
-        if (batch[i].scene) batch[i].scene->release();
-    }
+    if (i < batch.size() && requests_.empty()) requests_.push_back(std::move(batch.back()));
 }
 
 void Director::apply(const Request& r) {
@@ -106,7 +90,7 @@ void Director::apply(const Request& r) {
         enterTop();
         return;
     }
-    if (auto* transition = dynamic_cast<TransitionScene*>(r.scene)) {
+    if (auto* transition = dynamic_cast<TransitionScene*>(r.scene.get())) {
         startTransition(transition, r.kind == RequestKind::Replace);
         return;
     }
@@ -137,7 +121,6 @@ void Director::enterTop() {
 
 void Director::startTransition(TransitionScene* transition, bool replace) {
     Scene* out = stack_.back();
-    transition->retain();
     transition_ = transition;
     transitionReplaces_ = replace;
     transition->begin(out);
@@ -148,8 +131,9 @@ void Director::startTransition(TransitionScene* transition, bool replace) {
 
 void Director::finishTransition() {
     TransitionScene* transition = transition_;
-    transition_ = nullptr;
-    transition->autorelease();  // our reference goes with the frame
+    transition->retain();
+    transition->autorelease();  // lives to the end of the frame
+    transition_.reset();
     Scene* out = transition->getOutScene();
     Scene* in = transition->getInScene();
     if (out) {
@@ -201,18 +185,16 @@ void Director::reset() {
         Scene* in = transition_->getInScene();
         if (in->isRunning()) in->onExit();
         in->cleanup();
-        transition_->release();
-        transition_ = nullptr;
+        transition_.reset();
     }
     while (Scene* top = stack_.back()) {
-        top->retain();
+        const RefPtr<Scene> held = top;
         if (top->isRunning()) {
             top->onExitTransitionDidStart();
             top->onExit();
         }
         top->cleanup();
         stack_.eraseObject(top);
-        top->release();
     }
     scheduler_.unscheduleAll();
     actions_.removeAllActions();

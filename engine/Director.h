@@ -5,6 +5,7 @@
 
 #include "engine/ActionManager.h"
 #include "engine/PixelFormat.h"
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/Scheduler.h"
 #include "engine/Size.h"
@@ -88,7 +89,7 @@ private:
     enum class RequestKind { Replace, Push, Pop };
     struct Request {
         RequestKind kind;
-        Scene* scene;  // one reference, null for Pop
+        RefPtr<Scene> scene;  // null for Pop
     };
     void request(RequestKind kind, Scene* scene);
     void applyRequests();
@@ -104,7 +105,7 @@ private:
     double animationInterval_ = 1.0 / 60.0;
     RefVector<Scene> stack_;
     std::vector<Request> requests_;
-    TransitionScene* transition_ = nullptr;  // one reference
+    RefPtr<TransitionScene> transition_;
     bool transitionReplaces_ = false;
     bool animating_ = true;
     bool paused_ = false;

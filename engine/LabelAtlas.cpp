@@ -14,9 +14,7 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
     return createAutoreleased<LabelAtlas>(text, charMapFile, itemWidth, itemHeight, startChar);
 }
 
-LabelAtlas::~LabelAtlas() {
-    if (texture_) texture_->release();
-}
+LabelAtlas::~LabelAtlas() = default;
 
 bool LabelAtlas::init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
                       int startChar) {
@@ -26,7 +24,6 @@ bool LabelAtlas::init(const std::string& text, const std::string& charMapFile, i
     }
     texture_ = TextureCache::getInstance().addImage(charMapFile);
     if (!texture_) return false;
-    texture_->retain();
     itemWidth_ = itemWidth;
     itemHeight_ = itemHeight;
     startChar_ = startChar;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/LabelBase.h"
+#include "engine/RefPtr.h"
 
 namespace eng {
 
@@ -33,7 +34,7 @@ private:
     // The cell of a character, or -1 for a blank.
     int cellOf(uint32_t code) const;
 
-    Texture2D* texture_ = nullptr;  // one reference
+    RefPtr<Texture2D> texture_;
     int itemWidth_ = 0;
     int itemHeight_ = 0;
     int startChar_ = '0';

@@ -18,9 +18,7 @@ bool Menu::init(const std::vector<MenuItem*>& items) {
     return true;
 }
 
-Menu::~Menu() {
-    if (selected_) selected_->release();
-}
+Menu::~Menu() = default;
 
 MenuItem* Menu::itemAt(const Vec2& worldPoint) const {
     const Vec2 local = convertToNodeSpace(worldPoint);
@@ -34,15 +32,9 @@ MenuItem* Menu::itemAt(const Vec2& worldPoint) const {
 
 void Menu::select(MenuItem* item) {
     if (item == selected_) return;
-    if (selected_) {
-        selected_->unselected();
-        selected_->release();
-    }
+    if (selected_) selected_->unselected();
     selected_ = item;
-    if (selected_) {
-        selected_->retain();
-        selected_->selected();
-    }
+    if (selected_) selected_->selected();
 }
 
 bool Menu::onTouchBegan(Touch* touch, Event*) {
@@ -59,14 +51,11 @@ bool Menu::onTouchBegan(Touch* touch, Event*) {
 void Menu::onTouchMoved(Touch* touch, Event*) { select(itemAt(touch->getLocation())); }
 
 void Menu::onTouchEnded(Touch* touch, Event*) {
-    MenuItem* item = itemAt(touch->getLocation());
+    // Held while its callback runs, which may remove the menu.
+    RefPtr<MenuItem> item = itemAt(touch->getLocation());
     if (item != selected_) item = nullptr;
-    if (item) item->retain();
     select(nullptr);
-    if (item) {
-        item->activate();
-        item->release();
-    }
+    if (item) item->activate();
 }
 
 void Menu::onTouchCancelled(Touch*, Event*) { select(nullptr); }

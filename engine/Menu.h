@@ -4,6 +4,7 @@
 
 #include "engine/Layer.h"
 #include "engine/NullTerminatedList.h"
+#include "engine/RefPtr.h"
 
 namespace eng {
 
@@ -38,7 +39,7 @@ private:
     MenuItem* itemAt(const Vec2& worldPoint) const;
     void select(MenuItem* item);
 
-    MenuItem* selected_ = nullptr;  // one reference while a touch is on it
+    RefPtr<MenuItem> selected_;  // while a touch is on it
     bool enabled_ = true;
 };
 

@@ -58,9 +58,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     return createAutoreleased<ParticleSystem>(plistFile);
 }
 
-ParticleSystem::~ParticleSystem() {
-    if (texture_) texture_->release();
-}
+ParticleSystem::~ParticleSystem() = default;
 
 bool ParticleSystem::init(const std::string& plistFile) {
     if (plistFile.empty()) {
@@ -157,11 +155,7 @@ void ParticleSystem::setTotalParticles(unsigned count) {
     if (particles_.size() > total_) particles_.resize(total_);
 }
 
-void ParticleSystem::setTexture(Texture2D* texture) {
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
-    texture_ = texture;
-}
+void ParticleSystem::setTexture(Texture2D* texture) { texture_ = texture; }
 
 void ParticleSystem::setTexture(const std::string& file) { setTexture(TextureCache::getInstance().addImage(file)); }
 

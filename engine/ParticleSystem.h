@@ -6,6 +6,7 @@
 #include "engine/BlendFunc.h"
 #include "engine/Color4F.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 
 namespace eng {
 
@@ -161,7 +162,7 @@ private:
     float startRadius_ = 0, startRadiusVar_ = 0, endRadius_ = 0, endRadiusVar_ = 0;
     float rotatePerSecond_ = 0, rotatePerSecondVar_ = 0;
 
-    Texture2D* texture_ = nullptr;  // one reference; null draws plain squares
+    RefPtr<Texture2D> texture_;  // null draws plain squares
     BlendFunc blend_ = BlendFunc::ADDITIVE;
 };
 

@@ -17,6 +17,12 @@ public:
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     ~RefPtr() { reset(); }
+    // Takes over the one reference of an object fresh from `new`, without retaining it.
+    static RefPtr adopt(T* object) {
+        RefPtr handle;
+        handle.object_ = object;
+        return handle;
+    }
 
     RefPtr& operator=(const RefPtr& other) {
         RefPtr(other).swap(*this);

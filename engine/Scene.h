@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/Node.h"
 
 namespace eng {
@@ -11,5 +13,18 @@ public:
     static Scene* create();
     bool init() override;
 };
+
+// A new scene holding a new layer of type L, made as createAutoreleased<L>(args...) makes it:
+// the screens' createScene. Null when the layer or the scene cannot be made.
+//   eng::Scene* MainMenu::createScene() { return eng::sceneWith<MainMenu>(); }
+template <class L, class... Args>
+Scene* sceneWith(Args&&... args) {
+    L* layer = createAutoreleased<L>(std::forward<Args>(args)...);
+    if (!layer) return nullptr;
+    Scene* scene = Scene::create();
+    if (!scene) return nullptr;
+    scene->addChild(layer);
+    return scene;
+}
 
 }  // namespace eng

@@ -34,10 +34,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
 
 Sprite::Sprite() = default;
 
-Sprite::~Sprite() {
-    if (texture_) texture_->release();
-    if (frame_) frame_->release();
-}
+Sprite::~Sprite() = default;
 
 bool Sprite::init() {
     if (!Node::init()) return false;
@@ -80,25 +77,13 @@ bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
     return initWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(frameName));
 }
 
-void Sprite::assignTexture(Texture2D* texture) {
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
-    texture_ = texture;
-}
-
-void Sprite::assignFrame(SpriteFrame* frame) {
-    if (frame) frame->retain();
-    if (frame_) frame_->release();
-    frame_ = frame;
-}
-
 void Sprite::setTexture(const std::string& file) {
     if (Texture2D* texture = TextureCache::getInstance().addImage(file)) setTexture(texture);
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-    assignFrame(nullptr);
-    assignTexture(texture);
+    frame_ = nullptr;
+    texture_ = texture;
     rotated_ = false;
     if (texture) {
         setTextureRect(Rect(Vec2::ZERO, texture->getContentSizeInPixels()));
@@ -120,10 +105,9 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
-    frame->retain();  // the frame may be the only holder of its texture's last reference
-    assignTexture(frame->getTexture());
-    assignFrame(frame);
-    frame->release();
+    const RefPtr<SpriteFrame> held = frame;  // the frame may be the only holder of its texture's last reference
+    texture_ = frame->getTexture();
+    frame_ = frame;
     rect_ = frame->getRect();
     rotated_ = frame->isRotated();
     hasRect_ = true;

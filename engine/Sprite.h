@@ -4,6 +4,7 @@
 
 #include "engine/BlendFunc.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 
 namespace eng {
 
@@ -66,11 +67,9 @@ public:
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
 private:
-    void assignTexture(Texture2D* texture);
-    void assignFrame(SpriteFrame* frame);
 
-    Texture2D* texture_ = nullptr;  // one reference
-    SpriteFrame* frame_ = nullptr;  // one reference
+    RefPtr<Texture2D> texture_;
+    RefPtr<SpriteFrame> frame_;
     Rect rect_;
     bool rotated_ = false;
     bool hasRect_ = false;  // a texture rectangle was set (an empty sprite then draws a solid rect)

@@ -16,9 +16,7 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rota
     return createAutoreleased<SpriteFrame>(texture, rect, rotated, offset, originalSize);
 }
 
-SpriteFrame::~SpriteFrame() {
-    if (texture_) texture_->release();
-}
+SpriteFrame::~SpriteFrame() = default;
 
 bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                        const Size& originalSize) {
@@ -26,7 +24,6 @@ bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const
         log("SpriteFrame: needs a texture and a region of some size");
         return false;
     }
-    texture->retain();
     texture_ = texture;
     rect_ = rect;
     rotated_ = rotated;

@@ -4,6 +4,7 @@
 
 #include "engine/Rect.h"
 #include "engine/Ref.h"
+#include "engine/RefPtr.h"
 
 namespace eng {
 
@@ -35,7 +36,7 @@ public:
     void setName(const std::string& name) { name_ = name; }
 
 private:
-    Texture2D* texture_ = nullptr;  // one reference
+    RefPtr<Texture2D> texture_;
     Rect rect_;
     bool rotated_ = false;
     Vec2 offset_;

@@ -108,13 +108,8 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const std::string& te
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame || name.empty()) return;
-    frame->retain();
     frame->setName(name);
-    auto [it, fresh] = frames_.try_emplace(name, frame);
-    if (!fresh) {
-        it->second->release();
-        it->second = frame;
-    }
+    frames_[name] = frame;
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
@@ -131,15 +126,12 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     return standIn;
 }
 
-void SpriteFrameCache::removeUnusedSpriteFrames() { releaseUnused(frames_); }
+void SpriteFrameCache::removeUnusedSpriteFrames() { eraseUnused(frames_); }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
-    auto it = frames_.find(name);
-    if (it == frames_.end()) return;
-    it->second->release();
-    frames_.erase(it);
+    frames_.erase(name);
 }
 
-void SpriteFrameCache::removeAllSpriteFrames() { releaseAll(frames_); }
+void SpriteFrameCache::removeAllSpriteFrames() { frames_.clear(); }
 
 }  // namespace eng

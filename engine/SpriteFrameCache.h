@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/RefPtr.h"
+
 namespace eng {
 
 class SpriteFrame;
@@ -39,7 +41,7 @@ private:
     SpriteFrameCache() = default;
     bool addFrames(const std::string& plist, const std::string& textureFile);
 
-    std::unordered_map<std::string, SpriteFrame*> frames_;  // one reference each
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
 };
 
 }  // namespace eng

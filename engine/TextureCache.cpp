@@ -33,7 +33,6 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (path.empty()) pixels = StandInSizes::forFile(name);
     Texture2D* texture = Texture2D::create(name, path, pixels, Director::getInstance()->getDefaultPixelFormat());
     if (!texture) return nullptr;
-    texture->retain();
     textures_[name] = texture;
     return texture;
 }
@@ -43,8 +42,8 @@ Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
-void TextureCache::removeUnusedTextures() { releaseUnused(textures_); }
+void TextureCache::removeUnusedTextures() { eraseUnused(textures_); }
 
-void TextureCache::removeAllTextures() { releaseAll(textures_); }
+void TextureCache::removeAllTextures() { textures_.clear(); }
 
 }  // namespace eng

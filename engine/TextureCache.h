@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/RefPtr.h"
+
 namespace eng {
 
 class Texture2D;
@@ -27,7 +29,7 @@ public:
 
 private:
     TextureCache() = default;
-    std::unordered_map<std::string, Texture2D*> textures_;  // one reference each
+    std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
 };
 
 }  // namespace eng

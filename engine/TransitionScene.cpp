@@ -6,10 +6,7 @@
 
 namespace eng {
 
-TransitionScene::~TransitionScene() {
-    if (in_) in_->release();
-    if (out_) out_->release();
-}
+TransitionScene::~TransitionScene() = default;
 
 bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
     if (!incoming || dynamic_cast<TransitionScene*>(incoming)) {
@@ -19,7 +16,6 @@ bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
     if (!Scene::init()) return false;
     duration_ = std::max(0.0f, duration);
     in_ = incoming;
-    in_->retain();
     return true;
 }
 
@@ -29,8 +25,6 @@ float TransitionScene::getProgress() const {
 
 void TransitionScene::begin(Scene* outgoing) {
     elapsed_ = 0;
-    if (outgoing) outgoing->retain();
-    if (out_) out_->release();
     out_ = outgoing;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RefPtr.h"
 #include "engine/Scene.h"
 
 namespace eng {
@@ -25,8 +26,8 @@ public:
     virtual void render(Renderer& renderer) = 0;
 
 private:
-    Scene* in_ = nullptr;   // one reference
-    Scene* out_ = nullptr;  // one reference while running
+    RefPtr<Scene> in_;
+    RefPtr<Scene> out_;  // while running
     float duration_ = 0;
     double elapsed_ = 0;
 };

@@ -4,11 +4,11 @@
 
 namespace host {
 
-std::optional<bool> ActivityQuery::ask(const char* method, const char* logName) {
+std::optional<bool> ActivityQuery::ask(HostMethodId method, const char* logName) {
     HostBridge& bridge = HostBridge::instance();
     const HostObject activity = bridge.activityObject();
     MethodInfo info;
-    const bool found = bridge.getMethodInfo(info, kActivityClass, method, "()Z", logName);
+    const bool found = bridge.findMethod(info, method, logName);
     if (!activity || !found) return std::nullopt;
     return bridge.callBooleanMethod(activity, info);
 }

@@ -23,9 +23,17 @@ HostBridge& HostBridge::instance() {
 
 bool HostBridge::lookUp(MethodInfo& out, const std::string& className, const std::string& method,
                         const std::string& signature, bool isStatic, const char* logName) {
+    return take(out, HostMethods::find(className, method, signature, isStatic), logName);
+}
+
+bool HostBridge::findMethod(MethodInfo& out, HostMethodId id, const char* logName) {
+    return take(out, &HostMethods::byId(id), logName);
+}
+
+// The found table entry, when the installed host has the method.
+bool HostBridge::take(MethodInfo& out, const HostMethod* found, const char* logName) {
     out.method = nullptr;
-    const HostMethod* found = HostMethods::find(className, method, signature, isStatic);
-    bool ok = activity_ && found && activity_->hasMethod(found->name);
+    const bool ok = activity_ && found && activity_->hasMethod(found->name);
     if (ok) out.method = found;
     if (logName) eng::log("%s%s", ok ? "success!! - " : "Fail!! - ", logName);
     return ok;

@@ -48,6 +48,8 @@ public:
                              const std::string& signature, const char* logName = nullptr);
     bool getMethodInfo(MethodInfo& out, const std::string& className, const std::string& method,
                        const std::string& signature, const char* logName = nullptr);
+    // The look-up of a method of the host method table by its id, as the game calls it.
+    bool findMethod(MethodInfo& out, HostMethodId id, const char* logName = nullptr);
 
     // Calls of a found method. A call whose return type or argument does not match the
     // method's signature, or an instance call on a null object, logs and answers false, 0,
@@ -68,6 +70,7 @@ private:
     using Result = std::variant<std::monostate, bool, int32_t, std::string, HostObject>;
     bool lookUp(MethodInfo& out, const std::string& className, const std::string& method,
                 const std::string& signature, bool isStatic, const char* logName);
+    bool take(MethodInfo& out, const HostMethod* found, const char* logName);
     Result invoke(const MethodInfo& info, bool isStatic, HostObject object, const HostArg& arg);
 
     HostActivity* activity_ = nullptr;

@@ -10,7 +10,7 @@ namespace {
 using Id = HostMethodId;
 
 // clang-format off
-constexpr std::array<HostMethod, 20> kMethods = {{
+constexpr std::array<HostMethod, static_cast<std::size_t>(HostMethodId::kCount)> kMethods = {{
     //  id                              name                           signature                   static
     {Id::GetJavaActivity,             "getJavaActivity",             "()Ljava/lang/Object;",     true},
     {Id::IsConnectedToInternet,       "isConnectedToInternet",       "()Z",                      false},
@@ -35,6 +35,14 @@ constexpr std::array<HostMethod, 20> kMethods = {{
 }};
 // clang-format on
 
+constexpr bool inIdOrder() {
+    for (std::size_t i = 0; i < kMethods.size(); ++i) {
+        if (static_cast<std::size_t>(kMethods[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(inIdOrder(), "the method table lists the ids in order");
+
 }  // namespace
 
 bool HostMethods::isActivityClass(const std::string& className) {
@@ -52,5 +60,7 @@ const HostMethod* HostMethods::find(const std::string& className, const std::str
     }
     return nullptr;
 }
+
+const HostMethod& HostMethods::byId(HostMethodId id) { return kMethods.at(static_cast<std::size_t>(id)); }
 
 }  // namespace host

@@ -28,6 +28,7 @@ enum class HostMethodId {
     ShowAchievements,
     ExitGame,
     CollectScore,
+    kCount
 };
 
 // One method of the host activity class that the game calls.
@@ -45,6 +46,8 @@ public:
     // is accepted in both spellings the game uses ("a/b/C" and "a/b.C").
     static const HostMethod* find(const std::string& className, const std::string& name,
                                   const std::string& signature, bool isStatic);
+    // The table's entry of the id.
+    static const HostMethod& byId(HostMethodId id);
     static bool isActivityClass(const std::string& className);
 };
 

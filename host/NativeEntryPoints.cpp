@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
+#include "engine/ProcessReset.h"
 
 namespace host {
 
@@ -48,6 +49,10 @@ NativeEntryHandlers& nativeEntryHandlers() {
     static NativeEntryHandlers handlers;
     return handlers;
 }
+
+namespace {
+const bool resetRegistered = eng::ProcessReset::add([] { nativeEntryHandlers() = {}; });
+}  // namespace
 
 // The host's calls without a target of their own: posted like any host's, to the game's handlers.
 void toCppSendMsgRealtime(const uint8_t* bytes, std::size_t length) {

@@ -1,5 +1,6 @@
 #include "host/Platform.h"
 
+#include "engine/ProcessReset.h"
 #include "host/HostBridge.h"
 
 namespace host {
@@ -14,6 +15,7 @@ Installed& installed() {
     static Installed services;
     return services;
 }
+const bool resetRegistered = eng::ProcessReset::add(&Platform::uninstall);
 }  // namespace
 
 void Platform::install(HostActivity* activity, PurchaseService* purchases, AdService* ads, RatingPrompt* rating) {

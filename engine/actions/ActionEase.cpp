@@ -10,13 +10,10 @@ bool ActionEase::initWithAction(ActionInterval* action) {
         return false;
     }
     inner_ = action;
-    inner_->retain();
     return initWithDuration(action->getDuration());
 }
 
-ActionEase::~ActionEase() {
-    if (inner_) inner_->release();
-}
+ActionEase::~ActionEase() = default;
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RefPtr.h"
 #include "engine/actions/ActionInterval.h"
 
 namespace eng {
@@ -17,7 +18,7 @@ public:
     virtual float ease(float t) const = 0;
 
 protected:
-    ActionInterval* inner_ = nullptr;  // one reference
+    RefPtr<ActionInterval> inner_;
 };
 
 }  // namespace eng

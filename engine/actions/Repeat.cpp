@@ -14,14 +14,11 @@ bool Repeat::init(FiniteTimeAction* action, unsigned times) {
         return false;
     }
     inner_ = action;
-    inner_->retain();
     times_ = times;
     return initWithDuration(action->getDuration() * static_cast<float>(times));
 }
 
-Repeat::~Repeat() {
-    if (inner_) inner_->release();
-}
+Repeat::~Repeat() = default;
 
 Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RefPtr.h"
 #include "engine/actions/ActionInterval.h"
 
 namespace eng {
@@ -17,7 +18,7 @@ public:
     void update(float t) override;
 
 private:
-    FiniteTimeAction* inner_ = nullptr;  // one reference
+    RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
     unsigned completed_ = 0;
     bool innerRunning_ = false;

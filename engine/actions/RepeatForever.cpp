@@ -13,13 +13,10 @@ bool RepeatForever::init(ActionInterval* action) {
         return false;
     }
     inner_ = action;
-    inner_->retain();
     return true;
 }
 
-RepeatForever::~RepeatForever() {
-    if (inner_) inner_->release();
-}
+RepeatForever::~RepeatForever() = default;
 
 RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RefPtr.h"
 #include "engine/actions/Action.h"
 
 namespace eng {
@@ -21,7 +22,7 @@ public:
     void update(float t) override;
 
 private:
-    ActionInterval* inner_ = nullptr;  // one reference
+    RefPtr<ActionInterval> inner_;
 };
 
 }  // namespace eng

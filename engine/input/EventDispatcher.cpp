@@ -27,28 +27,12 @@ void collectInDrawOrder(const Node* node, std::vector<EventListener*>& out) {
     for (; i < children.size(); ++i) collectInDrawOrder<L>(children[i], out);
 }
 
-// Holds a reference to the listener's node while its callback runs (it may remove itself).
-class NodeGuard final {
-public:
-    explicit NodeGuard(Node* node) : node_(node) {
-        if (node_) node_->retain();
-    }
-    ~NodeGuard() {
-        if (node_) node_->release();
-    }
-    NodeGuard(const NodeGuard&) = delete;
-    NodeGuard& operator=(const NodeGuard&) = delete;
-
-private:
-    Node* node_;
-};
-
 // Runs one listener's callback with its node held and a fresh event; true when the
 // callback stopped the event.
 template <class Call>
 bool deliver(EventListener* listener, Call&& call) {
     Node* node = listener->getSceneGraphNode();
-    NodeGuard guard(node);
+    const RefPtr<Node> guard = node;  // the callback may remove the node
     Event event(node);
     call(&event);
     return event.isStopped();
@@ -137,7 +121,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
 }
 
 void EventDispatcher::touchBegan(int id, const Vec2& location) {
-    auto* touch = new Touch(id, location);
+    const RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch(id, location));
     RefVector<EventListenerTouchOneByOne> claimants;
     for (EventListener* l : listenersInOrder<EventListenerTouchOneByOne>()) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
@@ -150,10 +134,7 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
         }
         if (stopped) break;
     }
-    if (claimants.empty()) {
-        touch->release();
-        return;
-    }
+    if (claimants.empty()) return;
     ActiveTouch& active = touches_[id];
     active.touch = touch;
     active.claimants = std::move(claimants);
@@ -162,7 +143,7 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
 void EventDispatcher::touchFollowUp(TouchPhase phase, int id, const Vec2& location) {
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
-    Touch* touch = it->second.touch;
+    const RefPtr<Touch> touch = it->second.touch;  // the callbacks may end the touch
     touch->moveTo(location);
     RefVector<EventListenerTouchOneByOne> claimants = it->second.claimants;
     if (phase != TouchPhase::Moved) touches_.erase(it);  // gone before the callbacks run
@@ -174,7 +155,6 @@ void EventDispatcher::touchFollowUp(TouchPhase phase, int id, const Vec2& locati
         if (!callback) continue;
         if (deliver(listener, [&](Event* e) { callback(touch, e); })) break;
     }
-    if (phase != TouchPhase::Moved) touch->release();
 }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool released) {
@@ -190,7 +170,6 @@ void EventDispatcher::dispatchKey(KeyCode key, bool released) {
 
 void EventDispatcher::reset() {
     queue_.clear();
-    for (auto& [id, active] : touches_) active.touch->release();
     touches_.clear();
     for (EventListener* l : fixed_) l->setFixedPriority(0);
     fixed_.clear();

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/Vec2.h"
 #include "engine/input/EventListener.h"
@@ -61,7 +62,7 @@ private:
         bool released;
     };
     struct ActiveTouch {
-        Touch* touch = nullptr;  // one reference
+        RefPtr<Touch> touch;
         RefVector<EventListenerTouchOneByOne> claimants;
     };
     template <class L>

@@ -42,11 +42,7 @@ SkeletonNode* SkeletonNode::create(const std::string& jsonFile, const std::strin
 
 SkeletonNode::SkeletonNode() : tracks_([this](const std::string& name) { return resolve(name); }) {}
 
-SkeletonNode::~SkeletonNode() {
-    for (Texture2D* page : pages_) {
-        if (page) page->release();
-    }
-}
+SkeletonNode::~SkeletonNode() = default;
 
 bool SkeletonNode::init(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     if (!Node::init()) return false;
@@ -57,9 +53,7 @@ bool SkeletonNode::init(const std::string& jsonFile, const std::string& atlasFil
     if (data_) {
         pose_ = std::make_unique<SkeletonPose>(data_);
         for (const AtlasPage& page : data_->atlas.getPages()) {
-            Texture2D* texture = TextureCache::getInstance().addImage(page.file);
-            if (texture) texture->retain();
-            pages_.push_back(texture);
+            pages_.emplace_back(TextureCache::getInstance().addImage(page.file));
         }
         const Size stated = data_->size.width > 0 && data_->size.height > 0 ? data_->size : poseBounds(*pose_);
         if (stated.width > 0 && stated.height > 0) size = stated;

@@ -8,6 +8,7 @@
 
 #include "engine/Color4F.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 #include "engine/Renderer.h"
 #include "engine/skeleton/AnimationTracks.h"
 #include "engine/skeleton/SkeletonPose.h"
@@ -130,7 +131,7 @@ private:
 
     std::string name_;  // the skeleton file, as the registry notes it
     std::shared_ptr<const SkeletonData> data_;
-    std::vector<Texture2D*> pages_;  // one reference each, by atlas page
+    std::vector<RefPtr<Texture2D>> pages_;  // by atlas page; null for a missing picture
     std::unique_ptr<SkeletonPose> pose_;  // null for a stand-in
     AnimationTracks tracks_;
     std::unordered_map<std::string, Animation> standInAnimations_;

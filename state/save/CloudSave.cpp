@@ -7,7 +7,7 @@
 #include "host/HostBridge.h"
 #include "host/NativeEntryPoints.h"
 #include "state/screens/CloudMainMenu.h"
-#include "state/screens/CurMainMenu.h"
+#include "app/CurrentScreen.h"
 #include "state/records/PlayerState.h"
 #include "state/save/SaveByteCode.h"
 
@@ -18,7 +18,7 @@ bool showSavedGamesUI(std::vector<uint8_t> bytes) {
     host::HostBridge& bridge = host::HostBridge::instance();
     const host::HostObject activity = bridge.activityObject();
     host::MethodInfo info;
-    if (!bridge.getMethodInfo(info, host::kActivityClass, "showSavedGamesUI", "([B)V", "SaveLayer::showSavedGamesUI") ||
+    if (!bridge.findMethod(info, host::HostMethodId::ShowSavedGamesUI, "SaveLayer::showSavedGamesUI") ||
         !activity) {
         eng::log("SaveLayer::callCloudSaveUI: the host's saved-games screen cannot be opened");
         return false;
@@ -43,7 +43,8 @@ bool CloudSave::callCloudSaveUI(CloudMainMenu& menu) {
         menu.view_InternetConnection_Off();
         return false;
     }
-    const std::optional<bool> signedIn = host::ActivityQuery::ask("isLoggedGooglePlay", "SaveLayer::isLoggedGooglePlay");
+    const std::optional<bool> signedIn =
+        host::ActivityQuery::ask(host::HostMethodId::IsLoggedGooglePlay, "SaveLayer::isLoggedGooglePlay");
     if (!signedIn) {
         eng::log("SaveLayer::callCloudSaveUI: the host cannot say whether a player is signed in");
         return false;
@@ -66,7 +67,7 @@ bool CloudSave::callCloudSaveUI(CloudMainMenu& menu) {
 
 CloudSave::Delivery CloudSave::toCppSendCloudSaveData(const uint8_t* bytes, std::size_t length) {
     const std::vector<uint8_t> buffer(bytes, bytes ? bytes + length : bytes);
-    CloudMainMenu* menu = curMainMenu();
+    CloudMainMenu* menu = CurrentScreen<CloudMainMenu>::get();
     if (!menu) {
         eng::log("toCppSendCloudSaveData: no main menu; %zu bytes ignored", buffer.size());
         return Delivery::NoMainMenu;

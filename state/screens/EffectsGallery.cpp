@@ -34,13 +34,7 @@ constexpr Show kShows[] = {
 
 EffectsGallery* EffectsGallery::create() { return eng::createAutoreleased<EffectsGallery>(); }
 
-eng::Scene* EffectsGallery::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    EffectsGallery* gallery = create();
-    if (!scene || !gallery) return nullptr;
-    scene->addChild(gallery);
-    return scene;
-}
+eng::Scene* EffectsGallery::createScene() { return eng::sceneWith<EffectsGallery>(); }
 
 bool EffectsGallery::init() {
     if (!SaveLayer::init()) return false;

@@ -22,9 +22,6 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchMoved(eng::Touch*, eng::Event*) override {}
-    void onTouchEnded(eng::Touch*, eng::Event*) override {}
-    void onTouchCancelled(eng::Touch*, eng::Event*) override {}
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
     // Closes the overlay through its owner (exit button, back key).

@@ -15,7 +15,7 @@
 #include "engine/TransitionFade.h"
 #include "engine/audio/AudioEngine.h"
 #include "state/save/CloudSave.h"
-#include "state/screens/CurMainMenu.h"
+#include "app/CurrentScreen.h"
 #include "state/screens/HelpLayer.h"
 #include "content/PartyFee.h"
 #include "state/save/SaveStore.h"
@@ -52,24 +52,18 @@ constexpr Placed kPartySet[] = {
 
 }  // namespace
 
-eng::Scene* MainMenu::createScene() {
-    MainMenu* layer = create();
-    if (!layer) return nullptr;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+eng::Scene* MainMenu::createScene() { return eng::sceneWith<MainMenu>(); }
 
 MainMenu* MainMenu::create() { return eng::createAutoreleased<MainMenu>(); }
 
 MainMenu::MainMenu() = default;
 
-MainMenu::~MainMenu() { clearCurMainMenu(&cloud_); }
+MainMenu::~MainMenu() { CurrentScreen<CloudMainMenu>::clear(&cloud_); }
 
 bool MainMenu::init() {
     if (!SaveLayer::init()) return false;
     eng::log("MainMenu::init");
-    setCurMainMenu(&cloud_);
+    CurrentScreen<CloudMainMenu>::set(&cloud_);
     // The menu builds itself whether or not the loaded save passed its check.
     if (SaveStore::isExistSaveFile()) loadGameData();
     newGameConfirmStep = 0;

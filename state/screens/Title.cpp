@@ -33,13 +33,7 @@ std::string exitQuestion(int32_t lang) {
 
 }  // namespace
 
-eng::Scene* Title::createScene() {
-    Title* layer = create();
-    if (!layer) return nullptr;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+eng::Scene* Title::createScene() { return eng::sceneWith<Title>(); }
 
 Title* Title::create() { return eng::createAutoreleased<Title>(); }
 

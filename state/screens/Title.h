@@ -18,9 +18,6 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchMoved(eng::Touch*, eng::Event*) override {}
-    void onTouchEnded(eng::Touch*, eng::Event*) override {}
-    void onTouchCancelled(eng::Touch*, eng::Event*) override {}
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
     void clickPopupYes(eng::Ref* sender) override;
     void clickPopupNo(eng::Ref* sender) override;

@@ -4,6 +4,7 @@
 #include "app/SceneRegistry.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
@@ -31,6 +32,10 @@ std::vector<int32_t>& VerNotiLayer::newUnitKinds() {
     static std::vector<int32_t> kinds;  // no new heroes in 1.0.6
     return kinds;
 }
+
+namespace {
+const bool resetRegistered = eng::ProcessReset::add([] { VerNotiLayer::newUnitKinds().clear(); });
+}  // namespace
 
 VerNotiLayer* VerNotiLayer::createWith(MainMenu* owner) { return eng::createAutoreleased<VerNotiLayer>(owner); }
 

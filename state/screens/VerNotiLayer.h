@@ -27,10 +27,6 @@ public:
     bool init(MainMenu* owner);
     void onEnter() override;
     void onExit() override;
-    bool onTouchBegan(eng::Touch*, eng::Event*) override { return false; }
-    void onTouchMoved(eng::Touch*, eng::Event*) override {}
-    void onTouchEnded(eng::Touch*, eng::Event*) override {}
-    void onTouchCancelled(eng::Touch*, eng::Event*) override {}
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
     // Lays out the owner's new units on the notice.

@@ -2,12 +2,16 @@
 
 #include <cstdlib>
 
+#include "engine/ProcessReset.h"
+
 namespace {
 
 std::string& setCodeStore() {
     static std::string code;
     return code;
 }
+
+const bool resetRegistered = eng::ProcessReset::add([] { setCodeStore().clear(); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "host/ActivityQuery.h"
 #include "host/HostBridge.h"
 #include "host/NativeEntryPoints.h"
@@ -11,20 +12,20 @@
 
 namespace {
 
-// The game-service statics are looked up on this spelling of the activity class.
-constexpr const char* kServiceClass = "org/vessix/cpp.AppActivity";
+using Id = host::HostMethodId;
+
 constexpr const char* kNoId = " ";
 constexpr int32_t kMillisecondsPerSecond = 1000;
 
-// Looks up a static method of the game-service class; a failed look-up is logged and skipped.
-bool findStatic(host::MethodInfo& info, const char* method, const char* signature) {
-    const std::string logName = std::string("GameSharing::") + method;
-    return host::HostBridge::instance().getStaticMethodInfo(info, kServiceClass, method, signature, logName.c_str());
+// Looks up a game-service static of the host; a failed look-up is logged and skipped.
+bool findStatic(host::MethodInfo& info, Id method) {
+    const std::string logName = std::string("GameSharing::") + host::HostMethods::byId(method).name;
+    return host::HostBridge::instance().findMethod(info, method, logName.c_str());
 }
 
-void callStaticVoid(const char* method, const char* signature, const host::HostArg& arg = {}) {
+void callStaticVoid(Id method, const host::HostArg& arg = {}) {
     host::MethodInfo info;
-    if (findStatic(info, method, signature)) host::HostBridge::instance().callStaticVoidMethod(info, arg);
+    if (findStatic(info, method)) host::HostBridge::instance().callStaticVoidMethod(info, arg);
 }
 
 // The category's id, or null after the log line of a category without one.
@@ -40,11 +41,10 @@ void runErrorHandler() {
 
 // Selects the leaderboard or achievement `id` with `select`, then runs `action` on it;
 // the error handler instead when the game service is not supported.
-void selectThen(const char* id, const char* select, const char* action, const char* actionSignature,
-                const host::HostArg& arg = {}) {
+void selectThen(const char* id, Id select, Id action, const host::HostArg& arg = {}) {
     if (!GameSharing::IsGPGAvailable()) return runErrorHandler();
-    callStaticVoid(select, "(Ljava/lang/String;)V", std::string(id));
-    callStaticVoid(action, actionSignature, arg);
+    callStaticVoid(select, std::string(id));
+    callStaticVoid(action, arg);
 }
 
 }  // namespace
@@ -55,6 +55,16 @@ bool GameSharing::requestIsBeingProcessed = false;
 int32_t GameSharing::localPlayerScore = -1;
 GameSharing::Callback GameSharing::csRequestCallback;
 
+namespace {
+const bool resetRegistered = eng::ProcessReset::add([] {
+    GameSharing::errorHandler = [] {};
+    GameSharing::requestCallback = nullptr;
+    GameSharing::requestIsBeingProcessed = false;
+    GameSharing::localPlayerScore = -1;
+    GameSharing::csRequestCallback = nullptr;
+});
+}  // namespace
+
 void GameSharing::installNativeEntryPoint() { host::nativeEntryHandlers().callCppCallback = &GameSharing::callCppCallback; }
 
 std::string GameSharing::getStrID(GCCategory category) {
@@ -63,15 +73,15 @@ std::string GameSharing::getStrID(GCCategory category) {
 }
 
 bool GameSharing::isGameCenterAvailable() {
-    if (!host::ActivityQuery::ask("isConnectedToInternet", "GameSharing::isConnectedToInternet").value_or(false)) {
+    if (!host::ActivityQuery::ask(Id::IsConnectedToInternet, "GameSharing::isConnectedToInternet").value_or(false)) {
         return false;
     }
-    return host::ActivityQuery::ask("isLoggedGooglePlay", "GameSharing::isLoggedGooglePlay").value_or(false);
+    return host::ActivityQuery::ask(Id::IsLoggedGooglePlay, "GameSharing::isLoggedGooglePlay").value_or(false);
 }
 
 bool GameSharing::IsGPGAvailable() {
     host::MethodInfo info;
-    if (!findStatic(info, "isGPGSupported", "()Z")) return false;
+    if (!findStatic(info, Id::IsGPGSupported)) return false;
     return host::HostBridge::instance().callStaticBooleanMethod(info);
 }
 
@@ -84,18 +94,18 @@ void GameSharing::SubmitScore(int32_t score, GCCategory category) {
     if (category == gc_category::kInfiniteBestTime) value *= kMillisecondsPerSecond;
     value = std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     if (!IsGPGAvailable()) return;
-    callStaticVoid("openLeaderboard", "(Ljava/lang/String;)V", std::string(id));
-    callStaticVoid("submitScoreToLeaderboard", "(I)V", static_cast<int32_t>(value));
+    callStaticVoid(Id::OpenLeaderboard, std::string(id));
+    callStaticVoid(Id::SubmitScoreToLeaderboard, static_cast<int32_t>(value));
 }
 
 void GameSharing::ShowLeaderboards(GCCategory category) {
     const char* id = idOrLog(category);
-    if (id) selectThen(id, "openLeaderboard", "openLeaderboardUI", "()V");
+    if (id) selectThen(id, Id::OpenLeaderboard, Id::OpenLeaderboardUI);
 }
 
 void GameSharing::UnlockAchievement(GCCategory category) {
     const char* id = idOrLog(category);
-    if (id) selectThen(id, "openAchievement", "unlockAchievement", "()V");
+    if (id) selectThen(id, Id::OpenAchievement, Id::UnlockAchievement);
 }
 
 void GameSharing::sendAchievement(GCCategory category, float percent, int32_t amount) {
@@ -103,17 +113,17 @@ void GameSharing::sendAchievement(GCCategory category, float percent, int32_t am
     if (!id) return;
     eng::log("GameSharing::sendAchievement %d: %.1f%%, %d step(s)", category, static_cast<double>(percent), amount);
     if (gc_category::isUnlockOnly(category)) return UnlockAchievement(category);
-    selectThen(id, "openAchievement", "updateAchievement", "(I)V", amount);
+    selectThen(id, Id::OpenAchievement, Id::UpdateAchievement, amount);
 }
 
 void GameSharing::ShowAchievementsUI() {
     if (!IsGPGAvailable()) return runErrorHandler();
-    callStaticVoid("showAchievements", "()V");
+    callStaticVoid(Id::ShowAchievements);
 }
 
 void GameSharing::ExitGame() {
     eng::log("GameSharing::ExitGame");
-    callStaticVoid("exitGame", "()V");
+    callStaticVoid(Id::ExitGame);
 }
 
 void GameSharing::csRquestiCloudData(Callback callback) {
@@ -122,7 +132,7 @@ void GameSharing::csRquestiCloudData(Callback callback) {
 
 void GameSharing::callCppCallback() {
     host::MethodInfo info;
-    if (findStatic(info, "collectScore", "()I")) localPlayerScore = host::HostBridge::instance().callStaticIntMethod(info);
+    if (findStatic(info, Id::CollectScore)) localPlayerScore = host::HostBridge::instance().callStaticIntMethod(info);
     requestIsBeingProcessed = false;
     if (requestCallback) requestCallback();
 }

@@ -4,19 +4,16 @@
 #include <vector>
 
 #include "app/SceneRegistry.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/LogCapture.h"
 #include "engine/Node.h"
+#include "engine/ProcessReset.h"
 #include "engine/Scene.h"
 
 namespace {
 
 class SceneRegistryTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        SceneRegistry::reset();
-        eng::AutoreleasePool::instance().drain();
-    }
+    void TearDown() override { eng::ProcessReset::run(); }
 
     static inline std::string asked;
     static inline eng::Node* shaken = nullptr;

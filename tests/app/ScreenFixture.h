@@ -50,10 +50,6 @@ protected:
         MediaFixture::SetUp();
         start({1920, 1080});
     }
-    void TearDown() override {
-        MediaFixture::TearDown();
-        host::Platform::uninstall();
-    }
 
     // Restarts at another visible size with an empty running scene.
     void start(eng::Size size) {

@@ -2,6 +2,7 @@
 #include "app/AppDelegate.h"
 #include "app/IntroLayer.h"
 #include "app/SceneRegistry.h"
+#include "engine/ProcessReset.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TransitionScene.h"
@@ -11,10 +12,6 @@ namespace {
 
 class StartUpTest : public ScreenFixture {
 protected:
-    void TearDown() override {
-        SceneRegistry::reset();
-        ScreenFixture::TearDown();
-    }
     static inline eng::Scene* madeTitle = nullptr;
     static eng::Scene* markedTitle() {
         madeTitle = eng::Scene::create();
@@ -119,8 +116,7 @@ TEST(StartUpRunTest, HeadlessRunShowsTheScreenBaseStartUpLine) {
     EXPECT_EQ(eng::HeadlessRunner(options).run(&app), 0);
     EXPECT_TRUE(log.contains("BaseLayer_init : winSize - width:1280, height:720 retina:0.666667"));
     EXPECT_TRUE(log.contains("IntroLayer::init"));
-    host::Platform::uninstall();
-    eng::FileUtils::getInstance().reset();
+    eng::ProcessReset::run();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/SceneRegistry.h"
 #include "desktop/GameRegistration.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ProcessReset.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "host/NativeEntryPoints.h"
 #include "state/screens/VerNotiLayer.h"
@@ -39,10 +40,9 @@ TEST(GameRegistrationTest, FillsEverySlotOfTheLayersThatExist) {
         if (!layers.count(spec.layer) && filled) filledAbove.push_back(spec.name);
     });
     EXPECT_TRUE(empty.empty()) << "empty: " << ::testing::PrintToString(empty);
-    EXPECT_TRUE(filledAbove.empty()) << "filled by a layer that is not built: " << ::testing::PrintToString(filledAbove);
+    EXPECT_TRUE(filledAbove.empty()) << "filled by a layer not built: " << ::testing::PrintToString(filledAbove);
     EXPECT_TRUE(static_cast<bool>(host::nativeEntryHandlers().toCppSendCloudSaveData));
-    SceneRegistry::reset();
-    host::nativeEntryHandlers() = {};
+    eng::ProcessReset::run();
 }
 
 // The main menu with the shipped registration: what the record panels, the pick-up flight
@@ -53,10 +53,6 @@ protected:
         MenuFixture::SetUp();
         SceneRegistry::reset();
         registerGame();
-    }
-    void TearDown() override {
-        host::nativeEntryHandlers() = {};
-        MenuFixture::TearDown();
     }
     template <class T>
     static std::vector<T*> childrenOf(const eng::Node* parent) {
@@ -131,7 +127,9 @@ TEST_F(WholeGameTest, NewHeroesAreDisplayUnitsShowingTheirNames) {
         EXPECT_EQ(unit->getParent(), menu->getVerNotiLayer());
         // One row: the name 1.5 x 40 + 124 below the unit.
         std::size_t names = 0;
-        for (DialogWindow* window : childrenOf<DialogWindow>(unit)) names += window->getTextOrigin() == eng::Vec2(0, -184);
+        for (DialogWindow* window : childrenOf<DialogWindow>(unit)) {
+            names += window->getTextOrigin() == eng::Vec2(0, -184);
+        }
         EXPECT_EQ(names, 1u);
     }
 }

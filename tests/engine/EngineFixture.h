@@ -5,10 +5,12 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
+#include "engine/ProcessReset.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
 
-// Each test starts from a fresh Director with a running empty scene and a headless backend.
+// Each test starts from a fresh Director with a running empty scene and a headless backend,
+// and ends with the process reset (every registry and static as at start-up).
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -17,7 +19,7 @@ protected:
         eng::Director::getInstance()->runWithScene(scene);
         backend.advanceFrame();
     }
-    void TearDown() override { eng::Director::getInstance()->reset(); }
+    void TearDown() override { eng::ProcessReset::run(); }
 
     eng::Director* director() { return eng::Director::getInstance(); }
     // Frames of 1/60 s.

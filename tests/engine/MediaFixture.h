@@ -33,8 +33,6 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        clearMedia();
-        eng::FileUtils::getInstance().reset();
         std::filesystem::remove_all(root);
     }
     static void clearMedia() {

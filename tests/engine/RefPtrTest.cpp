@@ -37,4 +37,13 @@ TEST(RefPtr, RetainsWhileHeldAndReleasesOnResetAssignAndDestruction) {
     EXPECT_TRUE(deleted);
 }
 
+TEST(RefPtr, AdoptTakesOverTheReferenceOfAFreshObject) {
+    bool deleted = false;
+    {
+        auto handle = eng::RefPtr<eng::Node>::adopt(new Watched(deleted));
+        EXPECT_EQ(handle->getReferenceCount(), 1u);
+    }
+    EXPECT_TRUE(deleted);
+}
+
 }  // namespace

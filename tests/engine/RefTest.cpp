@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/AutoreleasePool.h"
+#include "engine/Layer.h"
 #include "engine/RefVector.h"
+#include "engine/Scene.h"
 
 namespace {
 
@@ -33,6 +35,25 @@ TEST(RefTest, FailedInitDeletesAndReturnsNull) {
     EXPECT_EQ(Probe::create(false), nullptr);
     EXPECT_EQ(Probe::alive, 0);
     EXPECT_EQ(eng::AutoreleasePool::instance().size(), 0u);
+}
+
+// A layer whose initialisation takes an argument and may fail.
+class ProbeLayer final : public eng::Layer {
+public:
+    static inline int alive = 0;
+    ProbeLayer() { ++alive; }
+    ~ProbeLayer() override { --alive; }
+    bool init(bool ok) { return ok && eng::Layer::init(); }
+};
+
+TEST(RefTest, SceneWithHoldsTheLayerOrGivesNullLeavingNothing) {
+    eng::Scene* scene = eng::sceneWith<ProbeLayer>(true);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<ProbeLayer*>(scene->getChildren()[0]), nullptr);
+    EXPECT_EQ(eng::sceneWith<ProbeLayer>(false), nullptr);
+    eng::AutoreleasePool::instance().drain();
+    EXPECT_EQ(ProbeLayer::alive, 0);
 }
 
 TEST(RefTest, ListInsertEraseAndCopyKeepCountsRight) {

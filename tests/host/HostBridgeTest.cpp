@@ -2,6 +2,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/MainQueue.h"
+#include "engine/ProcessReset.h"
 #include "host/HostBridge.h"
 #include "host/NativeEntryPoints.h"
 #include "host/Platform.h"
@@ -15,7 +16,7 @@ using host::MethodInfo;
 class HostBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override { host::Platform::install(&scripted, &scripted, &scripted.ads, &scripted.rating); }
-    void TearDown() override { host::Platform::uninstall(); }
+    void TearDown() override { eng::ProcessReset::run(); }
     host::ScriptedHost scripted;
     HostBridge& bridge = HostBridge::instance();
 };
@@ -37,6 +38,22 @@ TEST_F(HostBridgeTest, LookUpsLogSuccessOrFailWithTheCallersName) {
     EXPECT_FALSE(bridge.getStaticMethodInfo(m, host::kActivityClass, "requestScoreFromLeaderboard", "()V"));
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"success!! - BaseLayer::isConnectedToInternet",
                                                      "Fail!! - BaseLayer::isConnectedToInternet"}));
+}
+
+// The game's look-ups name the method by its id in the method table.
+TEST_F(HostBridgeTest, LookUpsByIdFindTheTablesMethod) {
+    eng::LogCapture log;
+    MethodInfo m;
+    ASSERT_TRUE(
+        bridge.findMethod(m, host::HostMethodId::SubmitScoreToLeaderboard, "GameSharing::submitScoreToLeaderboard"));
+    EXPECT_STREQ(m.method->signature, "(I)V");
+    bridge.callStaticVoidMethod(m, int32_t{7});
+    EXPECT_EQ(scripted.calls(), std::vector<std::string>{"submitScoreToLeaderboard(7)"});
+    scripted.missingMethods = {"exitGame"};
+    EXPECT_FALSE(bridge.findMethod(m, host::HostMethodId::ExitGame, "GameSharing::exitGame"));
+    EXPECT_EQ(m.method, nullptr);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"success!! - GameSharing::submitScoreToLeaderboard",
+                                                     "Fail!! - GameSharing::exitGame"}));
 }
 
 TEST_F(HostBridgeTest, DottedClassPathIsTheSameClass) {
@@ -95,7 +112,7 @@ TEST(NativeEntryPointsTest, DefaultsLogAndInstalledHandlersRunBetweenFrames) {
     EXPECT_TRUE(got.empty());
     eng::MainQueue::instance().drain();
     EXPECT_EQ(got, (std::vector<std::vector<uint8_t>>{{1, 2, 3}, {}, {9, 8, 7}}));
-    host::nativeEntryHandlers() = {};
+    eng::ProcessReset::run();
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/ProcessReset.h"
 #include "engine/SettingsStore.h"
 #include "host/NativeEntryPoints.h"
 #include "state/save/CloudSave.h"
-#include "state/screens/CurMainMenu.h"
+#include "app/CurrentScreen.h"
+#include "state/screens/CloudMainMenu.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/state/screens/FakeMainMenu.h"
 #include "tests/state/StateTestUtil.h"
@@ -23,13 +25,9 @@ protected:
         eng::SettingsStore::instance().resetInMemory();
         ASSERT_TRUE(eng::SettingsStore::instance().open(folder.path()));
         CloudSave::installNativeEntryPoint();
-        setCurMainMenu(&menu);
+        CurrentScreen<CloudMainMenu>::set(&menu);
     }
-    void TearDown() override {
-        clearCurMainMenu(&menu);
-        host::nativeEntryHandlers().toCppSendCloudSaveData = nullptr;
-        eng::SettingsStore::instance().resetInMemory();
-    }
+    void TearDown() override { eng::ProcessReset::run(); }
     int savedGamesScreens() const {
         int n = 0;
         for (const std::string& c : host.calls()) n += c.rfind("showSavedGamesUI(", 0) == 0;
@@ -69,7 +67,7 @@ TEST_F(CloudSaveTest, SaveToTheCloudAndLoadItBack) {
 
     // Another device: a fresh main menu takes the cloud save.
     FakeMainMenu other;
-    setCurMainMenu(&other);
+    CurrentScreen<CloudMainMenu>::set(&other);
     host.deliverCloudSave(cloud);
     drainMainQueue();
     EXPECT_EQ(other.events, (Events{"save"}));
@@ -84,7 +82,7 @@ TEST_F(CloudSaveTest, SaveToTheCloudAndLoadItBack) {
     ASSERT_EQ(SaveStore::loadGameData(next), SaveStore::LoadResult::Loaded);
     EXPECT_EQ(next.rs_Gold, 5000);
     EXPECT_EQ(next.isCheatDetected, 0);
-    clearCurMainMenu(&other);
+    CurrentScreen<CloudMainMenu>::clear(&other);
 }
 
 TEST_F(CloudSaveTest, TwoTapsOpenTheSavedGamesScreenOnce) {
@@ -213,10 +211,10 @@ TEST_F(CloudSaveTest, DeliveryWithoutMainMenuIsIgnored) {
     const std::vector<uint8_t> liveBefore = bytesOf(menu.state);
 
     FakeMainMenu older;
-    clearCurMainMenu(&older);  // an older menu going away leaves the current one
-    EXPECT_EQ(curMainMenu(), &menu);
-    clearCurMainMenu(&menu);
-    EXPECT_EQ(curMainMenu(), nullptr);
+    CurrentScreen<CloudMainMenu>::clear(&older);  // an older menu going away leaves the current one
+    EXPECT_EQ(CurrentScreen<CloudMainMenu>::get(), &menu);
+    CurrentScreen<CloudMainMenu>::clear(&menu);
+    EXPECT_EQ(CurrentScreen<CloudMainMenu>::get(), nullptr);
 
     eng::LogCapture log;
     host.deliverCloudSave(blob);

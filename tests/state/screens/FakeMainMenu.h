@@ -26,7 +26,7 @@ public:
     void view_InternetConnection_Off() override { events.push_back("offline notice"); }
     void checkConnectivity() override {
         events.push_back("connectivity check");
-        connected = host::ActivityQuery::ask("isConnectedToInternet").value_or(false);
+        connected = host::ActivityQuery::ask(host::HostMethodId::IsConnectedToInternet).value_or(false);
     }
     bool isVerNotiOn() const override { return verNotiOn; }
     void view_HaveToLoginGPGS() override { events.push_back("sign-in message"); }

@@ -1,7 +1,8 @@
 #include <set>
 
 #include "engine/Menu.h"
-#include "state/screens/CurMainMenu.h"
+#include "app/CurrentScreen.h"
+#include "state/screens/CloudMainMenu.h"
 #include "state/screens/HelpLayer.h"
 #include "tests/state/screens/MenuFixture.h"
 
@@ -246,11 +247,11 @@ TEST_F(MainMenuTest, BackKeyGoesToTheTitleWithTheMusicPlaying) {
 
 TEST_F(MainMenuTest, MenuIsTheCloudTargetWhileItExists) {
     MainMenu* menu = openMenu();
-    ASSERT_NE(curMainMenu(), nullptr);
-    EXPECT_EQ(&curMainMenu()->playerState(), static_cast<PlayerState*>(menu));
+    ASSERT_NE(CurrentScreen<CloudMainMenu>::get(), nullptr);
+    EXPECT_EQ(&CurrentScreen<CloudMainMenu>::get()->playerState(), static_cast<PlayerState*>(menu));
     director()->replaceScene(eng::Scene::create());
     frames(2);
-    EXPECT_EQ(curMainMenu(), nullptr);
+    EXPECT_EQ(CurrentScreen<CloudMainMenu>::get(), nullptr);
 }
 
 }  // namespace

@@ -62,12 +62,6 @@ protected:
         writeFile(MainMenu::kSound, "sound");
         RecordedScenes::install();
     }
-    void TearDown() override {
-        SceneRegistry::reset();
-        VerNotiLayer::newUnitKinds().clear();
-        eng::SettingsStore::instance().resetInMemory();
-        ScreenFixture::TearDown();
-    }
 
     // Stores a fresh state changed by `change`.
     static void storeSave(const std::function<void(PlayerState&)>& change = {}) {

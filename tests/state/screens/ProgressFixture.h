@@ -15,11 +15,6 @@ protected:
         ASSERT_TRUE(eng::SettingsStore::instance().open(folder.path()));
         DeviceLanguage::setCode("en_US.UTF-8");
     }
-    void TearDown() override {
-        DeviceLanguage::setCode("");
-        eng::SettingsStore::instance().resetInMemory();
-        ScreenFixture::TearDown();
-    }
 
     TempFolder folder;
 };

@@ -24,10 +24,6 @@ protected:
         baseNodes = screen->getChildrenCount();
         screen->isEffOn = 1;
     }
-    void TearDown() override {
-        eng::SettingsStore::instance().resetInMemory();
-        ScreenFixture::TearDown();
-    }
     std::size_t effectNodes() const { return screen->getChildrenCount() - baseNodes; }
 
     PlainProgressScreen* screen = nullptr;

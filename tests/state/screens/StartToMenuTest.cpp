@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "app/AppDelegate.h"
-#include "app/SceneRegistry.h"
-#include "engine/FileUtils.h"
 #include "engine/LogCapture.h"
+#include "engine/ProcessReset.h"
 #include "engine/SettingsStore.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "host/Platform.h"
@@ -38,10 +37,7 @@ TEST(StartToMenuTest, SplashTitleAndMainMenuInOrder) {
     EXPECT_LT(splash, title);
     EXPECT_LT(title, menu);
     EXPECT_LT(menu, static_cast<long>(lines.size()));
-    host::Platform::uninstall();
-    SceneRegistry::reset();
-    eng::FileUtils::getInstance().reset();
-    eng::SettingsStore::instance().resetInMemory();
+    eng::ProcessReset::run();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/ProcessReset.h"
 #include "engine/SettingsStore.h"
 #include "state/services/GameCenterReports.h"
 #include "tests/engine/TempFolder.h"
@@ -21,7 +22,7 @@ protected:
         eng::SettingsStore::instance().resetInMemory();
         ASSERT_TRUE(eng::SettingsStore::instance().open(folder.path()));
     }
-    void TearDown() override { eng::SettingsStore::instance().resetInMemory(); }
+    void TearDown() override { eng::ProcessReset::run(); }
     // What reached the host besides the availability questions.
     Calls reports() const {
         Calls out;

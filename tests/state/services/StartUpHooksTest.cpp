@@ -10,7 +10,7 @@
 #include "state/screens/CheatWarnLayer.h"
 #include "state/screens/CloudMainMenu.h"
 #include "state/save/CloudSave.h"
-#include "state/screens/CurMainMenu.h"
+#include "app/CurrentScreen.h"
 #include "state/services/GameSharing.h"
 #include "state/screens/SaveLayer.h"
 #include "state/services/StateRegistration.h"
@@ -23,8 +23,8 @@ namespace {
 // the link a main menu registers.
 class MenuStandIn final : public CloudMainMenu {
 public:
-    explicit MenuStandIn(SaveLayer& screen) : screen_(screen) { setCurMainMenu(this); }
-    ~MenuStandIn() override { clearCurMainMenu(this); }
+    explicit MenuStandIn(SaveLayer& screen) : screen_(screen) { CurrentScreen<CloudMainMenu>::set(this); }
+    ~MenuStandIn() override { CurrentScreen<CloudMainMenu>::clear(this); }
     MenuStandIn(const MenuStandIn&) = delete;
     MenuStandIn& operator=(const MenuStandIn&) = delete;
 
@@ -51,11 +51,6 @@ protected:
         ProgressFixture::SetUp();
         registerStateScenes();
         installStateEntryPoints();
-    }
-    void TearDown() override {
-        host::nativeEntryHandlers() = {};
-        SceneRegistry::reset();
-        ProgressFixture::TearDown();
     }
     SaveLayer* addScreen() {
         SaveLayer* screen = SaveLayer::create();
