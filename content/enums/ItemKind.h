@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// Which item. Kinds 1..9999 are consumables (food and the heart), kinds above 9999 equipment.
+enum class ItemKind : int32_t {
+    Gold = 0,
+    Apple = 1,
+    Bread = 2,
+    SmallMeat = 3,
+    BreadLarge = 4,
+    Heart = 5,
+    WoodSword = 10001,
+    BronzeSword = 10002,
+    WoodShield = 10003,
+};
+
+constexpr int32_t toInt(ItemKind k) { return static_cast<int32_t>(k); }
+
+// True when the number names one of the kinds above; any other number is an unknown item
+// (a "none" item on screen).
+bool isItemKind(int32_t raw);
