@@ -17,6 +17,5 @@ enum class ItemKind : int32_t {
 
 constexpr int32_t toInt(ItemKind k) { return static_cast<int32_t>(k); }
 
-// True when the number names one of the kinds above; any other number is an unknown item
-// (a "none" item on screen).
-bool isItemKind(int32_t raw);
+// Records may hold any number; the item table (content/items/ItemTable.h) answers whether it
+// names a kind, and an unknown number is shown as a "none" item.
