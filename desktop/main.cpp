@@ -28,7 +28,7 @@ namespace {
 host::DesktopHostSettings hostSettings(const eng::RunnerOptions& options) {
     host::DesktopHostSettings settings;
     settings.offline = options.offline;
-    if (options.versusPort) settings.versusPort = *options.versusPort;
+    if (options.versusPort) settings.versus.port = *options.versusPort;
     settings.adPlaceholder = options.adPlaceholder;
     if (options.storeVersion) settings.storeVersion = *options.storeVersion;
     if (options.bugRewardReply) settings.bugRewardReply = *options.bugRewardReply;
