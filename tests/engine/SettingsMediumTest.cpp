@@ -152,8 +152,10 @@ TEST(SettingsMediumTest, FailedFlushNamesTheProblemAndTheNextFlushRetries) {
         void (*breakMedium)(const TempFolder& dir);
     };
     const Case cases[] = {
-        {"read-only medium", SettingsStore::Problem::ReadOnly, [](const TempFolder&) { AtomicFile::failChangesWith(EROFS); }},
-        {"no permission", SettingsStore::Problem::ReadOnly, [](const TempFolder&) { AtomicFile::failChangesWith(EACCES); }},
+        {"read-only medium", SettingsStore::Problem::ReadOnly,
+         [](const TempFolder&) { AtomicFile::failChangesWith(EROFS); }},
+        {"no permission", SettingsStore::Problem::ReadOnly,
+         [](const TempFolder&) { AtomicFile::failChangesWith(EACCES); }},
         {"full disk", SettingsStore::Problem::DiskFull,
          [](const TempFolder& dir) { fs::create_symlink("/dev/full", dir.file("settings.txt.tmp")); }},
         {"quota", SettingsStore::Problem::DiskFull, [](const TempFolder&) { AtomicFile::failChangesWith(EDQUOT); }},
