@@ -36,7 +36,7 @@ public:
     // Creates the folder when needed and loads its file. A damaged file is kept aside
     // and the store starts from the last good copy or empty (logged). When the medium
     // takes no change, so a damaged file cannot be kept aside, the store opens read-only
-    // from the last good copy instead. False (logged, problemText() says why) when the
+    // from the last good copy (or empty) instead. False (logged, problemText() says why) when the
     // folder or file cannot be used; the store is then not open.
     bool open(const std::string& folder);
     // Loads the folder's file, or its last good copy when the file is damaged, and
@@ -47,7 +47,7 @@ public:
     const std::string& folder() const { return folder_; }
     std::string filePath() const;
     std::string backupPath() const;
-    // The kind of the last failed flush (or ReadOnly for a read-only store); None once a flush succeeds.
+    // Why the last open or flush failed (ReadOnly for a read-only store); None once a flush succeeds.
     Problem problem() const { return problem_; }
     // One sentence on why the last open or flush failed or why the store is read-only.
     const std::string& problemText() const { return problemText_; }
