@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
@@ -55,23 +56,32 @@ GameRun runGame(const TempFolder& dir, std::vector<std::string> args) {
     return run;
 }
 
-// A second game on a data folder that a running game holds says so and does not run.
+// A second game on a data folder that a running game holds says so and does not run,
+// in the window (offscreen here, so no message box waits) as headless.
 TEST(GameProcessTest, SecondGameOnALockedFolderRefusesToStart) {
-    TempFolder dir;
-    const std::string data = dir.file("data");
-    fs::create_directory(data);
-    {
-        eng::LogCapture log;
-        eng::DataFolderLock running;
-        ASSERT_EQ(running.lock(data), eng::DataFolderLock::Result::Locked);
-        const GameRun second = runGame(dir, {"--headless", "--frames", "1", "--data", data});
-        EXPECT_EQ(second.code, 1);
-        EXPECT_NE(second.err.find("The game cannot start: another game (process "), std::string::npos) << second.err;
-        EXPECT_NE(second.err.find("give each its own with --data DIR"), std::string::npos);
-        EXPECT_EQ(second.err.find("headless run ended"), std::string::npos);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        TempFolder dir;
+        const std::string data = dir.file("data");
+        fs::create_directory(data);
+        std::vector<std::string> args = {"--frames", "1", "--data", data};
+        if (headless) args.insert(args.begin(), "--headless");
+        {
+            eng::LogCapture log;
+            eng::DataFolderLock running;
+            ASSERT_EQ(running.lock(data), eng::DataFolderLock::Result::Locked);
+            const GameRun second = runGame(dir, args);
+            EXPECT_EQ(second.code, 1);
+            EXPECT_NE(second.err.find("The game cannot start: another game (process "), std::string::npos) << second.err;
+            EXPECT_NE(second.err.find("give each its own with --data DIR"), std::string::npos);
+            EXPECT_EQ(second.err.find("run ended after"), std::string::npos);
+        }
+        const GameRun alone = runGame(dir, args);
+        EXPECT_EQ(alone.code, 0) << alone.err;
+        EXPECT_NE(alone.err.find("run ended after 1 frames"), std::string::npos);
     }
-    const GameRun alone = runGame(dir, {"--headless", "--frames", "1", "--data", data});
-    EXPECT_EQ(alone.code, 0) << alone.err;
 }
 
 // Settings that cannot be read end the start with the reason; a FIFO does not stall it.
