@@ -143,6 +143,9 @@ FileState loadFile(const std::string& path, SettingsStore::Values& out, std::str
     return SettingsStore::decode(text, out) ? FileState::Ok : FileState::Damaged;
 }
 
+// Why a path that is no folder cannot be inspected as one.
+int notAFolderError(const std::string& path) { return ::access(path.c_str(), F_OK) == 0 ? ENOTDIR : ENOENT; }
+
 SettingsStore::Problem problemOf(int error) {
     switch (error) {
         case EROFS:
@@ -259,6 +262,7 @@ bool SettingsStore::setDamagedAside(const std::string& path, bool changeNothing)
         log("SettingsStore: %s is damaged", path.c_str());
         return true;
     }
+    // Kept aside, a damaged file can never become the backup of a later flush.
     std::string keptAs;
     if (AtomicFile::keepDamaged(path, keptAs)) {
         log("SettingsStore: %s is damaged; kept as %s", path.c_str(), keptAs.c_str());
@@ -285,9 +289,7 @@ bool SettingsStore::load(const std::string& folder, bool changeNothing) {
     problemText_.clear();
     if (folder.empty()) return fail(Problem::Other, "no data folder is known");
     if (changeNothing ? !AtomicFile::isFolder(folder) : !AtomicFile::makeFolder(folder)) {
-        const int error = !changeNothing                           ? AtomicFile::lastError()
-                          : ::access(folder.c_str(), F_OK) == 0 ? ENOTDIR
-                                                               : ENOENT;
+        const int error = changeNothing ? notAFolderError(folder) : AtomicFile::lastError();
         return fail(problemOf(error), "the data folder " + folder + " cannot be used: " + std::strerror(error));
     }
     const std::string main = folder + "/" + fileName_;
@@ -296,7 +298,9 @@ bool SettingsStore::load(const std::string& folder, bool changeNothing) {
     const FileState mainState = loadFile(main, values_, why);
     if (mainState == FileState::Unreadable) return fail(Problem::Other, why);
     if (mainState == FileState::Damaged && !setDamagedAside(main, changeNothing)) return false;
-    if (mainState != FileState::Ok) {
+    if (mainState == FileState::Ok) {
+        loadState_ = LoadState::Loaded;
+    } else {
         const FileState backupState = loadFile(backup, values_, why);
         if (backupState == FileState::Unreadable) return fail(Problem::Other, why);
         if (backupState == FileState::Damaged && !setDamagedAside(backup, changeNothing)) return false;
@@ -309,8 +313,6 @@ bool SettingsStore::load(const std::string& folder, bool changeNothing) {
         } else {
             loadState_ = LoadState::Fresh;
         }
-    } else {
-        loadState_ = LoadState::Loaded;
     }
     folder_ = folder;
     if (readOnly_) {
