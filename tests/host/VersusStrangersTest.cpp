@@ -137,7 +137,9 @@ TEST(VersusStrangersTest, AProgramHoldingThePortIsNotTakenForThePeer) {
         }, 100000));
         EXPECT_EQ(r.events, std::vector<std::string>{"noMatch"});
         EXPECT_FALSE(accepted.empty());
-        if (echoes) EXPECT_GT(echoed, 0u);  // it had the room's greeting to replay
+        if (echoes) {
+            EXPECT_GT(echoed, 0u);  // it had the room's greeting to replay
+        }
         for (int fd : accepted) ::close(fd);
         ::close(other);
     }
