@@ -177,7 +177,7 @@ void MainMenu::showGameSceneWithNewGame(bool isNew) {
     if (rs_Gem > kFreshGems) fresh.rs_Gem = rs_Gem;
     std::copy(std::begin(compensationVer), std::end(compensationVer), fresh.compensationVer);
     fresh.curBtType = 2;
-    if (!SaveStore::saveGameData(fresh)) {
+    if (!saveState(fresh)) {
         eng::log("MainMenu::showGameSceneWithNewGame : the new game was not stored; the menu stays");
         stay();
         return;

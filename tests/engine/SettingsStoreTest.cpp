@@ -138,7 +138,7 @@ TEST(SettingsStoreTest, DamagedFileIsKeptAsideAndLastGoodCopyUsed) {
         ASSERT_TRUE(s.open(dir.path()));
         EXPECT_EQ(s.loadState(), SettingsStore::LoadState::FromBackup);
         expectSample(s, 0);
-        EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged")), damaged);
+        EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged.1")), damaged);
         EXPECT_FALSE(fs::exists(dir.file("settings.txt")));
         EXPECT_TRUE(log.contains("is damaged; kept as"));
         EXPECT_TRUE(log.contains("started from the last good copy"));
@@ -195,8 +195,8 @@ TEST(SettingsStoreTest, DamagedFileWithoutBackupStartsEmpty) {
     ASSERT_TRUE(s.open(dir.path()));
     EXPECT_EQ(s.loadState(), SettingsStore::LoadState::DamagedStartedEmpty);
     EXPECT_FALSE(s.hasKey("anything"));
-    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged")), "garbage");
-    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.bak.damaged")), "more garbage");
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged.1")), "garbage");
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.bak.damaged.1")), "more garbage");
     EXPECT_TRUE(log.contains("starting empty"));
 }
 
