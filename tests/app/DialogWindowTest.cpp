@@ -84,6 +84,19 @@ TEST_F(DialogWindowTest, BitmapPresetUsesTheBitmapFont) {
     EXPECT_FLOAT_EQ(g->getScale(), 0.65f);
 }
 
+// A balloon preset as screens use it, left-aligned: the words stay on one line in a balloon
+// as wide as the text, not two letters a line.
+TEST_F(DialogWindowTest, LeftAlignedBalloonKeepsAShortTextOnOneLine) {
+    for (DialType preset : {19, 20, 23}) {
+        DialogWindow* w = window(preset, {400, 400});
+        ASSERT_EQ(w->getAlignment(), AlignLeft);
+        w->runTxt("Hello brave world");
+        ASSERT_EQ(w->getGlyphs().size(), 17u) << preset;
+        for (eng::Node* g : w->getGlyphs()) EXPECT_EQ(g->getPosition().y, 400) << preset;
+        EXPECT_GT(w->getBoxSize().width, 10 * w->getFontSize() * 0.6f) << preset;
+    }
+}
+
 TEST_F(DialogWindowTest, LongTextWrapsAndPagesOverTheSameBox) {
     DialogWindow* w = window(4, {100, 500});
     w->setBoxSize({200, 80});  // a line is 38 high: two lines to a page
