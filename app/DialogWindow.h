@@ -63,7 +63,8 @@ public:
     int getFontSize() const { return preset_.fontSize; }
     void setBoxSize(eng::Size boxSize) { preset_.boxSize = boxSize; }
     eng::Size getBoxSize() const { return preset_.boxSize; }
-    // Tint of the frame: its pictures take the colour and end at the alpha as opacity.
+    // Tint of the frame: its pictures take the colour's red, green and blue; they keep the
+    // preset's opacity (a balloon ends fully opaque, preset 12's at 160), whatever the alpha.
     void setBoxColor(eng::Color4B colour);
 
     // --- state ----------------------------------------------------------------------------------
@@ -99,7 +100,7 @@ private:
     void removeGlyphs();
     void removeFrame();
     eng::Sprite* addFramePart(const std::string& file, eng::Vec2 anchor, eng::Vec2 position, int z);
-    // Frame parts that fade in over 0.5 s to the opacity (or the frame tint's alpha).
+    // Frame parts that fade in over 0.5 s to the opacity.
     void fadeInFramePart(eng::Sprite* part, uint8_t opacity);
     void buildBalloon(bool tinted);
     void buildMapTitle();
@@ -108,7 +109,7 @@ private:
     ScreenMetrics metrics_;
     DialPreset preset_;
     eng::Vec2 frameOffset_;
-    std::optional<eng::Color4B> boxColour_;
+    std::optional<eng::Color3B> boxColour_;
     std::string text_;
     eng::Sprite* actionRunner_ = nullptr;  // a child
     eng::RefVector<eng::Node> glyphs_;
