@@ -9,6 +9,7 @@
 #include "app/DialogPlaybackView.h"
 #include "app/ScreenMetrics.h"
 #include "app/TextLayout.h"
+#include "app/Utf8.h"
 #include "engine/Color4B.h"
 #include "engine/RefVector.h"
 #include "engine/Sprite.h"
@@ -79,6 +80,10 @@ public:
     // The labels of the current text in text order, and the pictures of the frame.
     const eng::RefVector<eng::Node>& getGlyphs() const { return glyphs_; }
     const eng::RefVector<eng::Sprite>& getFrameParts() const { return frameParts_; }
+
+    // Byte length of the UTF-8 character at p, never more than the bytes left (0 for a null
+    // pointer, no bytes left or a NUL byte); the text walks step by it.
+    static int UTF8CharSize(const char* p, std::size_t bytesLeft) { return Utf8::UTF8CharSize(p, bytesLeft); }
 
     // The measure of the glyphs (the engine's labels unless a test sets its own).
     void setFontMetrics(const FontMetrics* fonts);
