@@ -126,7 +126,7 @@ void MainMenu::toNewGame() {
     saveGameData_To_MEM();
     viewOff_Menu();
     yesNoMenu_->setVisible(false);
-    isEngageNextScene = 1;
+    startLeaving();
     fadeOutWithLoading(getLanguageType());
     getActionRunner()->runAction(eng::Sequence::create(
         eng::DelayTime::create(kFadeSeconds), eng::CallFunc::create([this] { startNewGame(); }), nullptr));
@@ -138,7 +138,7 @@ void MainMenu::clickYes() {
         setAlarmTxt_Lang();
         return;
     }
-    isEngageNextScene = 1;
+    startLeaving();
     viewOff_Menu();
     viewOff_Alarm();
     fadeOutWithLoading(getLanguageType());

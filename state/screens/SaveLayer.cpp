@@ -169,8 +169,7 @@ void SaveLayer::send_GameCenter_Msg(GCCategory category, int32_t amount) {
 eng::Node* SaveLayer::makeTextWindow(int preset, const std::string& text, eng::Vec2 origin) {
     DialogWindow* window = DialogWindow::create();
     if (!window) return nullptr;
-    window->setEnv(preset);
-    window->setAlignment(AlignLeft);
+    window->setEnv(preset);  // its alignment too: the rival's rows (16) are right-aligned
     window->setTextOrigin(origin);
     window->runTxt(text);
     return window;

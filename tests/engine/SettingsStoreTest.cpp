@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,31 @@ TEST(SettingsStoreTest, EveryTypeSurvivesFlushAndReopen) {
     EXPECT_NE(text.find("i ptopm038zcqzbpk45lu 1234\n"), std::string::npos);
     EXPECT_NE(text.find("b isBGMOn 1\n"), std::string::npos);
     EXPECT_NE(text.find("d eb8so9wnnp66tmvlg68 00017f80ff00\n"), std::string::npos);
+}
+
+// The example file of the README is one the store writes: it loads as it stands, and the
+// store writes the same text back.
+TEST(SettingsStoreTest, TheReadmesExampleIsWhatTheStoreWrites) {
+    const fs::path readme = fs::path(__FILE__).parent_path().parent_path().parent_path() / "README.md";
+    std::ifstream in(readme);
+    ASSERT_TRUE(in) << readme;
+    std::string example;
+    bool inExample = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "    varnholt2-settings 1") inExample = true;
+        if (!inExample) continue;
+        if (line.rfind("    ", 0) != 0) break;
+        example += line.substr(4) + "\n";
+    }
+    ASSERT_FALSE(example.empty());
+    TempFolder dir;
+    TempFolder::write(dir.file("settings.txt"), example);
+    SettingsStore s("settings.txt");
+    ASSERT_TRUE(s.open(dir.path()));
+    EXPECT_EQ(s.loadState(), SettingsStore::LoadState::Loaded);
+    EXPECT_EQ(s.getStringForKey("name"), "Player One");
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt")), example);
 }
 
 TEST(SettingsStoreTest, MissingKeysAndOtherTypesReadAsDefaults) {
