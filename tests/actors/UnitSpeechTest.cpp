@@ -84,7 +84,6 @@ TEST_F(UnitSpeechTest, AUnitThatMayNotSpeakNowSaysNothing) {
         {"silent kind", [this, &lane] { return enemy(&lane, LangType::English, UnitKind::Moai); }},
         {"no quote", [this, &lane] { return enemy(&lane, LangType::English, UnitKind::Xenox); }},
         {"muted", with([](UnitSprite* u) { u->isMuted = true; })},
-        {"bars off", with([](UnitSprite* u) { u->isBarOff = true; })},
         {"face cut", with([](UnitSprite* u) { u->isFaceCut = true; })},
         {"stone", with([](UnitSprite* u) { u->curActState = UnitActState::Stone; })},
         {"leaving", with([](UnitSprite* u) { u->curActState = UnitActState::Leaving; })},
@@ -95,8 +94,10 @@ TEST_F(UnitSpeechTest, AUnitThatMayNotSpeakNowSaysNothing) {
         for (int i = 0; i < 20; ++i) u->run_Saying();
         EXPECT_FALSE(said(u)) << c.what;
     }
-    // The same unit speaks in a running lane battle and on a menu screen.
-    for (UnitSprite* u : {enemy(&lane), unit(UnitKind::OldBarbarian, BtType::DisplayOnly)}) {
+    // The same unit speaks in a running lane battle, on a menu screen, and with its bars off.
+    UnitSprite* barsOff = enemy(&lane);
+    barsOff->isBarOff = true;
+    for (UnitSprite* u : {enemy(&lane), unit(UnitKind::OldBarbarian, BtType::DisplayOnly), barsOff}) {
         u->run_Saying();
         EXPECT_TRUE(said(u));
     }
