@@ -26,6 +26,10 @@ public:
     virtual eng::RefVector<UnitSprite>& getEnemyUnitArray() = 0;
     // The grid tile at column pX, row pY; null outside the grid or where it has no tile.
     virtual FieldTile* returnTileWith_pXpY(int32_t pX, int32_t pY) const = 0;
+    // The first distance i in minRange..maxRange (maxRange 9 in a duel) at which a living
+    // opponent stands on the tile's row, looking ahead for the side (rightwards for the
+    // player's units); maxRange when there is none.
+    virtual int32_t returnRangeX_Min(int32_t minRange, int32_t maxRange, bool isParty, const FieldTile* tile) const = 0;
     // True while the player is placing a unit from a selected summon icon.
     virtual bool isPlacingUnit() const = 0;
     // The unit leaves the field: its tile is freed and it is marked dead; the battle takes it
