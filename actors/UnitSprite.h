@@ -141,7 +141,8 @@ public:
     // Duels: a successful avoid grows the attack multiplier and readies the next turn at once, a
     // failed one resets the multiplier; either shows its mark.
     void runAvoidResultLogic(bool success);
-    // Resets the attack multiplier to 1.0, or grows it by mul_AttGrowth.
+    // Resets the attack multiplier to 1.0, or grows it by mul_AttGrowth while an attack at the
+    // grown multiplier still fits in 32 bits.
     void adjCurMulAtt(bool reset);
     // Every opposing unit forgets this unit as its target and attacker, and every projectile
     // forgets it as hit.
