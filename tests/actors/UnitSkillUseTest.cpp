@@ -449,4 +449,23 @@ TEST_F(UnitSkillUseTest, ThePeersSkillMessageStartsAUseOnceAnInterval) {
     EXPECT_EQ(twin->curActState, UnitActState::Ready);
 }
 
+// A duel's attack multiplier doubles with each successful avoid until an attack at the next
+// doubling would no longer fit in 32 bits; a reset brings it back to 1.
+TEST_F(UnitSkillUseTest, TheDuelAttackMultiplierStopsBeforeAnAttackOverflows) {
+    struct Case {
+        int32_t att;
+        float cap;
+    };
+    for (const Case& c : {Case{1000000000, 2.0f}, Case{1000, 2097152.0f}, Case{0, 1073741824.0f}}) {
+        SCOPED_TRACE(c.att);
+        UnitSprite* u = unit(UnitKind::OldBarbarian, BtType::Duel);
+        u->att = c.att;
+        u->mul_AttGrowth = 2.0f;
+        for (int i = 0; i < 200; ++i) u->adjCurMulAtt(false);
+        EXPECT_FLOAT_EQ(u->curMulAtt, c.cap);
+        u->adjCurMulAtt(true);
+        EXPECT_FLOAT_EQ(u->curMulAtt, 1.0f);
+    }
+}
+
 }  // namespace
