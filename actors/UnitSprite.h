@@ -19,7 +19,7 @@ class Sprite;
 }  // namespace eng
 class BattleField;
 class DialogWindow;
-class TileSprite;
+class FieldTile;
 
 // One unit: a fighter of a lane battle, a duel or the party mini-game, a picture of a unit
 // on a screen, or a display-only read of a kind's roster values. It is a card (its stats
@@ -150,7 +150,7 @@ public:
     UnitSprite* lastAttacker = nullptr;  // not owned
     eng::RefVector<UnitSprite> prisonUnitArr;  // units held by the jail skill
     float lastDamMul = 0.0f;  // multiplier of the last hit taken, shown by the hit effects
-    TileSprite* curTile = nullptr;  // not owned
+    FieldTile* curTile = nullptr;  // not owned
     eng::Vec2 pos_Home;
     eng::Vec2 pos_Avoid;
     eng::Vec2 pos_Dst;
