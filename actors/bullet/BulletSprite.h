@@ -45,7 +45,7 @@ public:
     // The frame step: tile tracking, the hit search, the closing fade and the straight step.
     void doAction(float dt, eng::Vec2 target);
     // Whether the projectile touches the unit now (row, then distance or hit box).
-    bool isAbleAttackTarget(const UnitSprite* unit) const;
+    bool isAbleAttackTarget(UnitSprite* unit);
     // One hit on one unit, with the element multiplier; a giga slash splits here.
     void attackUnit(UnitSprite* unit, StainStatus status, bool isInstantKill);
     // The blast over damTileArr around the tile.
@@ -61,7 +61,7 @@ public:
     void disappearByDying();
     void changeToDie();
     // Forgets a unit that leaves the field.
-    void removeFromHitList(UnitSprite* unit) { hitUnitArr.eraseObject(unit); }
+    void removeFromHitList(UnitSprite* unit);
 
     // The units hittable by this projectile: the enemy list for the player's side.
     eng::RefVector<UnitSprite>& targetUnits() const;
@@ -98,7 +98,7 @@ public:
 
 private:
     BulletSprite() = default;
-    ~BulletSprite() override = default;
+    ~BulletSprite() override;
     bool initBullet(BattleField* layer, BulletKind kind, UnitTier tier, bool isParty, FieldTile* tile,
                     eng::Vec2 pos, int32_t rangeX);
     eng::Vec2 computeDestination() const;

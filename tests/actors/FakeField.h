@@ -114,4 +114,10 @@ public:
     std::vector<ItemSprite*> collected;  // in the order they were collected; not owned
 };
 
-inline void FakeField::getDropItem(ItemSprite* item) { collected.push_back(item); }
+// Collects as the battle does: the item is used, and leaves the field when it is used up.
+inline void FakeField::getDropItem(ItemSprite* item) {
+    collected.push_back(item);
+    if (!item->useEffect()) return;
+    if (item->getParent()) item->removeFromParent();
+    drops.eraseObject(item);
+}
