@@ -42,11 +42,11 @@ public:
 
     // --- BattleField -----------------------------------------------------------------------
     float getCurBatSpdMulti() const override { return speed; }
-    bool isVSMode() const override { return vs; }
+    bool isVersusBattle() const override { return vs; }
     bool isUnitIdInUse(int32_t theID) const override {
         return takenIds.count(theID) > 0 || (allIdsBut > 0 && theID != allIdsBut);
     }
-    bool isBattleEnded() const override { return ended; }
+    bool hasBattleEnded() const override { return ended; }
     int32_t getCntUnitsOnField() const override { return unitsOnField; }
 
     // --- FieldUnits ------------------------------------------------------------------------
