@@ -32,7 +32,7 @@ void UnitSprite::addSayingWin() {
 }
 
 bool UnitSprite::isQuietNow() const {
-    if (battleLayer && battleLayer->isBattleEnded()) return true;
+    if (battleLayer && battleLayer->hasBattleEnded()) return true;
     return btType == BtType::Duel || isMuted || isFaceCut;
 }
 
@@ -54,7 +54,7 @@ void UnitSprite::run_Saying() {
 }
 
 void UnitSprite::trySuicideOfJail() {
-    if (!battleLayer || battleLayer->isVSMode() || isParty || skType != UnitSkType::Jail ||
+    if (!battleLayer || battleLayer->isVersusBattle() || isParty || skType != UnitSkType::Jail ||
         curActState == UnitActState::Leaving) {
         return;
     }

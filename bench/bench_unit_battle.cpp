@@ -69,18 +69,14 @@ public:
 private:
     // A unit that stands the whole run: it walks, fights and flinches but never falls.
     void place(bool isParty, int32_t column, int32_t row, int i) {
-        UnitSprite* u = UnitSprite::create(false, nullptr, 1 + i % 10, LangType::English, BtType::Lane, &field_, 0,
-                                           kKinds[i % std::size(kKinds)], 0, 0, isParty, false, false);
-        u->fadeToFull(0);
+        UnitSprite* u = field_.placeUnit(UnitSprite::create(false, nullptr, 1 + i % 10, LangType::English, BtType::Lane,
+                                                            &field_, 0, kKinds[i % std::size(kKinds)], 0, 0, isParty,
+                                                            false, false),
+                                         column, row);
         u->maxHP = u->curHP = 1000000000;
         u->range_Att = (i * 7) % 30;
-        u->lineY = row;
-        u->curTile = field_.returnTileWith_pXpY(column, row);
-        u->setPosition(u->curTile->getPosition());
         const float edge = field_.returnTileWith_pXpY(isParty ? 8 : 0, row)->getPositionX();
         u->pos_Walk = eng::Vec2(edge + (isParty ? 80.0f : -80.0f), u->getPositionY());
-        field_.layer->addChild(u, 1);
-        (isParty ? field_.mine : field_.enemies).pushBack(u);
     }
 
     eng::HeadlessBackend& backend_;

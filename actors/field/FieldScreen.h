@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "content/enums/BattleModes.h"
+#include "content/enums/BtType.h"
 #include "engine/Color3B.h"
 #include "engine/Vec2.h"
 

@@ -71,7 +71,9 @@ TEST_F(UnitLaneTest, TheTileFollowsTheWalkerAndEnemiesFailTheHoldLine) {
         const float before = enemy->curTile->getPositionX();
         const int32_t column = enemy->curTile->pX;
         laneFrame();
-        if (enemy->curTile->pX != column) EXPECT_LT(enemy->getPositionX(), before - 40.0f * kScale);
+        if (enemy->curTile->pX != column) {
+            EXPECT_LT(enemy->getPositionX(), before - 40.0f * kScale);
+        }
     }
     EXPECT_EQ(enemy->curTile->pX, 4);
     EXPECT_EQ(field.holdLineFails, 1);
@@ -150,7 +152,9 @@ TEST_F(UnitLaneTest, APlayersUnitAtItsRowEndRefundsDoubleItsCost) {
         EXPECT_EQ(f.versusWins, c.wins);
         EXPECT_TRUE(f.rivalPorts.empty());
         ASSERT_EQ(f.wallHits.size(), c.versus ? 1u : 0u);
-        if (c.versus) EXPECT_EQ(f.wallHits[0].x, 960.0f) << "at the screen's right edge";
+        if (c.versus) {
+            EXPECT_EQ(f.wallHits[0].x, 960.0f) << "at the screen's right edge";
+        }
         if (c.refund) {
             ASSERT_EQ(f.bpItems.size(), 1u);
             EXPECT_TRUE(f.bpItems[0].isMine);

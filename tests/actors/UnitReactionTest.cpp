@@ -104,7 +104,9 @@ TEST_F(UnitReactionTest, AFallenUnitGoesDownAndLeaves) {
         EXPECT_TRUE(farmer->is_Died);
         EXPECT_EQ(field.exited.size(), 1u);
         ASSERT_EQ(field.missions.size(), isParty ? 0u : 1u);
-        if (!isParty) EXPECT_EQ(field.missions[0].type, Ach_MiType::BroughtDown);
+        if (!isParty) {
+            EXPECT_EQ(field.missions[0].type, Ach_MiType::BroughtDown);
+        }
     }
 }
 
@@ -256,8 +258,6 @@ TEST_F(UnitReactionTest, AJailHitWhileHoldingATargetActsAgain) {
 TEST_F(UnitReactionTest, ARevivedEnemyIsNewAgain) {
     for (const int32_t level : {1, 6}) {
         field.recycledLevel = level;
-        UnitSprite* fresh = UnitSprite::create(true, nullptr, level, LangType::English, BtType::Lane, nullptr, 0,
-                                               UnitKind::Werewolf, 0, 0, false, false, false);
         UnitSprite* u = UnitSprite::create(false, nullptr, 9, LangType::English, BtType::Lane, &field, 0,
                                            UnitKind::Werewolf, 0, 0, false, false, false);
         u->fadeToFull(0);
@@ -276,6 +276,9 @@ TEST_F(UnitReactionTest, ARevivedEnemyIsNewAgain) {
         ASSERT_FALSE(field.enemies.contains(u)) << "the battle takes the fallen enemy off";
         eng::LogCapture log;
         u->recoverStatFromDeath();
+        // A roster read lives until the frame ends: read it within this frame.
+        const UnitSprite* fresh = UnitSprite::create(true, nullptr, level, LangType::English, BtType::Lane, nullptr, 0,
+                                                     UnitKind::Werewolf, 0, 0, false, false, false);
         EXPECT_TRUE(log.contains("죽었던 적을 세탁해서 다시 대기 상태로 복구 - 종류:19"));
         EXPECT_EQ(u->unitLevel, level);
         EXPECT_EQ(u->maxHP, fresh->maxHP);
