@@ -1,5 +1,6 @@
 // Layer: app. Laying out and typing a 400-character marked-up text: the node-free
 // layout and schedule, and a text window on a headless stage that makes its labels.
+// Then long plain texts laid out wrapped and on one line through the labels' measure.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "app/DialogPlaybackView.h"
 #include "app/DialogWindow.h"
 #include "app/FixedFontMetrics.h"
+#include "app/LabelFontMetrics.h"
 #include "app/TextLayout.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -156,5 +158,37 @@ void BM_DialogWindowTypingFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DialogWindowTypingFrame);
+
+// English words of two to nine letters, single spaces: a long help or story page.
+std::string plainWords(std::size_t characters) {
+    static const char* const kWords[] = {"the", "holy", "element", "attack", "to", "undead", "damage", "increases"};
+    std::string text;
+    for (std::size_t i = 0; text.size() < characters; ++i) {
+        if (!text.empty()) text += ' ';
+        text += kWords[i % 8];
+    }
+    text.resize(characters);
+    return text;
+}
+
+// A long text through the text windows' own measure; `wrapped` lays it in a 1,000-point
+// box, else in a box wide enough for one line.
+void layoutLongText(benchmark::State& state, bool wrapped) {
+    const ScreenMetrics metrics = ScreenMetrics::fromVisibleSize({1920, 1080});
+    TextLayoutSettings settings = TextLayout::settingsFor(DialPreset::forType(1, metrics), metrics);
+    const std::string text = plainWords(static_cast<std::size_t>(state.range(0)));
+    settings.boxSize = {wrapped ? 1000.0f : 1e9f, 1e9f};
+    for (auto _ : state) {
+        TextLayoutResult r = TextLayout::layout(text, settings, LabelFontMetrics::shared());
+        benchmark::DoNotOptimize(r.glyphs.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_LayoutLongTextWrapped(benchmark::State& state) { layoutLongText(state, true); }
+BENCHMARK(BM_LayoutLongTextWrapped)->ArgName("characters")->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutLongTextOneLine(benchmark::State& state) { layoutLongText(state, false); }
+BENCHMARK(BM_LayoutLongTextOneLine)->ArgName("characters")->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
