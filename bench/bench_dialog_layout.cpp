@@ -54,6 +54,18 @@ std::string markedUpText() {
     return text;
 }
 
+// English words of two to nine letters, single spaces: a long help or story page.
+std::string plainWords(std::size_t characters) {
+    static const char* const kWords[] = {"the", "holy", "element", "attack", "to", "undead", "damage", "increases"};
+    std::string text;
+    for (std::size_t i = 0; text.size() < characters; ++i) {
+        if (!text.empty()) text += ' ';
+        text += kWords[i % 8];
+    }
+    text.resize(characters);
+    return text;
+}
+
 void BM_LayoutMarkedUpText(benchmark::State& state) {
     const ScreenMetrics metrics = ScreenMetrics::fromVisibleSize({1920, 1080});
     const DialPreset preset = DialPreset::forType(1, metrics);
@@ -145,6 +157,23 @@ void BM_DialogWindowRunTxtAndType(benchmark::State& state) {
 }
 BENCHMARK(BM_DialogWindowRunTxtAndType);
 
+// A long text replaced by itself in a window that shows it at once: the old glyphs go,
+// the new ones are made.
+void BM_DialogWindowReplaceLongText(benchmark::State& state) {
+    WindowStage stage;
+    DialogWindow* window = stage.window();
+    window->setEnv(4);
+    window->setBoxSize({1500, 1e9f});
+    const std::string text = plainWords(static_cast<std::size_t>(state.range(0)));
+    window->runTxt(text);
+    for (auto _ : state) {
+        window->runTxt(text);
+        eng::AutoreleasePool::instance().drain();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DialogWindowReplaceLongText)->ArgName("characters")->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
 // One frame of the stage while the window types (timer, fades, drawing).
 void BM_DialogWindowTypingFrame(benchmark::State& state) {
     WindowStage stage;
@@ -158,18 +187,6 @@ void BM_DialogWindowTypingFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DialogWindowTypingFrame);
-
-// English words of two to nine letters, single spaces: a long help or story page.
-std::string plainWords(std::size_t characters) {
-    static const char* const kWords[] = {"the", "holy", "element", "attack", "to", "undead", "damage", "increases"};
-    std::string text;
-    for (std::size_t i = 0; text.size() < characters; ++i) {
-        if (!text.empty()) text += ' ';
-        text += kWords[i % 8];
-    }
-    text.resize(characters);
-    return text;
-}
 
 // A long text through the text windows' own measure; `wrapped` lays it in a 1,000-point
 // box, else in a box wide enough for one line.

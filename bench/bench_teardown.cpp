@@ -131,4 +131,29 @@ void BM_RemoveChildrenOneByOne(benchmark::State& state) {
 }
 BENCHMARK(BM_RemoveChildrenOneByOne)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The same children removed together.
+void BM_RemoveChildrenInOnePass(benchmark::State& state) {
+    Director::getInstance()->reset();
+    const int count = static_cast<int>(state.range(0));
+    Node* parent = Node::create();
+    parent->retain();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<Node*> children;
+        for (int i = 0; i < count; ++i) {
+            Node* child = Node::create();
+            parent->addChild(child);
+            children.push_back(child);
+        }
+        state.ResumeTiming();
+        parent->removeChildren(children);
+        state.PauseTiming();
+        AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+    }
+    parent->release();
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_RemoveChildrenInOnePass)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

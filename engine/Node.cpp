@@ -138,19 +138,36 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
+void Node::removeChildren(std::span<Node* const> children, bool cleanup) {
+    std::vector<Node*> taken;
+    taken.reserve(children.size());
+    for (Node* child : children) {
+        if (!child || child->parent_ != this || child->leavingParent_) continue;
+        child->leavingParent_ = true;
+        taken.push_back(child);
+    }
+    if (taken.empty()) return;
+    std::erase_if(children_, [](const Node* child) { return child->leavingParent_; });
+    for (Node* child : taken) child->leavingParent_ = false;
+    for (Node* child : taken) releaseRemovedChild(child, cleanup);
+}
+
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> old;
     old.swap(children_);
     childrenDirty_ = false;
-    for (Node* child : old) {
-        if (child->running_) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) child->cleanup();
-        child->parent_ = nullptr;
-        child->release();
+    for (Node* child : old) releaseRemovedChild(child, cleanup);
+}
+
+// The child is already out of the list; it leaves the stage and the parent's reference goes.
+void Node::releaseRemovedChild(Node* child, bool cleanup) {
+    if (child->running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
     }
+    if (cleanup) child->cleanup();
+    child->parent_ = nullptr;
+    child->release();
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
+    // Removes the listed children in one pass (entries that are not children are skipped):
+    // they leave the child list first, then each leaves the stage, as in removeAllChildren.
+    virtual void removeChildren(std::span<Node* const> children, bool cleanup = true);
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
@@ -221,9 +225,12 @@ private:
     Color3B parentDisplayedColor() const;
     void detachListeners();
 
+    void releaseRemovedChild(Node* child, bool cleanup);
+
     Node* parent_ = nullptr;  // non-owning; the parent clears it when it lets go
     mutable std::vector<Node*> children_;  // one reference each
     mutable bool childrenDirty_ = false;
+    bool leavingParent_ = false;  // picked by removeChildren, not yet out of the child list
     int localZOrder_ = 0;
     uint64_t arrival_ = 0;
     int tag_ = kInvalidTag;
