@@ -5,11 +5,17 @@ namespace eng {
 namespace {
 const FixedTextMetrics kFixed;
 const TextMetrics* installed = &kFixed;
+uint64_t installs = 0;
 }  // namespace
 
 const TextMetrics& TextMetrics::current() { return *installed; }
 
-void TextMetrics::install(const TextMetrics* metrics) { installed = metrics ? metrics : &kFixed; }
+void TextMetrics::install(const TextMetrics* metrics) {
+    installed = metrics ? metrics : &kFixed;
+    ++installs;
+}
+
+uint64_t TextMetrics::installCount() { return installs; }
 
 float TextMetrics::runWidth(float widthSum, std::size_t, const std::string&, float) const { return widthSum; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/Utf8.h"
@@ -23,6 +24,8 @@ public:
     static const TextMetrics& current();
     // Null goes back to the fixed measure. The metrics must outlive their installation.
     static void install(const TextMetrics* metrics);
+    // Goes up with every install, so caches of measures know when theirs are stale.
+    static uint64_t installCount();
 };
 
 // The fixed measure.
