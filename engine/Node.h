@@ -204,6 +204,9 @@ public:
     void addEventListener(EventListener* listener);
     void removeEventListener(EventListener* listener);
     const RefVector<EventListener>& getEventListeners() const { return listeners_; }
+    // Goes up whenever any node gains or loses a child or a listener, a child changes its
+    // z, or a node goes away: the input dispatcher rebuilds its listener order then.
+    static uint64_t graphRevision() { return graphRevision_; }
 
 private:
     template <class M>
@@ -226,6 +229,9 @@ private:
     void detachListeners();
 
     void releaseRemovedChild(Node* child, bool cleanup);
+    static void graphChanged() { ++graphRevision_; }
+
+    static inline uint64_t graphRevision_ = 0;
 
     Node* parent_ = nullptr;  // non-owning; the parent clears it when it lets go
     mutable std::vector<Node*> children_;  // one reference each
