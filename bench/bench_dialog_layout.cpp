@@ -13,6 +13,7 @@
 #include "app/FixedFontMetrics.h"
 #include "app/LabelFontMetrics.h"
 #include "app/TextLayout.h"
+#include "bench/SampleText.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -51,18 +52,6 @@ std::string markedUpText() {
         else if (c == ']') inTag = false;
         else if (!inTag) ++drawn;
     }
-    return text;
-}
-
-// English words of two to nine letters, single spaces: a long help or story page.
-std::string plainWords(std::size_t characters) {
-    static const char* const kWords[] = {"the", "holy", "element", "attack", "to", "undead", "damage", "increases"};
-    std::string text;
-    for (std::size_t i = 0; text.size() < characters; ++i) {
-        if (!text.empty()) text += ' ';
-        text += kWords[i % 8];
-    }
-    text.resize(characters);
     return text;
 }
 
@@ -164,7 +153,7 @@ void BM_DialogWindowReplaceLongText(benchmark::State& state) {
     DialogWindow* window = stage.window();
     window->setEnv(4);
     window->setBoxSize({1500, 1e9f});
-    const std::string text = plainWords(static_cast<std::size_t>(state.range(0)));
+    const std::string text = sampleWords(static_cast<std::size_t>(state.range(0)));
     window->runTxt(text);
     for (auto _ : state) {
         window->runTxt(text);
@@ -193,7 +182,7 @@ BENCHMARK(BM_DialogWindowTypingFrame);
 void layoutLongText(benchmark::State& state, bool wrapped) {
     const ScreenMetrics metrics = ScreenMetrics::fromVisibleSize({1920, 1080});
     TextLayoutSettings settings = TextLayout::settingsFor(DialPreset::forType(1, metrics), metrics);
-    const std::string text = plainWords(static_cast<std::size_t>(state.range(0)));
+    const std::string text = sampleWords(static_cast<std::size_t>(state.range(0)));
     settings.boxSize = {wrapped ? 1000.0f : 1e9f, 1e9f};
     for (auto _ : state) {
         TextLayoutResult r = TextLayout::layout(text, settings, LabelFontMetrics::shared());

@@ -106,8 +106,8 @@ void BM_NodesRemoveThemselves(benchmark::State& state) {
 }
 BENCHMARK(BM_NodesRemoveThemselves)->ArgName("nodes")->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-// Children of one parent removed one by one, first to last.
-void BM_RemoveChildrenOneByOne(benchmark::State& state) {
+// Children of one parent removed one by one, first to last, or all in one pass.
+void removeChildren(benchmark::State& state, bool together) {
     Director::getInstance()->reset();
     const int count = static_cast<int>(state.range(0));
     Node* parent = Node::create();
@@ -121,7 +121,11 @@ void BM_RemoveChildrenOneByOne(benchmark::State& state) {
             children.push_back(child);
         }
         state.ResumeTiming();
-        for (Node* child : children) parent->removeChild(child);
+        if (together) {
+            parent->removeChildren(children);
+        } else {
+            for (Node* child : children) parent->removeChild(child);
+        }
         state.PauseTiming();
         AutoreleasePool::instance().drain();
         state.ResumeTiming();
@@ -129,31 +133,11 @@ void BM_RemoveChildrenOneByOne(benchmark::State& state) {
     parent->release();
     state.SetItemsProcessed(state.iterations() * count);
 }
+
+void BM_RemoveChildrenOneByOne(benchmark::State& state) { removeChildren(state, false); }
 BENCHMARK(BM_RemoveChildrenOneByOne)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The same children removed together.
-void BM_RemoveChildrenInOnePass(benchmark::State& state) {
-    Director::getInstance()->reset();
-    const int count = static_cast<int>(state.range(0));
-    Node* parent = Node::create();
-    parent->retain();
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<Node*> children;
-        for (int i = 0; i < count; ++i) {
-            Node* child = Node::create();
-            parent->addChild(child);
-            children.push_back(child);
-        }
-        state.ResumeTiming();
-        parent->removeChildren(children);
-        state.PauseTiming();
-        AutoreleasePool::instance().drain();
-        state.ResumeTiming();
-    }
-    parent->release();
-    state.SetItemsProcessed(state.iterations() * count);
-}
+void BM_RemoveChildrenInOnePass(benchmark::State& state) { removeChildren(state, true); }
 BENCHMARK(BM_RemoveChildrenInOnePass)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

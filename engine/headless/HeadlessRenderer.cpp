@@ -102,26 +102,10 @@ void HeadlessRenderer::popClip() { add(Kind::ClipPop, AffineTransform(), Rect(),
 HeadlessRenderer::DrawRecord HeadlessRenderer::expand(const Draw& d) const {
     auto text = [this](uint32_t index) { return index == kNoText ? std::string() : last_.texts[index]; };
     DrawRecord r;
+    static_cast<DrawFields&>(r) = d;
     r.kind = kKindNames[static_cast<std::size_t>(d.kind)];
-    r.world = d.world;
-    r.rect = d.rect;
-    r.color = d.color;
     r.text = text(d.text);
-    r.source = d.source;
-    r.sourceRotated = d.sourceRotated;
-    r.blend = d.blend;
-    r.flipX = d.flipX;
-    r.flipY = d.flipY;
-    r.textureStandIn = d.textureStandIn;
-    r.from = d.from;
-    r.to = d.to;
-    r.lineWidth = d.lineWidth;
     r.fontName = text(d.fontName);
-    r.fontSize = d.fontSize;
-    r.hAlign = d.hAlign;
-    r.vAlign = d.vAlign;
-    r.outlineColor = d.outlineColor;
-    r.outlineWidth = d.outlineWidth;
     return r;
 }
 

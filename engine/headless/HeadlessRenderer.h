@@ -14,13 +14,12 @@ namespace eng {
 // their strings are built when the last frame is read.
 class HeadlessRenderer final : public Renderer {
 public:
-    // One primitive. Fields a primitive does not use keep their defaults.
-    struct DrawRecord {
-        std::string kind;  // "fillRect", "quad", "line", "text", "standIn", "skeletonStandIn", "clipPush", "clipPop"
+    // What a primitive draws, without its texts. Fields a primitive does not use keep
+    // their defaults.
+    struct DrawFields {
         AffineTransform world;
         Rect rect;      // destination rect, text box, stand-in rect or clip rect
         Color4B color;  // fill, tint or text colour
-        std::string text;  // text of a run, caption of a stand-in, texture name of a quad
         // quad
         Rect source;
         bool sourceRotated = false;
@@ -33,12 +32,17 @@ public:
         Vec2 to;
         float lineWidth = 0.0f;
         // text
-        std::string fontName;
         float fontSize = 0.0f;
         TextHAlignment hAlign = TextHAlignment::Left;
         TextVAlignment vAlign = TextVAlignment::Top;
         Color4B outlineColor;
         float outlineWidth = 0.0f;
+    };
+    // One primitive.
+    struct DrawRecord : DrawFields {
+        std::string kind;  // "fillRect", "quad", "line", "text", "standIn", "skeletonStandIn", "clipPush", "clipPop"
+        std::string text;  // text of a run, caption of a stand-in, texture name of a quad
+        std::string fontName;
     };
 
     void beginFrame(const Size& visibleSize) override;
@@ -67,27 +71,10 @@ private:
     enum class Kind : uint8_t { FillRect, Quad, Line, Text, StandIn, SkeletonStandIn, ClipPush, ClipPop };
     static constexpr uint32_t kNoText = UINT32_MAX;
     // A DrawRecord with its strings as indexes into the frame's texts.
-    struct Draw {
+    struct Draw : DrawFields {
         Kind kind;
-        AffineTransform world;
-        Rect rect;
-        Color4B color;
         uint32_t text = kNoText;
-        Rect source;
-        bool sourceRotated = false;
-        BlendFunc blend;
-        bool flipX = false;
-        bool flipY = false;
-        bool textureStandIn = false;
-        Vec2 from;
-        Vec2 to;
-        float lineWidth = 0.0f;
         uint32_t fontName = kNoText;
-        float fontSize = 0.0f;
-        TextHAlignment hAlign = TextHAlignment::Left;
-        TextVAlignment vAlign = TextVAlignment::Top;
-        Color4B outlineColor;
-        float outlineWidth = 0.0f;
     };
     struct Frame {
         std::vector<Draw> draws;
