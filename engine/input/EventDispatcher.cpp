@@ -82,8 +82,9 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener) return;
     if (Node* node = listener->getSceneGraphNode()) {
         node->removeEventListener(listener);
-    } else if (fixed_.eraseObject(listener)) {
-        listener->setFixedPriority(0);
+    } else if (fixed_.contains(listener)) {
+        listener->setFixedPriority(0);  // before the list lets go, which may free the listener
+        fixed_.eraseObject(listener);
         order_.valid = false;
     }
 }

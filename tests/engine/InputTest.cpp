@@ -152,8 +152,10 @@ TEST_F(InputTest, EachTouchFollowsTheScreenAsItChanges) {
     EXPECT_EQ(tapOrder(), (Journal{"b began"}));
 
     // A listener that comes during a touch answers from the next one on.
+    bool lateAdded = false;
     b->onBegan = [&] {
-        if (!a->getParent()) return;
+        if (lateAdded) return;
+        lateAdded = true;
         a->removeFromParent();
         scene->addChild(JournalLayer::create("late", &j, false, false), 3);
     };
