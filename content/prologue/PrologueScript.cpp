@@ -66,9 +66,9 @@ constexpr PrologueStep kSteps[] = {
       "私は神々の使い、ガブリエルです。",
       "I am Gabriel, a messenger of the gods."}},
     {kKeepPreset, kNoBackground, kNoCut, CutSide::None,  // 13
-     {"[y]<Varnholt>[/]는 신들의 대전입니다. 신들은 저마다 대표를 골라 세상을 걸고 싸우게 하지요.",
-      "[y]<Varnholt>[/]とは神々の大戦です。神々はそれぞれ代表を選び、世界をかけて戦わせるのです。",
-      "[y]<Varnholt>[/] is the great war of the gods. Each god chooses champions and sends them out to fight for the world."}},
+     {"[y]<Varnholt>[/]는 신들의 대전입니다. 신들은 저마다 대표를 보내 세상을 걸고 싸우게 하지요.",
+      "[y]<Varnholt>[/]とは神々の大戦です。神々はそれぞれ代表を送り、世界をかけて戦わせるのです。",
+      "[y]<Varnholt>[/] is the gods' great war. Each god sends champions to fight for the world."}},
     {kKeepPreset, kNoBackground, kNoCut, CutSide::None,  // 14
      {"승리한 대표의 신이 앞으로 천 년 동안 세상을 다스립니다.",
       "勝った代表の神が、これから千年の間世界を治めるのです。",
@@ -114,9 +114,9 @@ constexpr PrologueStep kSteps[] = {
       "あなたの畑が一番端にあるんです。",
       "Yours is the one at the end."}},
     {kKeepPreset, kNoBackground, kNoCut, CutSide::None,  // 25
-     {"게다가 다른 대표들은 기사, 궁수, 심지어 용이에요. 신들은 뭔가... 다른 사람을 원했답니다.",
-      "それに、ほかの代表は騎士や弓使い、竜までいます。神々は何か…違う人を求めたのです。",
-      "Besides, the other champions are knights, archers, even dragons. The gods wanted someone... different."}},
+     {"다른 대표들은 기사, 궁수, 심지어 용이에요. 신들은 뭔가... 다른 사람을 원했답니다.",
+      "ほかの代表は騎士や弓使い、竜までいます。神々は何か…違う人を求めたのです。",
+      "The other champions are knights, archers, even dragons. The gods wanted someone... different."}},
     {kKeepPreset, kNoBackground, kNoCut, CutSide::None,  // 26
      {"아무도 예상하지 못할 사람을요.",
       "誰も予想しない人を。",
@@ -146,9 +146,9 @@ constexpr PrologueStep kSteps[] = {
       "仲間? 僕が知ってるのは近所の人とジャガイモだけですよ。",
       "Allies? I only know my neighbours and my potatoes."}},
     {kKeepPreset, kNoBackground, kNoCut, CutSide::Left,  // 33
-     {"아군을 부르려면 군대의 힘인 [g]BP[/]가 필요해요. BP는 시간이 지나거나 당신이 빵을 구우면 늘어나요.",
-      "仲間を呼ぶには、軍の力である[g]BP[/]が要ります。BPは時間がたつか、あなたがパンを焼くと増えます。",
-      "Calling an ally costs [g]BP[/], the strength of your army. It grows with time and with the bread you bake."}},
+     {"아군을 부르려면 [g]BP[/]가 필요해요. BP는 시간이 지나거나 당신이 빵을 구우면 늘어나요.",
+      "仲間を呼ぶには[g]BP[/]が要ります。BPは時間がたつか、あなたがパンを焼くと増えます。",
+      "Calling an ally costs [g]BP[/]. It grows with time and with the bread you bake."}},
     {kKeepPreset, kNoBackground, kNoCut, CutSide::Right,  // 34
      {"빵이요? 드디어 제가 할 수 있는 게 나왔네요.",
       "パン? やっと僕にできることが出てきた。",
