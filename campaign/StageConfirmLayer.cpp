@@ -58,13 +58,18 @@ void StageConfirmLayer::addUI() {
     const float s = getScreenScale();
     const eng::Vec2 c = getMetrics().centre();
 
-    titleDial = DialogWindow::create();
-    titleDial->setEnv(2);
+    // The title and the caption: centred one-line windows of preset 2.
+    auto centredLine = [&](eng::Vec2 origin) {
+        DialogWindow* window = DialogWindow::create();
+        window->setEnv(2);
+        window->setAlignment(AlignCentre);
+        window->setBoxSize(eng::Size(1000 * s, 120 * s));
+        window->setTextOrigin(origin);
+        addChild(window, kZText);
+        return window;
+    };
+    titleDial = centredLine(c + eng::Vec2(-40 * s, 316 * s));
     titleDial->setFontSize(static_cast<int>(56 * s));
-    titleDial->setAlignment(AlignCentre);
-    titleDial->setBoxSize(eng::Size(1000 * s, 120 * s));
-    titleDial->setTextOrigin(c + eng::Vec2(-40 * s, 316 * s));
-    addChild(titleDial, kZText);
 
     storyDial = DialogWindow::create();
     storyDial->setEnv(3);
@@ -74,13 +79,8 @@ void StageConfirmLayer::addUI() {
     storyDial->setTextOrigin(c + eng::Vec2(-560 * s, 164 * s));
     addChild(storyDial, kZText);
 
-    enemyTitleDial = DialogWindow::create();
-    enemyTitleDial->setEnv(2);
+    enemyTitleDial = centredLine(c + eng::Vec2(-24 * s, -108 * s));
     enemyTitleDial->setTextColor(eng::Color3B(255, 255, 0));
-    enemyTitleDial->setAlignment(AlignCentre);
-    enemyTitleDial->setBoxSize(eng::Size(1000 * s, 120 * s));
-    enemyTitleDial->setTextOrigin(c + eng::Vec2(-24 * s, -108 * s));
-    addChild(enemyTitleDial, kZText);
 
     const char* folder = isWide() ? "ObbImg/UI/stageConfirm/fhd/" : "ObbImg/UI/stageConfirm/hd/";
     const float buttonScale = isWide() ? s : 2 * s;

@@ -36,7 +36,8 @@ bool StageSelectLayer::init() {
     loadGameData();
     if (endsSetUpUnderCheatWarning()) return true;
     RegionMapRules::repairRegionNineOpening(*this);
-    curRegion = RegionMapRules::checkedRegion(curRegion);
+    // The current stage names a record the map can show; anything else falls back to 0-0.
+    RegionMapRules::currentStageRecord(*this);
     addBg();
     createMainMenu();
     addSpnBtn();

@@ -72,19 +72,16 @@ protected:
         return slots;
     }
 
-    // The region map made as the main menu's Load makes it, on stage.
-    StageSelectLayer* openMap() {
+    // A new scene of the screen, made as the main menu makes it, on stage.
+    template <class Screen>
+    Screen* open() {
         finishTransition();
-        director()->replaceScene(StageSelectLayer::createScene());
+        director()->replaceScene(Screen::createScene());
         frames(1);
-        return running<StageSelectLayer>();
+        return running<Screen>();
     }
-    EventLayer* openPrologue() {
-        finishTransition();
-        director()->replaceScene(EventLayer::createScene());
-        frames(1);
-        return running<EventLayer>();
-    }
+    StageSelectLayer* openMap() { return open<StageSelectLayer>(); }
+    EventLayer* openPrologue() { return open<EventLayer>(); }
     // The screen point of a card.
     static eng::Vec2 cardAt(const StageSelectLayer* map, int stageNo) {
         const StageSprite* card = map->getStageSprArr().at(static_cast<std::size_t>(stageNo));
