@@ -114,7 +114,6 @@ void StageSelectLayer::addSpnBtn() {
             a.button->setAnchorPoint(a.anchor);
             a.button->setPosition(a.position);
             addChild(a.button, 5);
-            languageButtons.pushBack(a.button);
         }
         a.lock = eng::Sprite::create(kLockPicture);
         a.lock->setScale(s);
