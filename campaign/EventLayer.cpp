@@ -114,6 +114,7 @@ void EventLayer::endPrologue() {
         eng::log("EventLayer::endPrologue : the region map cannot be made");
         return;
     }
+    beginSceneChange();
     eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, map, eng::Color3B::BLACK));
 }
 

@@ -145,5 +145,6 @@ void StageSelectLayer::backScene() {
         return;
     }
     isEngageNextScene = 1;
+    beginSceneChange();
     eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, menu, eng::Color3B::BLACK));
 }

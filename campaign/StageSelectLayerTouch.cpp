@@ -139,6 +139,7 @@ void StageSelectLayer::removeConfirmLayer() {
 void StageSelectLayer::goToBattleReady() {
     if (isEngageNextScene) return;
     isEngageNextScene = 1;
+    beginSceneChange();
     if (confirmLayer) confirmLayer->isClosing = true;
     if (isBGMOn) getAudioEngine()->stopBackgroundMusic();
     curBtType = 1;
@@ -163,6 +164,7 @@ void StageSelectLayer::changeSceneToBattleReady() {
 void StageSelectLayer::stayAfterMissingScene() {
     eng::log("StageSelectLayer: the battle-ready screen could not be made; the map stays");
     isEngageNextScene = 0;
+    endSceneChange();
     if (confirmLayer) {
         removeConfirmLayer();
     } else {
