@@ -358,7 +358,10 @@ TEST_F(StageSelectLayerTest, RatingRequestOnlyAfterEarlyStages) {
     }
 }
 
-TEST(RegionMapRulesTest, RecordsAndRegionsAreRangeChecked) {
+// The records are engine objects: the engine fixture releases them with the process reset.
+using RegionMapRulesTest = EngineFixture;
+
+TEST_F(RegionMapRulesTest, RecordsAndRegionsAreRangeChecked) {
     eng::LogCapture log;
     PlayerState s;
     s.resetToFresh(false);
