@@ -36,7 +36,7 @@ void StageSprite::initClassData() {
     }
     dataTileArr.clear();
     for (const StageTile& tile : stageTilesOf(region, stageNo)) {
-        if (DataTile* cell = DataTile::create(tile.tileType, tile.pX, tile.pY)) dataTileArr.pushBack(cell);
+        if (DataTile* cell = DataTile::create(toInt(tile.tileType), tile.pX, tile.pY)) dataTileArr.pushBack(cell);
     }
     // The cut visits the cut kinds in their order, each over the groups Common to Boss.
     for (UnitKind kind : kCutKinds) {

@@ -10,7 +10,8 @@ struct StageValue {
     int32_t region, stageNo, value;
 };
 constexpr StageValue kTutorialTiles[] = {
-    {0, 3, TileFarm}, {0, 4, TileFarm}, {1, 5, TileFence}, {1, 6, TileFence}, {2, 5, TileFlare},
+    {0, 3, toInt(TileType::Farm)},  {0, 4, toInt(TileType::Farm)},  {1, 5, toInt(TileType::Fence)},
+    {1, 6, toInt(TileType::Fence)}, {2, 5, toInt(TileType::Flare)},
 };
 constexpr StageValue kStartBP[] = {
     {2, 9, 50}, {3, 0, 20}, {4, 0, 200}, {4, 9, 100}, {5, 1, 30}, {5, 3, 20}, {5, 7, 50},
@@ -26,10 +27,10 @@ const StageValue* findValue(const StageValue (&values)[N], int32_t region, int32
 
 TileType tileTypeOf(char letter) {
     switch (letter) {
-        case 'F': return TileFarm;
-        case 'V': return TileFlare;
-        case 'X': return TileFence;
-        default: return TileNone;
+        case 'F': return TileType::Farm;
+        case 'V': return TileType::Flare;
+        case 'X': return TileType::Fence;
+        default: return TileType::Plain;
     }
 }
 
@@ -126,7 +127,7 @@ StageDefinition stageDefinitionOf(int32_t region, int32_t stageNo) {
     takeTiming(d, row->timing ? *row->timing : regionTimingRule(*look, stageNo), row->isBoomUp);
     d.bgType = look->bgType;
     d.bgTimeCo = look->bgTimeCo;
-    if (const StageValue* tile = findValue(kTutorialTiles, region, stageNo)) d.tutorialTileType = TileType(tile->value);
+    if (const StageValue* tile = findValue(kTutorialTiles, region, stageNo)) d.tutorialTileType = static_cast<TileType>(tile->value);
     if (const StageValue* bp = findValue(kStartBP, region, stageNo)) d.startBP = bp->value;
     for (int i = 0; i < 4; ++i) {
         if (d.rewardType[i] == RewardGold) d.rewardAmt[i] = raisedGold(d.rewardAmt[i]);

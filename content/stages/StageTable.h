@@ -6,15 +6,13 @@
 
 #include "app/AppTypes.h"
 #include "app/Text3.h"
+#include "content/enums/TileType.h"
 #include "content/enums/UnitKind.h"
 #include "content/stages/StageRows.h"
 
 // The stage table's look-up: one stage's definition by region and stage number, pure (the
 // same numbers give the same definition). The random cut of the enemy groups is not part of
 // it; the stage holder draws it when it is built (cutEnemyAmount).
-
-// Special tile kinds.
-enum TileType : int32_t { TileNone = 0, TileFarm = 1, TileFlare = 2, TileFence = 3 };
 
 // Missions: 0 none, 1 protect the units placed at the start, 2 hold the line, 3 keep all
 // magic stones.
@@ -47,7 +45,7 @@ struct StageTile {
 // 2 for 2, 3 for 3, 4 for 4 and 5; any other prog logs a range error and gives level 1,
 // no reward and no mission.
 struct StageDefinition {
-    TileType tutorialTileType = TileNone;
+    TileType tutorialTileType = TileType::Plain;
     int32_t startBP = 5;
     BGType bgType = BGForest1;
     BGTimeCo bgTimeCo = BGTimeNone;

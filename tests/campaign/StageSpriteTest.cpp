@@ -151,7 +151,7 @@ TEST_F(StageSpriteTest, DefinitionTextsAndTiles) {
     owner->languageType = 0;
     const StageSprite* rock = build(3, 1, 1);
     ASSERT_EQ(rock->dataTileArr.size(), 11u);
-    EXPECT_EQ(rock->dataTileArr.at(10)->tileType, TileFlare);
+    EXPECT_EQ(rock->dataTileArr.at(10)->tileType, toInt(TileType::Flare));
     EXPECT_EQ(rock->dataTileArr.at(10)->pX, 4);
     EXPECT_EQ(rock->dataTileArr.at(10)->pY, 5);
 

@@ -142,7 +142,7 @@ TEST(StageTableTest, ExceptionListsHoldExactlyTheirStages) {
     const std::map<std::pair<int, int>, int> startBP = {{{2, 9}, 50}, {{3, 0}, 20}, {{4, 0}, 200}, {{4, 9}, 100},
                                                         {{5, 1}, 30}, {{5, 3}, 20}, {{5, 7}, 50}};
     const std::map<std::pair<int, int>, TileType> tutorial = {
-        {{0, 3}, TileFarm}, {{0, 4}, TileFarm}, {{1, 5}, TileFence}, {{1, 6}, TileFence}, {{2, 5}, TileFlare}};
+        {{0, 3}, TileType::Farm}, {{0, 4}, TileType::Farm}, {{1, 5}, TileType::Fence}, {{1, 6}, TileType::Fence}, {{2, 5}, TileType::Flare}};
     const std::set<std::pair<int, int>> noTiles = {{0, 0}, {0, 1}, {0, 2}, {2, 2}};
     int overTen = 0;
     for (int region = 0; region < kStageRegions; ++region) {
@@ -151,7 +151,7 @@ TEST(StageTableTest, ExceptionListsHoldExactlyTheirStages) {
             const StageDefinition d = stageDefinitionOf(region, stage);
             EXPECT_EQ(d.isBoomUp, boomUp.count(at) == 1) << region << "-" << stage;
             EXPECT_EQ(d.startBP, startBP.count(at) ? startBP.at(at) : 5) << region << "-" << stage;
-            EXPECT_EQ(d.tutorialTileType, tutorial.count(at) ? tutorial.at(at) : TileNone) << region << "-" << stage;
+            EXPECT_EQ(d.tutorialTileType, tutorial.count(at) ? tutorial.at(at) : TileType::Plain) << region << "-" << stage;
             const std::size_t tiles = stageTilesOf(region, stage).size();
             EXPECT_EQ(tiles == 0, noTiles.count(at) == 1) << region << "-" << stage;
             overTen += tiles > 10;
@@ -164,10 +164,10 @@ TEST(StageTableTest, TilesKeepTheirListAsGiven) {
     // Off the field and repeated cells stay in the list; the battle lays them in order.
     const std::vector<StageTile> rock = stageTilesOf(3, 1);
     ASSERT_EQ(rock.size(), 11u);
-    EXPECT_EQ(rock.front(), (StageTile{TileFarm, 3, 0}));
-    EXPECT_EQ(rock.back(), (StageTile{TileFlare, 4, 5}));
+    EXPECT_EQ(rock.front(), (StageTile{TileType::Farm, 3, 0}));
+    EXPECT_EQ(rock.back(), (StageTile{TileType::Flare, 4, 5}));
     EXPECT_EQ(stageTilesOf(4, 5), (std::vector<StageTile>{
-                                      {TileFarm, 1, 1}, {TileFarm, 3, 3}, {TileFence, 3, 1}, {TileFence, 3, 3}}));
+                                      {TileType::Farm, 1, 1}, {TileType::Farm, 3, 3}, {TileType::Fence, 3, 1}, {TileType::Fence, 3, 3}}));
     EXPECT_EQ(stageTilesOf(6, 4).size(), 20u);
     EXPECT_TRUE(stageTilesOf(10, 0).empty());
     EXPECT_TRUE(stageTilesOf(0, -1).empty());
