@@ -47,10 +47,9 @@ void UnitSprite::run_Saying() {
     trySuicideOfJail();
     if (battleLayer && isCrowdedOut(battleLayer->getCntUnitsOnField())) return;
     if (isNoSaying || curActState == UnitActState::Leaving || curActState == UnitActState::Hit) return;
-    if (str_Saying.empty()) return;
     sayingWin->setTextColor(kQuoteTextColour);
     sayingWin->setBoxColor(kQuoteBoxColour);
-    sayingWin->runTxt(str_Saying);
+    if (!str_Saying.empty()) sayingWin->runTxt(str_Saying);
 }
 
 void UnitSprite::trySuicideOfJail() {

@@ -222,6 +222,16 @@ TEST_F(UnitTargetingTest, ADuelAvoidIsJudgedByTheDistanceFromHome) {
     EXPECT_EQ(duel.attackButtonReadies, 1);
     EXPECT_GE(duel.statusRefreshes, 2) << "the widget shows each change of the controlled unit's multiplier";
     EXPECT_TRUE(u->avoidOkSpr->isVisible());
+
+    // A duel strike needs no reach and adds half a second to the striker's turn delay.
+    UnitSprite* foe = unit(UnitKind::Soldier, BtType::Duel, &duel, false);
+    foe->fadeToFull(0);
+    foe->pos_Home = foe->getPosition();
+    u->curActState = UnitActState::Ready;
+    u->targetEnemy = foe;
+    u->attackTarget();
+    EXPECT_FLOAT_EQ(u->cnt_DuelAtt, 0.5f);
+    EXPECT_LT(foe->curHP, foe->maxHP);
 }
 
 }  // namespace
