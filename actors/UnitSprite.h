@@ -335,11 +335,10 @@ public:
     float avoidDelayTime = 0.0f;  // half of it
     float curTurn = 0.0f;         // duel and party: countdown to the next turn request
     float sec_AvoidLeft = 0.0f;   // duel: countdown until the unit may avoid again
-    float addTurnDelay = 0.0f;    // duel: extra turn delay
     float curCtSkl = 0.0f;        // seconds to the next skill attempt
     float curMulAtt = 1.0f;
     float btSpdMulti = 1.0f;
-    float cnt_DuelAtt = 0.0f;
+    float cnt_DuelAtt = 0.0f;     // duel: extra turn delay, 0.5 more with each strike
     bool isCharmed = false;
     int32_t cnt_Charm = 0;
     int32_t cnt_SkillLeft = 0;

@@ -117,7 +117,7 @@ int32_t UnitSprite::damagedWithAttPow(int32_t att, float mul) {
 }
 
 void UnitSprite::sendFallenScore() {
-    if (!battleBaseLayer || !battleBaseLayer->isVSMode() || !isParty || !lastAttacker) return;
+    if (!battleBaseLayer || !battleBaseLayer->isVersusBattle() || !isParty || !lastAttacker) return;
     const int32_t amt = damage_rules::fallenScore(unitTier);
     eng::log("상대방의 플러스 스코어 호출.. amt:%d", amt);
     if (!battleBaseLayer->sendFallenScoreToVS(getPosition(), amt, lastAttacker)) eng::log("심각! batRedLayer 가 없대!");

@@ -87,7 +87,7 @@ void UnitSprite::doAction(float dt, eng::Vec2 dst) {
 }
 
 void UnitSprite::walkToward(float dt, eng::Vec2 dst) {
-    const float h = lane_rules::walkPace(walkFactor, battleBaseLayer && battleBaseLayer->isVSMode(), unitTier);
+    const float h = lane_rules::walkPace(walkFactor, battleBaseLayer && battleBaseLayer->isVersusBattle(), unitTier);
     const float battleSpeed = battleBaseLayer ? battleBaseLayer->getCurBatSpdMulti() : 1.0f;
     setPosition(lane_rules::walkStep(getPosition(), dst, spd_Walk, h, screenScale, dt, battleSpeed));
     followTile();
@@ -143,7 +143,7 @@ void UnitSprite::spendRowEnd() {
         return;
     }
     bool isRefund = true;
-    if (battleLayer->isVSMode()) {
+    if (battleLayer->isVersusBattle()) {
         isRefund = battleLayer->isTry_DestroyMagicPort(false, lineY);
         if (!isRefund && battleLayer->isRivalDummyAI()) battleLayer->winVersusAtRowEnd();
         battleLayer->viewDamEff_WallPos(eng::Vec2(winSize.width, at.y));

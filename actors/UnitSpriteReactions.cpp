@@ -112,7 +112,8 @@ void UnitSprite::kickdownFunc(eng::Vec2 position) {
         eng::Spawn::create(eng::JumpBy::create(g * 0.2f, eng::Vec2::ZERO, 258.0f * s, 1), eng::RotateBy::create(g * 0.2f, 360.0f),
                            nullptr),
         nullptr);
-    runAction(eng::Sequence::create(eng::Spawn::create(eng::MoveTo::create(g * 0.6f, position), hops, nullptr),
+    // The move shares the position with the hops, so it goes by its distance.
+    runAction(eng::Sequence::create(eng::Spawn::create(eng::MoveBy::create(g * 0.6f, position - getPosition()), hops, nullptr),
                                     eng::DelayTime::create(g * 0.4f),
                                     eng::CallFunc::create([this] { damageCompleteHandler(false); }), nullptr));
 }

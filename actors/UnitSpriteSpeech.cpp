@@ -32,7 +32,7 @@ void UnitSprite::addSayingWin() {
 }
 
 bool UnitSprite::isQuietNow() const {
-    if (battleLayer && battleLayer->isBattleEnded()) return true;
+    if (battleLayer && battleLayer->hasBattleEnded()) return true;
     return btType == BtType::Duel || isMuted || isFaceCut;
 }
 
@@ -47,14 +47,13 @@ void UnitSprite::run_Saying() {
     trySuicideOfJail();
     if (battleLayer && isCrowdedOut(battleLayer->getCntUnitsOnField())) return;
     if (isNoSaying || curActState == UnitActState::Leaving || curActState == UnitActState::Hit) return;
-    if (str_Saying.empty()) return;
     sayingWin->setTextColor(kQuoteTextColour);
     sayingWin->setBoxColor(kQuoteBoxColour);
-    sayingWin->runTxt(str_Saying);
+    if (!str_Saying.empty()) sayingWin->runTxt(str_Saying);
 }
 
 void UnitSprite::trySuicideOfJail() {
-    if (!battleLayer || battleLayer->isVSMode() || isParty || skType != UnitSkType::Jail ||
+    if (!battleLayer || battleLayer->isVersusBattle() || isParty || skType != UnitSkType::Jail ||
         curActState == UnitActState::Leaving) {
         return;
     }

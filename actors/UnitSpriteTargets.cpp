@@ -136,7 +136,7 @@ void UnitSprite::attackTarget() {
     const float mul = ElementChart::calc_DamageMul_Att_Def(eleType, targetEnemy->eleType) * curMulAtt;
     adjCurMulAtt(true);
     if (btType == BtType::Lane && isSkillOnly) return;
-    if (btType == BtType::Duel) addTurnDelay += 0.5f;
+    if (btType == BtType::Duel) cnt_DuelAtt += 0.5f;
     if (targetEnemy && targetEnemy->isAbleDamage(true)) {
         targetEnemy->damageJudge(targetEnemy->getPosition(), att, mul, this, unitTier, StainNormal, false, DamMotion::Normal);
     }

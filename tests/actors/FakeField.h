@@ -44,11 +44,11 @@ public:
 
     // --- BattleField -----------------------------------------------------------------------
     float getCurBatSpdMulti() const override { return speed; }
-    bool isVSMode() const override { return vs; }
+    bool isVersusBattle() const override { return vs; }
     bool isUnitIdInUse(int32_t theID) const override {
         return takenIds.count(theID) > 0 || (allIdsBut > 0 && theID != allIdsBut);
     }
-    bool isBattleEnded() const override { return ended; }
+    bool hasBattleEnded() const override { return ended; }
     int32_t getCntUnitsOnField() const override { return unitsOnField; }
 
     // --- FieldUnits ------------------------------------------------------------------------
@@ -103,6 +103,34 @@ public:
     void runBPItem(bool isMine, int32_t amount) override { bpItems.push_back({isMine, amount}); }
     bool isItemIdInUse(int32_t itemID) const override { return takenItemIds.count(itemID) > 0; }
     PlayerState& getBattlePlayerState() override { return state; }
+
+    // Stands a unit, fully appeared, on a tile of the grid and puts it into its side's list.
+    UnitSprite* placeUnit(UnitSprite* u, int32_t column, int32_t row) {
+        u->fadeToFull(0);
+        u->curTile = returnTileWith_pXpY(column, row);
+        u->lineY = row;
+        u->setPosition(u->curTile->getPosition());
+        layer->addChild(u, 1);
+        (u->isParty ? mine : enemies).pushBack(u);
+        return u;
+    }
+
+    // The battle's projectile step: the first finished projectile is removed from the list and
+    // the layer, and nothing else steps that frame; else every projectile steps, in list order.
+    void stepBullets(float dt) {
+        for (std::size_t i = 0; i < bullets.size(); ++i) {
+            BulletSprite* b = bullets.at(i);
+            if (b->is_Dead) {
+                b->removeFromParent();
+                bullets.erase(i);
+                return;
+            }
+        }
+        for (std::size_t i = 0; i < bullets.size(); ++i) {
+            BulletSprite* b = bullets.at(i);
+            b->doAction(dt, b->pos_Dst);
+        }
+    }
 
     // --- FieldLane -------------------------------------------------------------------------
     // Spends the row's port when one stands, killing the victims on the edge tile as the

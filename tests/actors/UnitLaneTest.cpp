@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "actors/UnitLaneRules.h"
 #include "engine/LogCapture.h"
 #include "engine/RefPtr.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -56,6 +57,20 @@ TEST_F(UnitLaneTest, AWalkerStepsByItsPaceAtEachBattleSpeed) {
     }
 }
 
+// The step's geometry: toward the row end on each axis, landing on it within the snap distance;
+// a battle whose speed factor is not set yet (0) walks at x1.
+TEST(UnitLaneRulesTest, AStepLandsOnTheRowEndAndAnUnsetSpeedCountsAsOne) {
+    const eng::Vec2 dst(100.0f, 50.0f);
+    const float h = lane_rules::walkPace(1.0f, false, UnitTier::Normal);
+    const eng::Vec2 far = lane_rules::walkStep(eng::Vec2(200.0f, 50.0f), dst, 1.0f, h, 1.0f, 1.0f / 60.0f, 1.0f);
+    EXPECT_NEAR(far.x, 200.0f - 80.0f / 60.0f, 1e-4);
+    EXPECT_EQ(far.y, 50.0f);
+    EXPECT_EQ(lane_rules::walkStep(eng::Vec2(200.0f, 50.0f), dst, 1.0f, h, 1.0f, 1.0f / 60.0f, 0.0f), far);
+    EXPECT_EQ(lane_rules::walkStep(eng::Vec2(103.2f, 50.0f), dst, 1.0f, h, 1.0f, 1.0f / 60.0f, 1.0f), dst)
+        << "within 8 x h x speed x s";
+    EXPECT_NE(lane_rules::walkStep(eng::Vec2(103.3f, 50.0f), dst, 1.0f, h, 1.0f, 1.0f / 60.0f, 1.0f).x, dst.x);
+}
+
 // The tile follows the walker along its row, changing 80 x s past a tile's centre; an enemy
 // reaching the hold line fails the mission once; the player's units never do.
 TEST_F(UnitLaneTest, TheTileFollowsTheWalkerAndEnemiesFailTheHoldLine) {
@@ -71,7 +86,9 @@ TEST_F(UnitLaneTest, TheTileFollowsTheWalkerAndEnemiesFailTheHoldLine) {
         const float before = enemy->curTile->getPositionX();
         const int32_t column = enemy->curTile->pX;
         laneFrame();
-        if (enemy->curTile->pX != column) EXPECT_LT(enemy->getPositionX(), before - 40.0f * kScale);
+        if (enemy->curTile->pX != column) {
+            EXPECT_LT(enemy->getPositionX(), before - 40.0f * kScale);
+        }
     }
     EXPECT_EQ(enemy->curTile->pX, 4);
     EXPECT_EQ(field.holdLineFails, 1);
@@ -150,7 +167,9 @@ TEST_F(UnitLaneTest, APlayersUnitAtItsRowEndRefundsDoubleItsCost) {
         EXPECT_EQ(f.versusWins, c.wins);
         EXPECT_TRUE(f.rivalPorts.empty());
         ASSERT_EQ(f.wallHits.size(), c.versus ? 1u : 0u);
-        if (c.versus) EXPECT_EQ(f.wallHits[0].x, 960.0f) << "at the screen's right edge";
+        if (c.versus) {
+            EXPECT_EQ(f.wallHits[0].x, 960.0f) << "at the screen's right edge";
+        }
         if (c.refund) {
             ASSERT_EQ(f.bpItems.size(), 1u);
             EXPECT_TRUE(f.bpItems[0].isMine);
