@@ -79,7 +79,7 @@ void UnitSprite::shoutSkillName() {
     eng::Random& random = eng::Random::instance();
     const float speechRoll = random.random01() * 100;
     const int32_t crowdRoll = static_cast<int32_t>(random.arc4random() % 30 + 10);
-    const bool isRunning = battleBaseLayer && !battleBaseLayer->isBattleEnded();
+    const bool isRunning = battleBaseLayer && !battleBaseLayer->hasBattleEnded();
     const int32_t onField = battleBaseLayer ? battleBaseLayer->getCntUnitsOnField() : 0;
     if (skill_rules::isShoutLeftOut(btType == BtType::Lane, isNoSaying, speechRoll, per_SkillSaying, isRunning,
                                     crowdRoll, onField)) {

@@ -33,7 +33,7 @@ bool UnitSprite::isOnOwnSideList() const {
 }
 
 bool UnitSprite::isAbleSkill(bool forced) {
-    if (!battleBaseLayer || battleBaseLayer->isBattleEnded() || !battleBaseLayer->hasBattleStarted()) return false;
+    if (!battleBaseLayer || battleBaseLayer->hasBattleEnded() || !battleBaseLayer->hasBattleStarted()) return false;
     if (skType == UnitSkType::None || !isOnOwnSideList() || curActState == UnitActState::Stone) return false;
     // Rebirth works through the damage rules only.
     if (skType == UnitSkType::Rebirth) return false;
@@ -41,7 +41,7 @@ bool UnitSprite::isAbleSkill(bool forced) {
     if (forced) return true;
 
     // The connected peer's own producers produce; their drops arrive as versus messages.
-    if (!isParty && battleBaseLayer->isVSMode() && !battleBaseLayer->isRivalDummyAI() && isProducer(skType)) {
+    if (!isParty && battleBaseLayer->isVersusBattle() && !battleBaseLayer->isRivalDummyAI() && isProducer(skType)) {
         return false;
     }
     if (!isFreeForSkill()) return false;
@@ -61,7 +61,7 @@ bool UnitSprite::isAbleSkill(bool forced) {
 void UnitSprite::trySkillByTiming() {
     if (!battleBaseLayer) return;
     // A rival of a connected peer uses its skill when the peer's message says so, never by time.
-    const bool mayTry = !battleBaseLayer->isVSMode() || isParty || battleBaseLayer->isRivalDummyAI();
+    const bool mayTry = !battleBaseLayer->isVersusBattle() || isParty || battleBaseLayer->isRivalDummyAI();
     if (mayTry && isAbleSkill(false)) {
         eng::log("UnitSprite::trySkillByTiming / 스킬 실행");
         runSkill(0, false);

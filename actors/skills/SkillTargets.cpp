@@ -38,7 +38,7 @@ void floatAbove(const UnitSprite& caster, const UnitSprite& unit, const std::str
 
 bool isPeerDriven(const UnitSprite& caster) {
     const BattleField* b = caster.battleBaseLayer;
-    return b && !caster.isParty && b->isVSMode() && !b->isRivalDummyAI();
+    return b && !caster.isParty && b->isVersusBattle() && !b->isRivalDummyAI();
 }
 
 int32_t tileRow(const UnitSprite& unit) { return unit.curTile ? unit.curTile->pY : -1; }

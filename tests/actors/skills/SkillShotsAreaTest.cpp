@@ -126,25 +126,27 @@ TEST_F(SkillShotsAreaTest, NoShotBeyondTheProjectileCap) {
     EXPECT_EQ(field.bullets.size(), 250u);
 }
 
-// A beam strikes every damageable opponent ahead on the caster's row with the element of None
-// plus 1.2, nobody behind or on another row.
+// The three beams strike every damageable opponent ahead on the caster's row with the element of
+// None plus 1.2, nobody behind or on another row.
 TEST_F(SkillShotsAreaTest, ABeamHitsEveryOpponentAheadOnItsRow) {
-    for (const bool isParty : {true, false}) {
-        SCOPED_TRACE(isParty);
-        clearField();
-        UnitSprite* u = caster(UnitKind::CyborgGirl, isParty, 4, 2);
-        const int32_t ahead = isParty ? 1 : -1;
-        UnitSprite* near = dummy(UnitKind::Zombie, !isParty, 4, 2);
-        UnitSprite* far = dummy(UnitKind::Soldier, !isParty, 4 + 3 * ahead, 2);
-        UnitSprite* behind = dummy(UnitKind::Soldier, !isParty, 4 - 2 * ahead, 2);
-        UnitSprite* otherRow = dummy(UnitKind::Soldier, !isParty, 4 + ahead, 3);
-        UnitSprite* ally = dummy(UnitKind::Soldier, isParty, 4 + ahead, 2);
-        u->runSkillEffect_Per_SkType();
-        for (UnitSprite* t : {near, far}) {
-            EXPECT_TRUE(struck(t, u));
-            EXPECT_FLOAT_EQ(t->lastDamMul, mul(EleType::None, t) + 1.2f);
+    for (const UnitKind kind : {UnitKind::CyborgGirl, UnitKind::Thundergon, UnitKind::SpaceSquid}) {
+        for (const bool isParty : {true, false}) {
+            SCOPED_TRACE(static_cast<int>(kind) * 10 + isParty);
+            clearField();
+            UnitSprite* u = caster(kind, isParty, 4, 2);
+            const int32_t ahead = isParty ? 1 : -1;
+            UnitSprite* near = dummy(UnitKind::Zombie, !isParty, 4, 2);
+            UnitSprite* far = dummy(UnitKind::Soldier, !isParty, 4 + 3 * ahead, 2);
+            UnitSprite* behind = dummy(UnitKind::Soldier, !isParty, 4 - 2 * ahead, 2);
+            UnitSprite* otherRow = dummy(UnitKind::Soldier, !isParty, 4 + ahead, 3);
+            UnitSprite* ally = dummy(UnitKind::Soldier, isParty, 4 + ahead, 2);
+            u->runSkillEffect_Per_SkType();
+            for (UnitSprite* t : {near, far}) {
+                EXPECT_TRUE(struck(t, u));
+                EXPECT_FLOAT_EQ(t->lastDamMul, mul(EleType::None, t) + 1.2f);
+            }
+            for (UnitSprite* t : {behind, otherRow, ally}) EXPECT_FALSE(struck(t, u));
         }
-        for (UnitSprite* t : {behind, otherRow, ally}) EXPECT_FALSE(struck(t, u));
     }
 }
 
