@@ -3,7 +3,9 @@
 #include "actors/BattleField.h"
 #include "actors/UnitSprite.h"
 #include "actors/field/FieldTile.h"
+#include "actors/skills/SkillRules.h"
 #include "app/ElementChart.h"
+#include "engine/Random.h"
 
 namespace skills {
 
@@ -42,5 +44,13 @@ bool isPeerDriven(const UnitSprite& caster) {
 }
 
 int32_t tileRow(const UnitSprite& unit) { return unit.curTile ? unit.curTile->pY : -1; }
+
+int32_t roll100() { return static_cast<int32_t>(eng::Random::instance().arc4random() % 100); }
+
+float percentRoll() { return eng::Random::instance().random01() * 100; }
+
+bool isKillCancelledByLevel(const UnitSprite& caster, const UnitSprite& target) {
+    return roll100() < skill_rules::levelResist(target.getFormulaLevel(), caster.getFormulaLevel());
+}
 
 }  // namespace skills

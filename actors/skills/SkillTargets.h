@@ -51,4 +51,10 @@ bool isPeerDriven(const UnitSprite& caster);
 // The row of the unit's tile; -1 without a tile.
 int32_t tileRow(const UnitSprite& unit);
 
+// The effects' rolls: r = arc4random() % 100, and u x 100 with u uniform in [0, 1).
+int32_t roll100();
+float percentRoll();
+// The target's level resist cancels the caster's instant kill on this roll.
+bool isKillCancelledByLevel(const UnitSprite& caster, const UnitSprite& target);
+
 }  // namespace skills

@@ -9,7 +9,6 @@
 #include "actors/skills/SkillRules.h"
 #include "actors/skills/SkillTargets.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 
 namespace skills {
 
@@ -23,13 +22,10 @@ constexpr float kQuakeOpponentChance = 75.0f;
 constexpr float kQuakeAllyChance = 25.0f;
 constexpr float kQuakeAllyShare = 0.5f;
 
-int32_t roll100() { return static_cast<int32_t>(eng::Random::instance().arc4random() % 100); }
-float percentRoll() { return eng::Random::instance().random01() * 100; }
-
 // The instant kill of a blast on a target: the level resist, a Legend's or Cosmic's own resist,
 // and the tier difference may each cancel it.
 bool blastKills(const UnitSprite& caster, const UnitSprite& t) {
-    if (roll100() < skill_rules::levelResist(t.getFormulaLevel(), caster.getFormulaLevel())) return false;
+    if (isKillCancelledByLevel(caster, t)) return false;
     if (percentRoll() < static_cast<float>(skill_rules::blastResist(caster.skType, t.unitTier))) return false;
     return roll100() <= skill_rules::tierChance(caster.unitTier, t.unitTier, skill_rules::kBlastKillBase);
 }

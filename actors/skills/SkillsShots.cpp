@@ -7,8 +7,8 @@
 #include "actors/bullet/BulletSprite.h"
 #include "actors/field/FieldTile.h"
 #include "actors/skills/SkillEffects.h"
+#include "actors/skills/SkillTargets.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 
 namespace skills {
 
@@ -73,7 +73,7 @@ void launchShot(UnitSprite& caster) {
     if (!shot || !caster.battleBaseLayer || !tile) return;
     if (shot->logsColumn) eng::log("스킬 WAVE _ curTile pX : %d", tile->pX);
     BulletKind kind = shot->kind;
-    if (kind == K::PumpkinBomb && eng::Random::instance().random01() * 100 < kBigPumpkinChance) kind = K::BigPumpkinBomb;
+    if (kind == K::PumpkinBomb && percentRoll() < kBigPumpkinChance) kind = K::BigPumpkinBomb;
     const int32_t range = shot->aheadFrom > 0
                               ? caster.battleBaseLayer->returnRangeX_Min(shot->aheadFrom, shot->range, caster.isParty, tile)
                               : shot->range;

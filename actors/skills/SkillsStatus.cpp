@@ -6,7 +6,6 @@
 #include "actors/skills/SkillRules.h"
 #include "actors/skills/SkillTargets.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 
 namespace skills {
 
@@ -14,8 +13,6 @@ namespace {
 
 constexpr float kFreezeShakeChance = 25.0f;
 constexpr float kFreezeMissBonus = 0.5f;
-
-int32_t roll100() { return static_cast<int32_t>(eng::Random::instance().arc4random() % 100); }
 
 // The caster's opponents that an area status of the type reaches.
 template <class Visit>
@@ -40,7 +37,7 @@ void stoneGaze(UnitSprite& caster) {
 void freezing(UnitSprite& caster) {
     if (!caster.battleBaseLayer) return;
     // The shake belongs to the lane field; in a duel the freezing reaches the duel's opponents.
-    if (caster.battleLayer && eng::Random::instance().random01() * 100 < kFreezeShakeChance) {
+    if (caster.battleLayer && percentRoll() < kFreezeShakeChance) {
         caster.battleLayer->runEarthquakeEff();
     }
     forEachReached(caster, UnitSkType::Freezing, [&](UnitSprite& t) {

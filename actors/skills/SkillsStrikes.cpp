@@ -16,13 +16,6 @@ namespace {
 
 constexpr float kEatHeightShare = 0.7f;
 
-int32_t roll100() { return static_cast<int32_t>(eng::Random::instance().arc4random() % 100); }
-float percentRoll() { return eng::Random::instance().random01() * 100; }
-
-bool isCancelledByLevel(const UnitSprite& caster, const UnitSprite& t) {
-    return roll100() < skill_rules::levelResist(t.getFormulaLevel(), caster.getFormulaLevel());
-}
-
 // The target when it can take the strike (damageable, or not leaving when `notLeaving`), else null.
 UnitSprite* strikable(const UnitSprite& caster, bool notLeaving) {
     UnitSprite* t = caster.targetEnemy;
@@ -57,7 +50,7 @@ void xenoStrike(UnitSprite& caster) {
 void eat(UnitSprite& caster) {
     const eng::RefPtr<UnitSprite> t(strikable(caster, false));
     if (!t) return;
-    const bool isKill = !isCancelledByLevel(caster, *t) && !skill_rules::resistsEat(t->unitTier, percentRoll());
+    const bool isKill = !isKillCancelledByLevel(caster, *t) && !skill_rules::resistsEat(t->unitTier, percentRoll());
     const eng::Vec2 mouth = caster.getPosition() + eng::Vec2(0, kEatHeightShare * static_cast<float>(caster.halfHeight()));
     strike(caster, *t, mouth, 1.0f, StainNormal, isKill, DamMotion::Eaten);
 }
@@ -75,7 +68,7 @@ void footPress(UnitSprite& caster) {
     const eng::RefPtr<UnitSprite> t(strikable(caster, true));
     if (!t) return;
     bool isKill = skill_rules::isCrushed(t->halfHeight(), caster.halfHeight(), t->unitTier, percentRoll());
-    if (isKill && isCancelledByLevel(caster, *t)) isKill = false;
+    if (isKill && isKillCancelledByLevel(caster, *t)) isKill = false;
     strike(caster, *t, t->getPosition(), elementMul(caster.eleType, *t) + 0.4f, StainNormal, isKill,
            DamMotion::FootPressed);
 }

@@ -5,7 +5,6 @@
 #include "actors/field/FieldDuel.h"
 #include "actors/skills/SkillEffects.h"
 #include "actors/skills/SkillTargets.h"
-#include "engine/Random.h"
 
 namespace skills {
 
@@ -22,7 +21,7 @@ void summonSoldiers(UnitSprite& caster) {
     if (BattleField* lane = caster.battleLayer) {
         const int32_t column = caster.isParty ? 0 : 8;
         for (int32_t row = 0; row < kRows; ++row) {
-            if (!(eng::Random::instance().random01() * 100 < kRowChance)) continue;
+            if (!(percentRoll() < kRowChance)) continue;
             // A side short of BP summons nothing more this use.
             if (!lane->trySpendBP(caster.isParty, kSoldierBP)) return;
             lane->addSkillUnit(caster.isParty, UnitKind::Soldier, column, row, caster.getFormulaLevel());
