@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kConditionSeconds = 6.0f;
 constexpr float kFrozenDeathChance = 50.0f;
-// The end of a condition runs on the unit's scheduler, which no stopped action can cancel.
+// The end of a condition runs on the unit's scheduler, which no stopped action can cancel; it
+// ends only a unit still in its condition (not one that fell meanwhile and came back new).
 const char* const kConditionEndKey = "conditionEnd";
 
 }  // namespace
@@ -30,14 +31,17 @@ void UnitSprite::runExtraCondition(UnitSkType type) {
     if (isStone) {
         eng::log("UnitSprite::runExtraCondition - 스톤 비전 실행");
         stain_byStatus(StainStone);
-        scheduleOnce([this](float) { suicideSelf(); }, kConditionSeconds, kConditionEndKey);
-        return;
+    } else {
+        curHP /= 2;
+        stain_byStatus(StainFrozen);
     }
-    curHP /= 2;
-    stain_byStatus(StainFrozen);
-    const bool dies = eng::Random::instance().random01() * 100 < kFrozenDeathChance;
-    scheduleOnce([this, dies](float) { dies ? suicideSelf() : runRecoverCondition(); }, kConditionSeconds,
-                 kConditionEndKey);
+    const bool dies = isStone || eng::Random::instance().random01() * 100 < kFrozenDeathChance;
+    scheduleOnce(
+        [this, dies](float) {
+            if (curActState != UnitActState::Stone) return;
+            dies ? suicideSelf() : runRecoverCondition();
+        },
+        kConditionSeconds, kConditionEndKey);
 }
 
 void UnitSprite::runRecoverCondition() {

@@ -120,4 +120,20 @@ TEST_F(UnitConditionsTest, AFreezeThatWouldEmptyTheHPKillsTheNormalWay) {
     EXPECT_FALSE(field.enemies.contains(u.get()));
 }
 
+// A stone that falls another way (an eruption brings it down whatever it is) and comes back from
+// the ready queue is a new unit: the old stone's end never reaches it.
+TEST_F(UnitConditionsTest, TheEndOfAStoneNeverReachesAUnitThatCameBackNew) {
+    UnitSprite* u = dummy(UnitKind::Soldier, false, 4, 2, 500);
+    u->runExtraCondition(UnitSkType::StoneGaze);
+    seconds(1);
+    u->damageJudge(u->getPosition(), 1, 1.0f, nullptr, UnitTier::Cosmic, StainBlack, true, DamMotion::Normal);
+    ASSERT_EQ(u->curHP, 0);
+    seconds(3.5f);
+    u->recoverStatFromDeath();
+    ASSERT_GT(u->curHP, 0);
+    seconds(2);
+    EXPECT_GT(u->curHP, 0);
+    EXPECT_EQ(u->curActState, UnitActState::Ready);
+}
+
 }  // namespace
