@@ -218,4 +218,41 @@ TEST_F(SkillEffectsTest, SummonedSoldiersArePaidRowByRow) {
     EXPECT_TRUE(duel.skillUnits.empty());
 }
 
+// Every type takes effect in a duel through the duel's own battle, and the unit is ready again
+// after its motion: nothing asks for the lane field's BP or its summons.
+TEST_F(SkillEffectsTest, EveryTypeRunsInADuelWithoutTheLaneField) {
+    FakeDuelField duel;
+    duel.buildGrid(kScale);
+    scene->addChild(duel.layer);
+    duel.myBP = duel.rivalBP = 1000;
+    for (int32_t type = 0; type < 46; ++type) {
+        SCOPED_TRACE(type);
+        duel.mine.clear();
+        duel.enemies.clear();
+        const auto stand = [&](bool isParty, int32_t column) {
+            UnitSprite* u = unit(UnitKind::Soldier, BtType::Duel, &duel, isParty);
+            u->fadeToFull(0);
+            u->curTile = duel.returnTileWith_pXpY(column, 2);
+            u->lineY = 2;
+            u->pos_Home = u->pos_Dst = u->curTile->getPosition();
+            u->setPosition(u->pos_Home);
+            u->maxHP = u->curHP = 100000;
+            duel.layer->addChild(u);
+            (isParty ? duel.mine : duel.enemies).pushBack(u);
+            return u;
+        };
+        UnitSprite* u = stand(true, 1);
+        UnitSprite* foe = stand(false, 2);
+        u->skType = static_cast<UnitSkType>(type);
+        u->targetEnemy = foe;
+        u->runSkill(0, true);
+        seconds(motionSeconds(u) + 0.05f);
+        EXPECT_EQ(duel.myBP, 1000);
+        EXPECT_EQ(duel.rivalBP, 1000);
+        EXPECT_TRUE(duel.skillUnits.empty());
+        EXPECT_EQ(u->curActState, UnitActState::Ready);
+    }
+    EXPECT_EQ(duel.added.size(), 1u) << "the summon's duel soldier";
+}
+
 }  // namespace
