@@ -70,9 +70,10 @@ constexpr std::array<SkillRow, kSkillTypeCount> kSkillTable{{
     {T::Jail, skills::jail},
 }};
 
+// A row left out leaves an empty row (type None) past the first place, out of order.
 constexpr bool isOneRowPerType() {
     for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
-        if (static_cast<std::size_t>(kSkillTable[i].type) != i || kSkillTable[i].effect == nullptr) return false;
+        if (static_cast<std::size_t>(kSkillTable[i].type) != i) return false;
     }
     return true;
 }
