@@ -161,8 +161,8 @@ TEST_F(UnitLaneTest, APlayersUnitAtItsRowEndRefundsDoubleItsCost) {
         f.wallHits.clear();
         f.versusWins = 0;
         f.speed = 0.25f;
-        UnitSprite* u = walker(true, 7, 3);
-        ASSERT_TRUE(walkToRowEnd(u));
+        const eng::RefPtr<UnitSprite> u(walker(true, 7, 3));
+        ASSERT_TRUE(walkToRowEnd(u.get()));
         EXPECT_EQ(u->curActState, UnitActState::Leaving);
         EXPECT_EQ(f.versusWins, c.wins);
         EXPECT_TRUE(f.rivalPorts.empty());
