@@ -161,7 +161,6 @@ TEST_F(UnitLaneTest, APlayersUnitAtItsRowEndRefundsDoubleItsCost) {
         f.wallHits.clear();
         f.versusWins = 0;
         f.speed = 0.25f;
-        // Held here: the battle lets it go once it has left.
         const eng::RefPtr<UnitSprite> u(walker(true, 7, 3));
         ASSERT_TRUE(walkToRowEnd(u.get()));
         EXPECT_EQ(u->curActState, UnitActState::Leaving);
@@ -247,7 +246,6 @@ TEST_F(UnitLaneTest, TheSkillCooldownRunsFasterAtHigherBattleSpeeds) {
     laneFrames(30);
     EXPECT_NEAR(u->curCtSkl, start - 1.0f, 1e-3);
     u->curCtSkl = 0;
-    field.started = false;  // before the start every try is refused
     laneFrame();
     EXPECT_FLOAT_EQ(u->curCtSkl, u->skillDelayTime) << "a refused try waits a whole interval";
 }
