@@ -29,7 +29,7 @@ void UnitSprite::addSayingWin() {
 }
 
 bool UnitSprite::isQuietNow() const {
-    if (battleLayer && battleLayer->isBattleEnded()) return true;
+    if (battleLayer && battleLayer->hasBattleEnded()) return true;
     if (btType == BtType::Duel) return true;
     if (isMuted || isBarOff || isFaceCut || isNoSaying) return true;
     return curActState == UnitActState::Stone || curActState == UnitActState::Leaving ||

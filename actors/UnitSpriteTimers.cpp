@@ -31,7 +31,7 @@ void UnitSprite::onExit() {
 }
 
 bool UnitSprite::rollSayingOnArrival() {
-    return battleLayer && !isParty && !isFixed && !battleLayer->isVSMode() &&
+    return battleLayer && !isParty && !isFixed && !battleLayer->isVersusBattle() &&
            eng::Random::instance().random01() * 100 < 50;
 }
 
