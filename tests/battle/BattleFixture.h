@@ -67,7 +67,16 @@ public:
     void cashBack_AllMagicport() override { ++cashBacks; }
     void refreshStage_Infinite() override { ++refreshes; }
     void judgeResult_VSMode(VsResultType result) override { judged.push_back(result); }
+    // The frame step of a subclass: the base step first; its own work only when allowed.
+    void onEnter() override {
+        BattleBaseLayer::onEnter();
+        schedule(&FieldBattle::step, 0.0f);
+    }
+    void step(float dt) {
+        if (frameDraw(dt)) ++ownSteps;
+    }
 
+    int ownSteps = 0;
     int cashBacks = 0;
     int refreshes = 0;
     std::vector<VsResultType> judged;
