@@ -32,7 +32,7 @@ void ItemSprite::dropAniComplete() {
     isDropping = false;
     if (!battleLayer || ownType == OwnType::Nobody) return;
     // Gold waits on the field for a tap, except in versus.
-    if (!battleLayer->isVSMode() && itemKind == ItemKind::Gold) return;
+    if (!battleLayer->isVersusBattle() && itemKind == ItemKind::Gold) return;
     // Collecting may take the item off the field while this runs.
     const eng::RefPtr<ItemSprite> keep(this);
     battleLayer->getDropItem(this);

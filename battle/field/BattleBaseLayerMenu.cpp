@@ -1,5 +1,6 @@
 // BattleBaseLayer's top controls: pause with the paused view, the exit question and the
 // way out of the battle, the speed button's parts, and the result banner.
+#include "app/SceneRegistry.h"
 #include "app/SpineButton.h"
 #include "battle/field/BattleBaseLayer.h"
 #include "battle/field/FieldRules.h"
@@ -12,8 +13,6 @@
 #include "engine/Sprite.h"
 #include "engine/TransitionFade.h"
 #include "engine/audio/AudioEngine.h"
-#include "state/screens/MainMenu.h"
-#include "state/services/MenuScenes.h"
 
 namespace {
 
@@ -165,8 +164,9 @@ void BattleBaseLayer::gameExit(bool force) {
     if (isVSMode && batRedLayer) batRedLayer->stopScreenWork();
     for (CardData_MEM* card : myCardArray_MEM) card->curHP = card->maxHP;
     saveGameData_To_MEM();
-    eng::Scene* next = toBtType(curBtType) == BtType::Lane ? MenuScenes::battleReady(isVSMode, isInfinite)
-                                                            : MainMenu::createScene();
+    eng::Scene* next = toBtType(curBtType) == BtType::Lane
+                           ? SceneRegistry::make<SceneTarget::BattleReady>(isVSMode, isInfinite)
+                           : SceneRegistry::make<SceneTarget::MainMenu>();
     if (next) {
         isLeaving_ = true;
         eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, next, eng::Color3B::BLACK));

@@ -6,7 +6,8 @@
 #include "actors/BattleReadyLink.h"
 #include "battle/field/BattleBaseLayer.h"
 #include "engine/ResourceRegistry.h"
-#include "state/services/MenuScenes.h"
+#include "app/SceneRegistry.h"
+#include "state/screens/MainMenu.h"
 #include "tests/state/screens/ProgressFixture.h"
 
 // The battle-ready screen beneath a battle, recorded: the messages sent to the peer, the
@@ -88,14 +89,15 @@ class BattleFixture : public ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
-        MenuScenes::setBattleReady([](bool vs, bool infinite) {
+        SceneRegistry::set<SceneTarget::BattleReady>([](bool vs, bool infinite) {
             madeScenes.push_back("BattleReadyLayer(" + std::to_string(vs) + "," + std::to_string(infinite) + ")");
             return eng::Scene::create();
         });
+        SceneRegistry::set<SceneTarget::MainMenu>(&MainMenu::createScene);
     }
     void TearDown() override {
         if (director()->isPaused()) director()->resume();
-        MenuScenes::reset();
+        SceneRegistry::reset();
         madeScenes.clear();
         ProgressFixture::TearDown();
     }

@@ -70,7 +70,9 @@ TEST_F(ResultBannerTest, BannerAndSoundFollowTheResult) {
         frames(1);
         EXPECT_TRUE(eng::ResourceRegistry::getInstance().wasAnimationRequested(c.animation, kBanner)) << c.what;
         EXPECT_EQ(backend.audio().effectCount() - before, c.sound ? 1u : 0u) << c.what;
-        if (c.sound) EXPECT_EQ(backend.audio().lastEffect().path, full(c.sound)) << c.what;
+        if (c.sound) {
+            EXPECT_EQ(backend.audio().lastEffect().path, full(c.sound)) << c.what;
+        }
     }
 }
 
