@@ -11,6 +11,9 @@ constexpr DialType kSayingPreset = 21;
 constexpr int kSayingZ = 10;
 // Height of the balloon's text above the body, at a 1920-wide screen.
 constexpr float kSayingLift = 52;
+// Every quote has these colours; the kind's own balloon colours are for its skill shouts.
+constexpr eng::Color3B kQuoteTextColour{69, 53, 38};
+constexpr eng::Color4B kQuoteBoxColour{164, 155, 125, 30};
 
 // A quote of a lane battle is dropped when a draw from 10 to 39 is below the number of
 // units on the field: with 10 or fewer every unit speaks, with 40 or more none.
@@ -45,7 +48,7 @@ void UnitSprite::run_Saying() {
     }
     if (str_Saying.empty()) return;
     if (battleLayer && isCrowdedOut(battleLayer->getCntUnitsOnField())) return;
-    sayingWin->setTextColor(co_SayingTxt);
-    sayingWin->setBoxColor(co_SayingBG);
+    sayingWin->setTextColor(kQuoteTextColour);
+    sayingWin->setBoxColor(kQuoteBoxColour);
     sayingWin->runTxt(str_Saying);
 }

@@ -51,6 +51,8 @@ public:
     // to whole points, integer halves) of the position, edges included. Anchor and
     // scale are ignored; the point and the position are in the same coordinates.
     static bool isTouchInside(eng::Vec2 position, eng::Size contentSize, eng::Vec2 point);
+    // The same test on a node's position and content size; false for a null node.
+    static bool isTouchInside(const eng::Node* sprite, eng::Vec2 point);
     // The same test for a box of whole-point width and height around a position.
     static bool isInsideBox(eng::Vec2 position, int width, int height, eng::Vec2 point);
 

@@ -53,6 +53,10 @@ DialogWindow* labelWindow(eng::Vec2 origin, LbAlignType alignment, eng::Color3B 
 
 }  // namespace
 
+bool AppUtils::isTouchInside(const eng::Node* sprite, eng::Vec2 point) {
+    return sprite && isTouchInside(sprite->getPosition(), sprite->getContentSize(), point);
+}
+
 DialogWindow* AppUtils::makeDialog(const std::string& text, eng::Vec2 origin, LbAlignType alignment, CoType colour) {
     DialogWindow* window = labelWindow(origin, alignment, getCoBy(colour));
     if (window) window->runTxt(text);

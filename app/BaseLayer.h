@@ -25,7 +25,9 @@ class Sprite;
 // overlay and loading image, the tinted two-layer background, the common yes/no popup, the
 // back-key switch, the connectivity check, the record box and the fire-and-forget effects.
 //
-// A subclass's init() calls BaseLayer::init() first. The common popup is used by one
+// A subclass's init() calls BaseLayer::init() first. A screen change runs through
+// beginSceneChange(): from then on touches and the back key do nothing on the screen, so no
+// second change can start while the first one's fade runs. The common popup is used by one
 // contract: set its text (setPopupText) and curPopUpType, call viewOnPopup(), answer in the
 // overrides of clickPopupYes / clickPopupNo, and end them with closePopup().
 class BaseLayer : public eng::Layer {
@@ -89,6 +91,15 @@ public:
     void workOnLoading(LangType lang, bool flag);
     void workOffLoading();
 
+    // --- scene changes ------------------------------------------------------------------------------
+    // From the first half of a scene change (or the opening of a pushed scene) on, touches
+    // that begin and the back key do nothing on this screen.
+    void beginSceneChange() { changingScene_ = true; }
+    // The change is over or called off (its scene could not be made, a pushed scene closed):
+    // the screen answers again.
+    void endSceneChange() { changingScene_ = false; }
+    bool isChangingScene() const { return changingScene_; }
+
     // --- shadow screen: screens refuse touches while it is on ----------------------------------
     void shadowScreen_On();
     void shadowScreen_Off();
@@ -146,6 +157,7 @@ protected:
     // to parent (this layer when null).
     eng::Sprite* makeScreenRect(const eng::Color3B& colour, uint8_t opacity, int z, eng::Node* parent = nullptr);
     ~BaseLayer() override;
+    bool acceptsInput() const override { return !changingScene_; }
 
     // Fields screens use by their logged names.
     eng::Size winSize;
@@ -180,6 +192,7 @@ private:
     bool internetConnected_ = false;
     bool networkCheckRunning_ = false;
     bool shadowScreen_ = false;
+    bool changingScene_ = false;
     eng::AudioEngine* audioEngine_ = nullptr;
     eng::Sprite* fadeOverlay_ = nullptr;
     eng::Sprite* actionRunner_ = nullptr;

@@ -75,8 +75,8 @@ void DialogWindow::setEnv(int fontSize, eng::Size boxSize, bool outline, bool ty
 }
 
 void DialogWindow::setBoxColor(eng::Color4B colour) {
-    boxColour_ = colour;
-    for (eng::Sprite* part : frameParts_) part->setColor({colour.r, colour.g, colour.b});
+    boxColour_ = eng::Color3B{colour.r, colour.g, colour.b};
+    for (eng::Sprite* part : frameParts_) part->setColor(*boxColour_);
 }
 
 void DialogWindow::runTxt(const std::string& text) {
@@ -158,14 +158,13 @@ eng::Sprite* DialogWindow::addFramePart(const std::string& file, eng::Vec2 ancho
     if (!part) return nullptr;
     part->setAnchorPoint(anchor);
     part->setPosition(position);
-    if (boxColour_) part->setColor({boxColour_->r, boxColour_->g, boxColour_->b});
+    if (boxColour_) part->setColor(*boxColour_);
     addChild(part, z);
     frameParts_.pushBack(part);
     return part;
 }
 
 void DialogWindow::fadeInFramePart(eng::Sprite* part, uint8_t opacity) {
-    if (boxColour_) opacity = boxColour_->a;
     part->setOpacity(0);
     part->runAction(eng::FadeTo::create(kFrameFadeIn, opacity));
 }
@@ -179,14 +178,12 @@ void DialogWindow::refreshBgBox() {
             if (!strip) return;
             strip->setScaleX(AppUtils::stretchScale(metrics_.winSize.width, strip->getContentSize().width));
             strip->setScaleY(s);
-            if (boxColour_) strip->setOpacity(boxColour_->a);
             break;
         }
         case DialFrame::StageSecondBox: {
             eng::Sprite* box = addFramePart("UI/BattleUI/stagesec_bg.png", {0.5f, 0}, {0, 0}, 0);
             if (!box) return;
             box->setScale(2 * s);
-            if (boxColour_) box->setOpacity(boxColour_->a);
             break;
         }
         case DialFrame::MapTitle: buildMapTitle(); break;

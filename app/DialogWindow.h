@@ -9,6 +9,7 @@
 #include "app/DialogPlaybackView.h"
 #include "app/ScreenMetrics.h"
 #include "app/TextLayout.h"
+#include "app/Utf8.h"
 #include "engine/Color4B.h"
 #include "engine/RefVector.h"
 #include "engine/Sprite.h"
@@ -63,7 +64,8 @@ public:
     int getFontSize() const { return preset_.fontSize; }
     void setBoxSize(eng::Size boxSize) { preset_.boxSize = boxSize; }
     eng::Size getBoxSize() const { return preset_.boxSize; }
-    // Tint of the frame: its pictures take the colour and end at the alpha as opacity.
+    // Tint of the frame: its pictures take the colour's red, green and blue; they keep the
+    // preset's opacity (a balloon ends fully opaque, preset 12's at 160), whatever the alpha.
     void setBoxColor(eng::Color4B colour);
 
     // --- state ----------------------------------------------------------------------------------
@@ -78,6 +80,10 @@ public:
     // The labels of the current text in text order, and the pictures of the frame.
     const eng::RefVector<eng::Node>& getGlyphs() const { return glyphs_; }
     const eng::RefVector<eng::Sprite>& getFrameParts() const { return frameParts_; }
+
+    // Byte length of the UTF-8 character at p, never more than the bytes left (0 for a null
+    // pointer, no bytes left or a NUL byte); the text walks step by it.
+    static int UTF8CharSize(const char* p, std::size_t bytesLeft) { return Utf8::UTF8CharSize(p, bytesLeft); }
 
     // The measure of the glyphs (the engine's labels unless a test sets its own).
     void setFontMetrics(const FontMetrics* fonts);
@@ -99,7 +105,7 @@ private:
     void removeGlyphs();
     void removeFrame();
     eng::Sprite* addFramePart(const std::string& file, eng::Vec2 anchor, eng::Vec2 position, int z);
-    // Frame parts that fade in over 0.5 s to the opacity (or the frame tint's alpha).
+    // Frame parts that fade in over 0.5 s to the opacity.
     void fadeInFramePart(eng::Sprite* part, uint8_t opacity);
     void buildBalloon(bool tinted);
     void buildMapTitle();
@@ -108,7 +114,7 @@ private:
     ScreenMetrics metrics_;
     DialPreset preset_;
     eng::Vec2 frameOffset_;
-    std::optional<eng::Color4B> boxColour_;
+    std::optional<eng::Color3B> boxColour_;
     std::string text_;
     eng::Sprite* actionRunner_ = nullptr;  // a child
     eng::RefVector<eng::Node> glyphs_;

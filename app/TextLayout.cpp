@@ -65,10 +65,13 @@ private:
     }
 
     // The measuring pass: the width of the text without its tags, stopped early
-    // where the preset limits it.
+    // where the preset limits it. Boxes that grow with their text (11 to 16, 19 to 23)
+    // always measure, so a left-aligned balloon wraps at its text's width (19 and 20 at
+    // most about 1.5 boxes), not every 1.5 font sizes.
     void measure(std::string_view text) {
         const DialType p = s_.preset;
-        const bool runs = s_.alignment != AlignLeft || inRange(p, 11, 16);
+        const bool grows = inRange(p, 11, 16) || inRange(p, 19, 23);
+        const bool runs = s_.alignment != AlignLeft || grows;
         float measured = 0;
         if (runs) {
             const float boxWidth = s_.boxSize.width;
@@ -99,7 +102,7 @@ private:
             }
         }
         result_.measuredWidth = measured;
-        if (inRange(p, 11, 16) || inRange(p, 19, 23)) {
+        if (grows) {
             result_.boxSize.width = measured + 1.5f * static_cast<float>(s_.fontSize);
         }
     }

@@ -10,10 +10,12 @@
 #include "desktop/SdlRenderer.h"
 #include "desktop/SdlTextMetrics.h"
 #include "desktop/SdlWindow.h"
+#include "desktop/StartNotice.h"
 #include "desktop/SystemFont.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "engine/TextMetrics.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/headless/RunnerStart.h"
@@ -76,7 +78,17 @@ bool handleEvent(const SDL_Event& event, SdlInput& input, Lifecycle& lifecycle) 
 }  // namespace
 
 int DesktopRunner::run(eng::Application* application) {
-    if (!eng::RunnerStart::prepare(options_, settingsFolder_)) return 1;
+    const eng::SettingsStore& store = eng::SettingsStore::instance();
+    if (!eng::RunnerStart::prepare(options_, settingsFolder_)) {
+        tellAtStart(true, StartNotice::Error, "The game cannot start: " + store.problemText() + ".");
+        return 1;
+    }
+    if (store.isReadOnly()) {
+        const bool fromCopy = store.loadState() == eng::SettingsStore::LoadState::FromBackup;
+        tellAtStart(true, StartNotice::Warning,
+                    "The game starts " + std::string(fromCopy ? "from the last good copy of your progress" : "afresh") +
+                        ", but nothing you do now will be saved: " + store.problemText() + ".");
+    }
     SdlLibraries sdl;
     if (!sdl.ok()) return 1;
     SdlWindow window;

@@ -22,6 +22,11 @@ SdlLibraries::SdlLibraries() {
     ok_ = true;
 }
 
+bool SdlLibraries::videoHasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+}
+
 SdlLibraries::~SdlLibraries() {
     if (ttf_) TTF_Quit();
     if (image_) IMG_Quit();

@@ -11,6 +11,8 @@ public:
 
     // False (logged) when SDL could not start; nothing else may be used then.
     bool ok() const { return ok_; }
+    // Whether SDL's video driver shows things on a real display (not its offscreen or dummy driver).
+    static bool videoHasDisplay();
 
 private:
     bool ok_ = false;

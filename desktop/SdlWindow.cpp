@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/SdlLibraries.h"
 #include "engine/Log.h"
 
 namespace {
@@ -18,12 +19,6 @@ void initialWindowSize(const eng::Size& logical, int& width, int& height) {
     const float scale = std::min({1.0f, 0.9f * usable.w / logical.width, 0.9f * usable.h / logical.height});
     width = std::max(1, static_cast<int>(std::lround(logical.width * scale)));
     height = std::max(1, static_cast<int>(std::lround(logical.height * scale)));
-}
-
-// No display to sync with: the offscreen and dummy drivers draw in memory.
-bool driverHasDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ bool SdlWindow::open(const std::string& title, const eng::Size& logicalSize) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    display_ = driverHasDisplay();
+    display_ = SdlLibraries::videoHasDisplay();  // else nothing to sync with: drawn in memory
     if (display_) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                         SDL_RENDERER_TARGETTEXTURE);

@@ -1,5 +1,6 @@
 // Entry point of varnholt2: the game in a desktop window, or headless with --headless.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/SceneRegistry.h"
@@ -7,6 +8,9 @@
 #include "desktop/DesktopRunner.h"
 #include "desktop/GameRegistration.h"
 #include "desktop/SdlHostDialogs.h"
+#include "desktop/StartNotice.h"
+#include "engine/AtomicFile.h"
+#include "engine/DataFolderLock.h"
 #include "engine/SettingsStore.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/RunnerOptions.h"
@@ -24,22 +28,65 @@ namespace {
 host::DesktopHostSettings hostSettings(const eng::RunnerOptions& options) {
     host::DesktopHostSettings settings;
     settings.offline = options.offline;
-    if (options.versusPort) settings.versusPort = *options.versusPort;
+    if (options.versusPort) settings.versus.port = *options.versusPort;
     settings.adPlaceholder = options.adPlaceholder;
     if (options.storeVersion) settings.storeVersion = *options.storeVersion;
     if (options.bugRewardReply) settings.bugRewardReply = *options.bugRewardReply;
     return settings;
 }
 
-// --dump-save: the save in the settings folder as JSON on standard output.
+// --dump-save: the save in the settings folder as JSON on standard output. It only
+// reads: nothing is made, moved or written, and it says which copy it printed.
 int dumpSave(const std::string& folder) {
-    if (folder.empty() || !eng::SettingsStore::instance().open(folder)) {
-        std::fprintf(stderr, "varnholt2: cannot open the settings folder '%s'\n", folder.c_str());
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    if (!store.inspect(folder)) {
+        std::fprintf(stderr, "varnholt2: cannot read the settings: %s\n", store.problemText().c_str());
         return 1;
+    }
+    switch (store.loadState()) {
+        case eng::SettingsStore::LoadState::Loaded:
+            std::fprintf(stderr, "varnholt2: the save in %s\n", store.filePath().c_str());
+            break;
+        case eng::SettingsStore::LoadState::FromBackup:
+            std::fprintf(stderr, "varnholt2: %s is damaged or missing; the save in its last good copy %s\n",
+                         store.filePath().c_str(), store.backupPath().c_str());
+            break;
+        case eng::SettingsStore::LoadState::DamagedStartedEmpty:
+            std::fprintf(stderr, "varnholt2: %s and its last good copy are damaged\n", store.filePath().c_str());
+            return 1;
+        default:
+            std::fprintf(stderr, "varnholt2: there is no %s\n", store.filePath().c_str());
+            return 1;
     }
     const SaveDump::Result dump = SaveDump::fromStore();
     std::fprintf(dump.ok ? stdout : stderr, "%s\n", dump.text.c_str());
     return dump.ok ? 0 : 1;
+}
+
+// Keeps a second game off the data folder while this one runs; false (told) when another
+// game holds it or it cannot be used.
+bool lockDataFolder(eng::DataFolderLock& lock, const std::string& folder, bool desktop) {
+    if (!eng::AtomicFile::makeFolder(folder)) {
+        tellAtStart(desktop, StartNotice::Error,
+                    "The game cannot start: the data folder " + folder + " cannot be made: " +
+                        std::strerror(eng::AtomicFile::lastError()) + ".");
+        return false;
+    }
+    switch (lock.lock(folder)) {
+        case eng::DataFolderLock::Result::Locked:
+        case eng::DataFolderLock::Result::ReadOnly:  // saves will fail and say so
+            return true;
+        case eng::DataFolderLock::Result::InUse:
+            tellAtStart(desktop, StartNotice::Error,
+                        "The game cannot start: " + lock.problemText() +
+                            ". Two games on one folder would spoil each other's saves:"
+                            " give each its own with --data DIR.");
+            return false;
+        case eng::DataFolderLock::Result::Failed:
+            break;
+    }
+    tellAtStart(desktop, StartNotice::Error, "The game cannot start: " + lock.problemText() + ".");
+    return false;
 }
 
 }  // namespace
@@ -55,6 +102,8 @@ int main(int argc, char** argv) {
     const std::string dataFolder =
         !options.dataDir.empty() ? options.dataDir : options.headless ? std::string() : eng::SettingsStore::defaultFolder();
     if (options.dumpSave) return dumpSave(options.dataDir.empty() ? eng::SettingsStore::defaultFolder() : options.dataDir);
+    eng::DataFolderLock folderLock;  // held until the game ends
+    if (!dataFolder.empty() && !lockDataFolder(folderLock, dataFolder, !options.headless)) return 1;
 
     SdlHostDialogs sdlDialogs;
     host::DefaultHostDialogs headlessDialogs;

@@ -1,16 +1,24 @@
 #include "engine/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/Log.h"
 
 namespace eng {
 
 namespace {
+
+int lastError_ = 0;
+int injectedError_ = 0;
 
 std::string parentOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -19,9 +27,22 @@ std::string parentOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-bool isFolder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+std::string nameOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Records a failed change (its errno) and returns false.
+bool failed(int error) {
+    lastError_ = error;
+    return false;
+}
+
+// False (with the injected errno recorded) while tests simulate a medium that takes no change.
+bool changesAllowed() {
+    if (injectedError_ == 0) return true;
+    errno = injectedError_;
+    return failed(injectedError_);
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -45,11 +66,39 @@ bool syncFolder(const std::string& folder) {
     return ok;
 }
 
+// The numbers N of the "<name>.damaged.N" files in the folder, ascending.
+std::vector<uint64_t> damagedNumbers(const std::string& folder, const std::string& prefix) {
+    std::vector<uint64_t> numbers;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return numbers;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
+        const std::string_view digits = name.substr(prefix.size());
+        uint64_t n = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        if (ec == std::errc() && end == digits.data() + digits.size() && digits.front() != '0') numbers.push_back(n);
+    }
+    ::closedir(dir);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 }  // namespace
+
+int AtomicFile::lastError() { return lastError_; }
+
+void AtomicFile::failChangesWith(int error) { injectedError_ = error; }
+
+bool AtomicFile::isFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 AtomicFile::ReadResult AtomicFile::read(const std::string& path, std::size_t maxBytes, std::string& out) {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer before the check below.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         log("AtomicFile: cannot open %s: %s", path.c_str(), std::strerror(errno));
@@ -59,7 +108,7 @@ AtomicFile::ReadResult AtomicFile::read(const std::string& path, std::size_t max
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         log("AtomicFile: %s is not a regular file", path.c_str());
         ::close(fd);
-        return ReadResult::Failed;
+        return ReadResult::NotRegular;
     }
     // Read one byte past the bound so a file that grew after fstat is still caught.
     char buf[16384];
@@ -86,41 +135,48 @@ AtomicFile::ReadResult AtomicFile::read(const std::string& path, std::size_t max
 
 bool AtomicFile::write(const std::string& path, const std::string& bytes, const std::string& backupPath) {
     const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int fd = changesAllowed() ? ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600) : -1;
     if (fd < 0) {
         log("AtomicFile: cannot create %s: %s", temp.c_str(), std::strerror(errno));
-        return false;
+        return failed(errno);
     }
     bool ok = writeAll(fd, bytes.data(), bytes.size());
-    if (!ok) log("AtomicFile: cannot write %s: %s", temp.c_str(), std::strerror(errno));
+    int error = ok ? 0 : errno;
+    if (!ok) log("AtomicFile: cannot write %s: %s", temp.c_str(), std::strerror(error));
     if (ok && ::fsync(fd) != 0) {
-        log("AtomicFile: cannot sync %s: %s", temp.c_str(), std::strerror(errno));
+        error = errno;
+        log("AtomicFile: cannot sync %s: %s", temp.c_str(), std::strerror(error));
         ok = false;
     }
     if (::close(fd) != 0 && ok) {
-        log("AtomicFile: cannot close %s: %s", temp.c_str(), std::strerror(errno));
+        error = errno;
+        log("AtomicFile: cannot close %s: %s", temp.c_str(), std::strerror(error));
         ok = false;
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        return failed(error);
     }
     // The old file becomes the backup; between the two renames only the backup
     // exists, which a reader falls back to.
     if (!backupPath.empty() && ::access(path.c_str(), F_OK) == 0 && ::rename(path.c_str(), backupPath.c_str()) != 0) {
-        log("AtomicFile: cannot keep %s as %s: %s", path.c_str(), backupPath.c_str(), std::strerror(errno));
+        error = errno;
+        log("AtomicFile: cannot keep %s as %s: %s", path.c_str(), backupPath.c_str(), std::strerror(error));
         ::unlink(temp.c_str());
-        return false;
+        return failed(error);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        log("AtomicFile: cannot rename %s over %s: %s", temp.c_str(), path.c_str(), std::strerror(errno));
+        error = errno;
+        log("AtomicFile: cannot rename %s over %s: %s", temp.c_str(), path.c_str(), std::strerror(error));
         ::unlink(temp.c_str());
-        return false;
+        return failed(error);
     }
     if (!syncFolder(parentOf(path))) {
-        log("AtomicFile: cannot sync the folder of %s: %s", path.c_str(), std::strerror(errno));
-        return false;
+        error = errno;
+        log("AtomicFile: cannot sync the folder of %s: %s", path.c_str(), std::strerror(error));
+        return failed(error);
     }
+    lastError_ = 0;
     return true;
 }
 
@@ -129,22 +185,39 @@ bool AtomicFile::makeFolder(const std::string& path) {
     if (isFolder(path)) return true;
     std::string parent = parentOf(path);
     if (parent != path && !isFolder(parent) && !makeFolder(parent)) return false;
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-        log("AtomicFile: cannot create the folder %s: %s", path.c_str(), std::strerror(errno));
-        return false;
+    if (!changesAllowed() || (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)) {
+        const int error = errno;
+        log("AtomicFile: cannot create the folder %s: %s", path.c_str(), std::strerror(error));
+        return failed(error);
     }
     if (!isFolder(path)) {
         log("AtomicFile: %s exists and is not a folder", path.c_str());
-        return false;
+        return failed(ENOTDIR);
     }
+    // The new folder's entry lives in its parent: sync it so a crash cannot lose it.
+    if (!syncFolder(parent)) log("AtomicFile: cannot sync the folder %s: %s", parent.c_str(), std::strerror(errno));
     return true;
 }
 
-bool AtomicFile::moveAside(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        log("AtomicFile: cannot move %s to %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
-        return false;
+bool AtomicFile::keepDamaged(const std::string& path, std::string& keptAs) {
+    const std::string folder = parentOf(path);
+    const std::string prefix = nameOf(path) + ".damaged.";
+    const std::vector<uint64_t> kept = damagedNumbers(folder, prefix);
+    const uint64_t next = kept.empty() ? 1 : kept.back() + 1;
+    keptAs = path + ".damaged." + std::to_string(next);
+    if (!changesAllowed() || ::rename(path.c_str(), keptAs.c_str()) != 0) {
+        const int error = errno;
+        log("AtomicFile: cannot move %s to %s: %s", path.c_str(), keptAs.c_str(), std::strerror(error));
+        return failed(error);
     }
+    // With the new copy, only the newest kMaxDamagedCopies stay.
+    const std::size_t keep = kMaxDamagedCopies - 1;
+    for (std::size_t i = 0; i + keep < kept.size(); ++i) {
+        const std::string old = path + ".damaged." + std::to_string(kept[i]);
+        if (::unlink(old.c_str()) != 0) log("AtomicFile: cannot remove %s: %s", old.c_str(), std::strerror(errno));
+    }
+    if (!syncFolder(folder)) log("AtomicFile: cannot sync the folder %s: %s", folder.c_str(), std::strerror(errno));
+    lastError_ = 0;
     return true;
 }
 

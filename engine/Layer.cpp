@@ -24,7 +24,7 @@ void Layer::setTouchEnabled(bool enabled) {
     }
     touchListener_ = EventListenerTouchOneByOne::create();
     touchListener_->setSwallowTouches(swallowTouches_);
-    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return isInputAllowed() && onTouchBegan(t, e); };
     touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     touchListener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
@@ -44,9 +44,21 @@ void Layer::setKeyboardEnabled(bool enabled) {
         return;
     }
     keyListener_ = EventListenerKeyboard::create();
-    keyListener_->onKeyPressed = [this](KeyCode k, Event* e) { onKeyPressed(k, e); };
-    keyListener_->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
+    keyListener_->onKeyPressed = [this](KeyCode k, Event* e) {
+        if (isInputAllowed()) onKeyPressed(k, e);
+    };
+    keyListener_->onKeyReleased = [this](KeyCode k, Event* e) {
+        if (isInputAllowed()) onKeyReleased(k, e);
+    };
     addEventListener(keyListener_);
+}
+
+bool Layer::isInputAllowed() const {
+    for (const Node* n = this; n; n = n->getParent()) {
+        const auto* layer = dynamic_cast<const Layer*>(n);
+        if (layer && !layer->acceptsInput()) return false;
+    }
+    return true;
 }
 
 bool Layer::onTouchBegan(Touch*, Event*) { return false; }

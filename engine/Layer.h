@@ -16,7 +16,9 @@ class Touch;
 //   setSwallowsTouches(true);   // claimed touches do not reach what lies beneath
 //   setKeyboardEnabled(true);   // onKeyReleased(KeyCode::BACK, ...) for the back key
 // The handlers answer while the layer is on stage; a layer that leaves and comes back
-// answers each touch once.
+// answers each touch once. While acceptsInput() is false for the layer or a layer above
+// it in the tree, touches that begin and keys do not reach its handlers (a touch claimed
+// before still moves and ends), so a screen's refusal covers its menus and overlays.
 class Layer : public Node {
 public:
     static Layer* create();
@@ -36,7 +38,13 @@ public:
     virtual void onKeyPressed(KeyCode key, Event* event);
     virtual void onKeyReleased(KeyCode key, Event* event);
 
+protected:
+    // A subclass refuses new input for a while by answering false.
+    virtual bool acceptsInput() const { return true; }
+
 private:
+    bool isInputAllowed() const;
+
     EventListenerTouchOneByOne* touchListener_ = nullptr;  // held by the node's listener list
     EventListenerKeyboard* keyListener_ = nullptr;         // likewise
     bool swallowTouches_ = false;

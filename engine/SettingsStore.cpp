@@ -1,9 +1,12 @@
 #include "engine/SettingsStore.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <unistd.h>
 
 #include "engine/AtomicFile.h"
 #include "engine/Crc32.h"
@@ -119,13 +122,18 @@ bool decodeEntry(std::string_view line, std::string& key, SettingsStore::Value& 
 
 enum class FileState { Missing, Ok, Damaged, Unreadable };
 
-FileState loadFile(const std::string& path, SettingsStore::Values& out) {
+// Loads one file; `why` says what made it unreadable.
+FileState loadFile(const std::string& path, SettingsStore::Values& out, std::string& why) {
     out.clear();
     std::string text;
     switch (AtomicFile::read(path, SettingsStore::kMaxFileBytes, text)) {
         case AtomicFile::ReadResult::Missing:
             return FileState::Missing;
+        case AtomicFile::ReadResult::NotRegular:
+            why = path + " is not a regular file";
+            return FileState::Unreadable;
         case AtomicFile::ReadResult::Failed:
+            why = path + " cannot be read";
             return FileState::Unreadable;
         case AtomicFile::ReadResult::TooLarge:
             return FileState::Damaged;
@@ -133,6 +141,23 @@ FileState loadFile(const std::string& path, SettingsStore::Values& out) {
             break;
     }
     return SettingsStore::decode(text, out) ? FileState::Ok : FileState::Damaged;
+}
+
+// Why a path that is no folder cannot be inspected as one.
+int notAFolderError(const std::string& path) { return ::access(path.c_str(), F_OK) == 0 ? ENOTDIR : ENOENT; }
+
+SettingsStore::Problem problemOf(int error) {
+    switch (error) {
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return SettingsStore::Problem::ReadOnly;
+        case ENOSPC:
+        case EDQUOT:
+            return SettingsStore::Problem::DiskFull;
+        default:
+            return SettingsStore::Problem::Other;
+    }
 }
 
 }  // namespace
@@ -155,7 +180,6 @@ std::string SettingsStore::defaultFolder() {
 
 std::string SettingsStore::filePath() const { return folder_ + "/" + fileName_; }
 std::string SettingsStore::backupPath() const { return filePath() + ".bak"; }
-std::string SettingsStore::damagedPath() const { return filePath() + ".damaged"; }
 
 std::string SettingsStore::encode(const Values& values) {
     std::string out = kHeader;
@@ -222,43 +246,78 @@ bool SettingsStore::decodeInto(const std::string& text, Values& out) {
     return out.size() == expectedEntries;
 }
 
-bool SettingsStore::open(const std::string& folder) {
+bool SettingsStore::fail(Problem problem, std::string text) {
+    problem_ = problem;
+    problemText_ = std::move(text);
+    log("SettingsStore: %s", problemText_.c_str());
+    return false;
+}
+
+bool SettingsStore::open(const std::string& folder) { return load(folder, false); }
+
+bool SettingsStore::inspect(const std::string& folder) { return load(folder, true); }
+
+bool SettingsStore::setDamagedAside(const std::string& path, bool changeNothing) {
+    if (changeNothing) {
+        log("SettingsStore: %s is damaged", path.c_str());
+        return true;
+    }
+    // Kept aside, a damaged file can never become the backup of a later flush.
+    std::string keptAs;
+    if (AtomicFile::keepDamaged(path, keptAs)) {
+        log("SettingsStore: %s is damaged; kept as %s", path.c_str(), keptAs.c_str());
+        return true;
+    }
+    const int error = AtomicFile::lastError();
+    if (problemOf(error) != Problem::ReadOnly) {
+        return fail(problemOf(error), path + " is damaged and cannot be moved aside: " + std::strerror(error));
+    }
+    // Nothing here can change, so the damaged file cannot be overwritten either: it stays.
+    readOnly_ = true;
+    if (problemText_.empty()) {
+        problemText_ = path + " is damaged and the data folder takes no change (" + std::strerror(error) + ")";
+    }
+    return true;
+}
+
+bool SettingsStore::load(const std::string& folder, bool changeNothing) {
     values_.clear();
     loadState_ = LoadState::NotOpen;
     folder_.clear();
-    if (folder.empty() || !AtomicFile::makeFolder(folder)) {
-        log("SettingsStore: cannot use the folder \"%s\"", folder.c_str());
-        return false;
+    readOnly_ = changeNothing;
+    problem_ = Problem::None;
+    problemText_.clear();
+    if (folder.empty()) return fail(Problem::Other, "no data folder is known");
+    if (changeNothing ? !AtomicFile::isFolder(folder) : !AtomicFile::makeFolder(folder)) {
+        const int error = changeNothing ? notAFolderError(folder) : AtomicFile::lastError();
+        return fail(problemOf(error), "the data folder " + folder + " cannot be used: " + std::strerror(error));
     }
     const std::string main = folder + "/" + fileName_;
     const std::string backup = main + ".bak";
-    const FileState mainState = loadFile(main, values_);
+    std::string why;
+    const FileState mainState = loadFile(main, values_, why);
+    if (mainState == FileState::Unreadable) return fail(Problem::Other, why);
+    if (mainState == FileState::Damaged && !setDamagedAside(main, changeNothing)) return false;
     if (mainState == FileState::Ok) {
-        folder_ = folder;
         loadState_ = LoadState::Loaded;
-        return true;
-    }
-    if (mainState == FileState::Unreadable) return false;
-    // A damaged file is moved aside so that a later flush never makes it the backup.
-    if (mainState == FileState::Damaged) {
-        if (!AtomicFile::moveAside(main, main + ".damaged")) return false;
-        log("SettingsStore: %s is damaged; kept as %s.damaged", main.c_str(), main.c_str());
-    }
-    const FileState backupState = loadFile(backup, values_);
-    if (backupState == FileState::Unreadable) return false;
-    if (backupState == FileState::Damaged) {
-        if (!AtomicFile::moveAside(backup, backup + ".damaged")) return false;
-        log("SettingsStore: the backup %s is damaged too; kept as %s.damaged", backup.c_str(), backup.c_str());
+    } else {
+        const FileState backupState = loadFile(backup, values_, why);
+        if (backupState == FileState::Unreadable) return fail(Problem::Other, why);
+        if (backupState == FileState::Damaged && !setDamagedAside(backup, changeNothing)) return false;
+        if (backupState == FileState::Ok) {
+            loadState_ = LoadState::FromBackup;
+            log("SettingsStore: started from the last good copy %s", backup.c_str());
+        } else if (mainState == FileState::Damaged || backupState == FileState::Damaged) {
+            loadState_ = LoadState::DamagedStartedEmpty;
+            log("SettingsStore: no good copy of %s left; starting empty", main.c_str());
+        } else {
+            loadState_ = LoadState::Fresh;
+        }
     }
     folder_ = folder;
-    if (backupState == FileState::Ok) {
-        loadState_ = LoadState::FromBackup;
-        log("SettingsStore: started from the last good copy %s", backup.c_str());
-    } else if (mainState == FileState::Damaged || backupState == FileState::Damaged) {
-        loadState_ = LoadState::DamagedStartedEmpty;
-        log("SettingsStore: no good copy of %s left; starting empty", main.c_str());
-    } else {
-        loadState_ = LoadState::Fresh;
+    if (readOnly_) {
+        problem_ = Problem::ReadOnly;
+        if (!changeNothing) log("SettingsStore: %s; opened read-only: saves will not be kept", problemText_.c_str());
     }
     return true;
 }
@@ -336,10 +395,16 @@ bool SettingsStore::flush() {
         log("SettingsStore: flush before open; nothing written");
         return false;
     }
-    if (!AtomicFile::write(filePath(), encode(values_), backupPath())) {
-        log("SettingsStore: %s was not written", filePath().c_str());
+    if (readOnly_) {
+        log("SettingsStore: %s is read-only; nothing written", filePath().c_str());
         return false;
     }
+    if (!AtomicFile::write(filePath(), encode(values_), backupPath())) {
+        const int error = AtomicFile::lastError();
+        return fail(problemOf(error), filePath() + " was not written: " + std::strerror(error));
+    }
+    problem_ = Problem::None;
+    problemText_.clear();
     return true;
 }
 

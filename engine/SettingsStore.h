@@ -28,18 +28,29 @@ public:
     static constexpr std::size_t kMaxEntries = 100000;
     static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
-    // How the last open() found the file.
+    // How the last open() or inspect() found the file.
     enum class LoadState { NotOpen, Fresh, Loaded, FromBackup, DamagedStartedEmpty };
+    // Why the store cannot keep what it is given, in the few kinds the player is told.
+    enum class Problem { None, ReadOnly, DiskFull, Other };
 
     // Creates the folder when needed and loads its file. A damaged file is kept aside
-    // and the store starts from the last good copy or empty (logged). False (logged)
-    // when the folder or file cannot be used; the store is then not open.
+    // and the store starts from the last good copy or empty (logged). When the medium
+    // takes no change, so a damaged file cannot be kept aside, the store opens read-only
+    // from the last good copy (or empty) instead. False (logged, problemText() says why) when the
+    // folder or file cannot be used; the store is then not open.
     bool open(const std::string& folder);
+    // Loads the folder's file, or its last good copy when the file is damaged, and
+    // changes nothing: no folder is made, nothing is moved, and flush() refuses.
+    bool inspect(const std::string& folder);
     LoadState loadState() const { return loadState_; }
+    bool isReadOnly() const { return readOnly_; }
     const std::string& folder() const { return folder_; }
     std::string filePath() const;
     std::string backupPath() const;
-    std::string damagedPath() const;
+    // Why the last open or flush failed (ReadOnly for a read-only store); None once a flush succeeds.
+    Problem problem() const { return problem_; }
+    // One sentence on why the last open or flush failed or why the store is read-only.
+    const std::string& problemText() const { return problemText_; }
 
     // Missing keys (or keys of another type) read as the default: 0, false, empty.
     int32_t getIntegerForKey(const std::string& key, int32_t defaultValue = 0) const;
@@ -58,7 +69,7 @@ public:
     void deleteValueForKey(const std::string& key);
 
     // Writes the whole store atomically and durably, keeping the previous file as the
-    // backup; false (logged) when it was not written.
+    // backup; false (logged, problem() says why) when it was not written.
     bool flush();
 
     // Forgets every value in memory (tests); the file is untouched until the next flush.
@@ -76,12 +87,20 @@ public:
     static bool decode(const std::string& text, Values& out);
 
 private:
+    bool load(const std::string& folder, bool changeNothing);
+    // Keeps a damaged file aside unless nothing may change; a medium that takes no change
+    // makes the store read-only. False when the file can be neither kept nor left.
+    bool setDamagedAside(const std::string& path, bool changeNothing);
+    bool fail(Problem problem, std::string text);
     bool store(const std::string& key, Value value);
     static bool decodeInto(const std::string& text, Values& out);
 
     std::string fileName_;
     std::string folder_;
     LoadState loadState_ = LoadState::NotOpen;
+    bool readOnly_ = false;
+    Problem problem_ = Problem::None;
+    std::string problemText_;
     Values values_;
 };
 

@@ -24,7 +24,7 @@ DesktopHost::DesktopHost(DesktopHostSettings settings, HostDialogs& dialogs, Nat
     : settings_(std::move(settings)),
       dialogs_(dialogs),
       target_(std::move(target)),
-      room_(settings_.versusPort, settings_.matchTimeoutFrames, settings_.handshakeTimeoutFrames, eventsFor(target_)) {
+      room_(settings_.versus, eventsFor(target_)) {
     pollerId_ = eng::MainQueue::instance().addPoller([this] { runSavedGamesDialog(); });
 }
 

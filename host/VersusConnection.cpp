@@ -9,8 +9,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "engine/Log.h"
-
 namespace host {
 
 VersusConnection::VersusConnection(int fd, bool connecting) : fd_(fd), connecting_(connecting) {
@@ -34,10 +32,7 @@ bool VersusConnection::finishConnect() {
 }
 
 bool VersusConnection::send(uint8_t type, const uint8_t* data, std::size_t size) {
-    if (size > kMaxPayload || out_.size() + size + 3 > kMaxPendingOut) {
-        eng::log("VersusConnection: a frame of %zu bytes was not sent (%zu bytes still queued)", size, out_.size());
-        return false;
-    }
+    if (size > kMaxPayload || out_.size() + size + 3 > kMaxPendingOut) return false;
     auto frame = encode(type, data, size);
     out_.insert(out_.end(), frame.begin(), frame.end());
     return connecting_ || flush();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,20 +27,21 @@ public:
     VersusConnection(const VersusConnection&) = delete;
     VersusConnection& operator=(const VersusConnection&) = delete;
 
-    // Queues one frame and tries to send; false (logged) when it is too large or the
-    // peer does not take what was sent before.
+    // Queues one frame and tries to send; false when it is too large or the peer does
+    // not take what was sent before (the caller logs it).
     bool send(uint8_t type, const uint8_t* data, std::size_t size);
     // Sends what is queued and reads what arrived (bounded), appending whole frames.
     // False when the connection is closed or broken.
     bool pump(std::vector<Frame>& frames);
     bool isConnecting() const { return connecting_; }
+    std::size_t queuedBytes() const { return out_.size(); }
     // Whether the bytes of a partial frame still waiting could be the start of `frame`.
     bool partialCouldBe(const std::vector<uint8_t>& frame) const;
     // A whole frame as it goes on the wire.
     static std::vector<uint8_t> encode(uint8_t type, const uint8_t* data, std::size_t size);
 
-    int age = 0;          // polls since it was opened
-    bool greeted = false;  // the peer's hello arrived
+    const std::chrono::steady_clock::time_point openedAt = std::chrono::steady_clock::now();
+    bool helloSent = false;
 
 private:
     bool finishConnect();

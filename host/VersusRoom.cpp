@@ -1,8 +1,10 @@
 #include "host/VersusRoom.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,11 +16,16 @@ namespace host {
 
 namespace {
 
-constexpr uint8_t kHello[] = {'v', 'a', 'r', 'n', 'h', 'o', 'l', 't', '2', '-', 'v', 's', ' ', '1'};
+using Frame = VersusConnection::Frame;
 
-bool isHello(const VersusConnection::Frame& f) {
-    return f.type == VersusConnection::kHello && f.payload.size() == sizeof kHello &&
-           std::memcmp(f.payload.data(), kHello, sizeof kHello) == 0;
+// A greeting: this tag, then one of the room's values.
+constexpr uint8_t kHelloTag[] = {'v', 'a', 'r', 'n', 'h', 'o', 'l', 't', '2', '-', 'v', 's', ' ', '2'};
+
+std::vector<uint8_t> helloPayload(const std::array<uint8_t, VersusToken::kValueBytes>& value) {
+    std::vector<uint8_t> payload(sizeof kHelloTag + value.size());
+    std::copy(std::begin(kHelloTag), std::end(kHelloTag), payload.begin());
+    std::copy(value.begin(), value.end(), payload.begin() + sizeof kHelloTag);
+    return payload;
 }
 
 sockaddr_in loopback(int port) {
@@ -31,11 +38,8 @@ sockaddr_in loopback(int port) {
 
 }  // namespace
 
-VersusRoom::VersusRoom(int port, int matchTimeoutFrames, int handshakeTimeoutFrames, VersusRoomEvents events)
-    : port_(port),
-      matchTimeoutFrames_(matchTimeoutFrames),
-      handshakeTimeoutFrames_(handshakeTimeoutFrames),
-      events_(std::move(events)) {
+VersusRoom::VersusRoom(VersusRoomSettings settings, VersusRoomEvents events)
+    : settings_(std::move(settings)), events_(std::move(events)) {
     pollerId_ = eng::MainQueue::instance().addPoller([this] { poll(); });
 }
 
@@ -49,10 +53,11 @@ bool VersusRoom::join() {
         eng::log("VersusRoom: already in a room");
         return true;
     }
-    if (port_ <= 0 || port_ > 65535) {
-        eng::log("VersusRoom: port %d is out of range", port_);
+    if (settings_.port <= 0 || settings_.port > 65535) {
+        eng::log("VersusRoom: port %d is out of range", settings_.port);
         return false;
     }
+    if (settings_.tokenFolder.empty()) settings_.tokenFolder = VersusToken::defaultFolder();
     waitedFrames_ = 0;
     retrying_ = false;
     state_ = State::Waiting;
@@ -64,7 +69,8 @@ bool VersusRoom::join() {
 }
 
 bool VersusRoom::listenOrConnect() {
-    sockaddr_in addr = loopback(port_);
+    const int port = settings_.port;
+    sockaddr_in addr = loopback(port);
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         eng::log("VersusRoom: no socket: %s", std::strerror(errno));
@@ -72,102 +78,141 @@ bool VersusRoom::listenOrConnect() {
     }
     int one = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::listen(fd, 4) == 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+        // The greeting values are in place before anyone can connect.
+        if (!VersusToken::create(settings_.tokenFolder, port, token_)) {
+            eng::log("VersusRoom: cannot keep the room's greeting in %s", settings_.tokenFolder.c_str());
+            ::close(fd);
+            return false;
+        }
+        if (::listen(fd, static_cast<int>(kMaxCandidates)) != 0) {
+            eng::log("VersusRoom: cannot open 127.0.0.1:%d: %s", port, std::strerror(errno));
+            VersusToken::remove(settings_.tokenFolder, port);
+            ::close(fd);
+            return false;
+        }
         listenFd_ = fd;
         retrying_ = false;
-        eng::log("VersusRoom: opened the room on 127.0.0.1:%d; waiting for a peer", port_);
+        eng::log("VersusRoom: opened the room on 127.0.0.1:%d; waiting for a peer", port);
         return true;
     }
     const int bindError = errno;
     ::close(fd);
     if (bindError != EADDRINUSE) {
-        eng::log("VersusRoom: cannot open 127.0.0.1:%d: %s", port_, std::strerror(bindError));
+        eng::log("VersusRoom: cannot open 127.0.0.1:%d: %s", port, std::strerror(bindError));
         return false;
     }
-    // Someone holds the port: join their room.
+    // Someone holds the port: join their room (greeting once connected).
     fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS) {
-        eng::log("VersusRoom: cannot join 127.0.0.1:%d: %s", port_, std::strerror(errno));
+        eng::log("VersusRoom: cannot join 127.0.0.1:%d: %s", port, std::strerror(errno));
         ::close(fd);
         return false;
     }
-    auto connection = std::make_unique<VersusConnection>(fd, true);
-    connection->send(VersusConnection::kHello, kHello, sizeof kHello);
-    candidates_.push_back(std::move(connection));
-    if (!retrying_) eng::log("VersusRoom: joining the room on 127.0.0.1:%d", port_);
+    candidates_.push_back(std::make_unique<VersusConnection>(fd, true));
+    if (!retrying_) eng::log("VersusRoom: joining the room on 127.0.0.1:%d", port);
     return true;
 }
 
 void VersusRoom::acceptNew() {
-    for (int i = 0; i < 4 && listenFd_ >= 0; ++i) {
+    for (std::size_t i = 0; i < kMaxCandidates && listenFd_ >= 0; ++i) {
         sockaddr_in from{};
         socklen_t len = sizeof from;
         int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&from), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
         if (from.sin_family != AF_INET || ntohl(from.sin_addr.s_addr) >> 24 != 127) {
-            eng::log("VersusRoom: dropped a connection from outside this machine");
+            if (droppedConnections_.allow()) eng::log("VersusRoom: dropped a connection from outside this machine");
             ::close(fd);
             continue;
         }
-        if (candidates_.size() >= kMaxCandidates) {
-            eng::log("VersusRoom: dropped a connection; too many are greeting");
-            ::close(fd);
-            continue;
-        }
-        auto connection = std::make_unique<VersusConnection>(fd, false);
-        connection->send(VersusConnection::kHello, kHello, sizeof kHello);
-        candidates_.push_back(std::move(connection));
+        // A game greets at once: the connection that has waited longest without a
+        // word makes room, so idle strangers cannot keep the peer out.
+        if (candidates_.size() >= kMaxCandidates) dropCandidate(0, "closed to make room");
+        candidates_.push_back(std::make_unique<VersusConnection>(fd, false));
     }
 }
 
+std::vector<uint8_t> VersusRoom::expectedHello() const {
+    const std::vector<uint8_t> payload = helloPayload(listenFd_ >= 0 ? token_.guest : token_.host);
+    return VersusConnection::encode(VersusConnection::kHello, payload.data(), payload.size());
+}
+
 void VersusRoom::stepCandidates() {
+    const auto deadline = std::chrono::milliseconds(settings_.greetingTimeoutMs);
+    const auto now = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < candidates_.size() && state_ == State::Waiting;) {
-        auto& c = *candidates_[i];
-        std::vector<VersusConnection::Frame> frames;
-        bool open = c.pump(frames);
-        std::size_t used = 0;
-        bool foreign = false;
-        if (!c.greeted && !frames.empty()) {
-            foreign = !isHello(frames[0]);
-            c.greeted = !foreign;
-            used = 1;
-        } else if (!c.greeted) {
-            // Reject a stranger as soon as its first bytes cannot be a greeting.
-            static const auto helloFrame = VersusConnection::encode(VersusConnection::kHello, kHello, sizeof kHello);
-            foreign = !c.partialCouldBe(helloFrame);
-        }
-        if (c.greeted) {
-            peer_ = std::move(candidates_[i]);
-            candidates_.clear();
-            closeListener();
-            state_ = State::Matched;
-            eng::log("VersusRoom: matched with a peer");
-            if (events_.matched) events_.matched();
-            deliver(frames, used);
-            if (!open) stepPeer();
-            return;
-        }
-        if (foreign || !open || ++c.age > handshakeTimeoutFrames_) {
-            // Our own attempt to join, dropped again while retrying, was told the first time.
-            if (!retrying_ || listenFd_ >= 0) {
-                eng::log("VersusRoom: dropped a connection that did not greet as a game (%s)",
-                         foreign ? "foreign data" : (!open ? "closed" : "silent"));
+        VersusConnection& c = *candidates_[i];
+        std::vector<Frame> frames;
+        const bool open = c.pump(frames);
+        // The joiner greets once connected, with the values the room's opener left.
+        if (open && listenFd_ < 0 && !c.isConnecting() && !c.helloSent) {
+            std::string why;
+            if (!VersusToken::read(settings_.tokenFolder, settings_.port, token_, why)) {
+                dropCandidate(i, why);
+                continue;
             }
-            candidates_.erase(candidates_.begin() + static_cast<long>(i));
+            const std::vector<uint8_t> hello = helloPayload(token_.guest);
+            c.helloSent = c.send(VersusConnection::kHello, hello.data(), hello.size());
+        }
+        const std::vector<uint8_t> expected = expectedHello();
+        std::string why;
+        if (!frames.empty()) {
+            const std::vector<uint8_t> first = VersusConnection::encode(frames[0].type, frames[0].payload.data(),
+                                                                        frames[0].payload.size());
+            if (first == expected) {
+                match(i, frames, open);
+                return;
+            }
+            why = "foreign data";
+        } else if (!c.partialCouldBe(expected)) {
+            why = "foreign data";  // rejected as soon as its first bytes cannot be the greeting
+        } else if (!open) {
+            why = "closed";
+        } else if (now - c.openedAt > deadline) {
+            why = "silent";
+        }
+        if (!why.empty()) {
+            dropCandidate(i, why);
             continue;
         }
         ++i;
     }
 }
 
-void VersusRoom::deliver(std::vector<VersusConnection::Frame>& frames, std::size_t from) {
+void VersusRoom::dropCandidate(std::size_t index, const std::string& why) {
+    // Our own attempt to join, dropped again while retrying, was told the first time.
+    if ((!retrying_ || listenFd_ >= 0) && droppedConnections_.allow()) {
+        eng::log("VersusRoom: dropped a connection that did not greet as a game (%s)", why.c_str());
+    }
+    candidates_.erase(candidates_.begin() + static_cast<long>(index));
+}
+
+void VersusRoom::match(std::size_t index, std::vector<Frame>& frames, bool open) {
+    peer_ = std::move(candidates_[index]);
+    candidates_.clear();
+    if (listenFd_ >= 0) {
+        // The opener answers only a joiner that knew the guest value.
+        const std::vector<uint8_t> hello = helloPayload(token_.host);
+        peer_->send(VersusConnection::kHello, hello.data(), hello.size());
+    }
+    closeListener();
+    state_ = State::Matched;
+    eng::log("VersusRoom: matched with a peer");
+    if (events_.matched) events_.matched();
+    deliver(frames, 1);
+    if (!open) stepPeer();
+}
+
+void VersusRoom::deliver(std::vector<Frame>& frames, std::size_t from) {
     for (std::size_t i = from; i < frames.size() && state_ == State::Matched; ++i) {
-        auto& f = frames[i];
+        Frame& f = frames[i];
         if (f.type != VersusConnection::kRecord) {
-            eng::log("VersusRoom: dropped a frame of type %d from the peer", f.type);
+            if (droppedFrames_.allow()) eng::log("VersusRoom: dropped a frame of type %d from the peer", f.type);
         } else if (f.payload.size() != kRecordSize) {
-            eng::log("VersusRoom: dropped a record of %zu bytes (not %zu)", f.payload.size(), kRecordSize);
+            if (droppedFrames_.allow()) {
+                eng::log("VersusRoom: dropped a record of %zu bytes (not %zu)", f.payload.size(), kRecordSize);
+            }
         } else if (events_.record) {
             events_.record(std::move(f.payload));
         }
@@ -175,7 +220,7 @@ void VersusRoom::deliver(std::vector<VersusConnection::Frame>& frames, std::size
 }
 
 void VersusRoom::stepPeer() {
-    std::vector<VersusConnection::Frame> frames;
+    std::vector<Frame> frames;
     bool open = peer_->pump(frames);
     deliver(frames, 0);
     if (!open && state_ == State::Matched) {
@@ -186,11 +231,15 @@ void VersusRoom::stepPeer() {
 }
 
 void VersusRoom::poll() {
+    droppedFrames_.summarize();
+    refusedSends_.summarize();
+    droppedConnections_.summarize();
     if (state_ == State::Matched) {
         stepPeer();
         return;
     }
     if (state_ != State::Waiting) return;
+    stepCandidates();  // first, so that a greeting already here is read before newcomers crowd in
     acceptNew();
     stepCandidates();
     if (state_ != State::Waiting) return;
@@ -201,15 +250,16 @@ void VersusRoom::poll() {
         if (!retrying_) {
             retrying_ = true;
             retryWaited_ = 0;
-            eng::log("VersusRoom: no game answered on 127.0.0.1:%d; trying again every %d frames", port_, kRetryFrames);
+            eng::log("VersusRoom: no game answered on 127.0.0.1:%d; trying again every %d frames", settings_.port,
+                     kRetryFrames);
         }
         if (++retryWaited_ >= kRetryFrames) {
             retryWaited_ = 0;
             lost = !listenOrConnect();
         }
     }
-    if (lost || ++waitedFrames_ >= matchTimeoutFrames_) {
-        if (!lost) eng::log("VersusRoom: nobody came within %d frames", matchTimeoutFrames_);
+    if (lost || ++waitedFrames_ >= settings_.matchTimeoutFrames) {
+        if (!lost) eng::log("VersusRoom: nobody came within %d frames", settings_.matchTimeoutFrames);
         leave();
         if (events_.noMatch) events_.noMatch();
     }
@@ -217,15 +267,22 @@ void VersusRoom::poll() {
 
 bool VersusRoom::send(const std::vector<uint8_t>& bytes) {
     if (state_ != State::Matched) {
-        eng::log("VersusRoom: no peer; a record of %zu bytes was not sent", bytes.size());
+        if (refusedSends_.allow()) eng::log("VersusRoom: no peer; a record of %zu bytes was not sent", bytes.size());
         return false;
     }
-    return peer_->send(VersusConnection::kRecord, bytes.data(), bytes.size());
+    if (peer_->send(VersusConnection::kRecord, bytes.data(), bytes.size())) return true;
+    if (refusedSends_.allow()) {
+        eng::log("VersusRoom: a record of %zu bytes was not sent (%zu bytes still queued for the peer)", bytes.size(),
+                 peer_->queuedBytes());
+    }
+    return false;
 }
 
 void VersusRoom::closeListener() {
-    if (listenFd_ >= 0) ::close(listenFd_);
+    if (listenFd_ < 0) return;
+    ::close(listenFd_);
     listenFd_ = -1;
+    VersusToken::remove(settings_.tokenFolder, settings_.port);
 }
 
 void VersusRoom::leave() {
@@ -234,6 +291,9 @@ void VersusRoom::leave() {
     peer_.reset();
     retrying_ = false;
     state_ = State::Idle;
+    droppedFrames_.summarize(true);
+    refusedSends_.summarize(true);
+    droppedConnections_.summarize(true);
 }
 
 }  // namespace host

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/LogBudget.h"
 #include "host/VersusConnection.h"
+#include "host/VersusToken.h"
 
 namespace host {
 
@@ -17,18 +20,28 @@ struct VersusRoomEvents {
     std::function<void()> noMatch;
 };
 
+struct VersusRoomSettings {
+    int port = 47820;                 // loopback port of the room
+    int matchTimeoutFrames = 30 * 60;  // frames waited for a peer before noMatch
+    int greetingTimeoutMs = 1000;     // time a new connection has to greet before it is closed
+    std::string tokenFolder;          // where the greeting values are kept; empty: VersusToken::defaultFolder()
+};
+
 // The desktop's versus room: two game processes on one machine meet on a loopback
-// TCP port. The first to join listens, the second connects; both greet, then
-// exchange 200-byte records. Everything is non-blocking and polled once a frame.
+// TCP port. The first to join opens the room (listens), the second connects; the
+// joiner greets with the room's guest value and the opener answers with its host
+// value (see VersusToken), then both exchange 200-byte records. Everything is
+// non-blocking and polled once a frame.
 class VersusRoom final {
 public:
     static constexpr std::size_t kRecordSize = 200;
-    static constexpr std::size_t kMaxCandidates = 4;
+    // Connections greeting at once; when all are taken, a newcomer closes the oldest.
+    static constexpr std::size_t kMaxCandidates = 8;
     // Frames between attempts when the port answers but not as a game.
     static constexpr int kRetryFrames = 30;
     enum class State { Idle, Waiting, Matched };
 
-    VersusRoom(int port, int matchTimeoutFrames, int handshakeTimeoutFrames, VersusRoomEvents events);
+    VersusRoom(VersusRoomSettings settings, VersusRoomEvents events);
     ~VersusRoom();
     VersusRoom(const VersusRoom&) = delete;
     VersusRoom& operator=(const VersusRoom&) = delete;
@@ -49,22 +62,28 @@ private:
     bool listenOrConnect();
     void acceptNew();
     void stepCandidates();
+    void match(std::size_t index, std::vector<VersusConnection::Frame>& frames, bool open);
     void stepPeer();
     void closeListener();
-    // Hands the records among the frames to the game; other frames are dropped with a log line.
+    void dropCandidate(std::size_t index, const std::string& why);
+    // The greeting this side expects: the guest's when it opened the room, else the host's.
+    std::vector<uint8_t> expectedHello() const;
+    // Hands the records among the frames to the game; other frames are dropped (logged within a budget).
     void deliver(std::vector<VersusConnection::Frame>& frames, std::size_t from);
 
-    int port_;
-    int matchTimeoutFrames_;
-    int handshakeTimeoutFrames_;
+    VersusRoomSettings settings_;
     VersusRoomEvents events_;
     State state_ = State::Idle;
     int listenFd_ = -1;
+    VersusToken token_;
     int waitedFrames_ = 0;
     bool retrying_ = false;  // the port did not answer as a game; attempts go on quietly
     int retryWaited_ = 0;
     std::vector<std::unique_ptr<VersusConnection>> candidates_;
     std::unique_ptr<VersusConnection> peer_;
+    eng::LogBudget droppedFrames_{"VersusRoom: frames dropped from the peer"};
+    eng::LogBudget refusedSends_{"VersusRoom: records not sent"};
+    eng::LogBudget droppedConnections_{"VersusRoom: connections dropped"};
     int pollerId_ = 0;
 };
 

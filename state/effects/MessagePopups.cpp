@@ -18,6 +18,11 @@ void MessagePopups::view_NeedMoreGems() {
     stage_.screen.viewMsgEff(message_popup::kNeedMoreGems, stage_.centre(), {0.5f, 0.5f}, message_popup::kNeedMoreGemsColour);
 }
 
+eng::Node* MessagePopups::view_SaveFailed(eng::SettingsStore::Problem problem) {
+    return showTimed({message_popup::saveFailedText(problem).in(toLangType(stage_.state.languageType)),
+               message_popup::kSaveFailedHold});
+}
+
 void MessagePopups::displayAd() {
     switch (stage_.state.countAdChance()) {
         case AdChance::TooEarly: return;
@@ -32,13 +37,14 @@ void MessagePopups::displayAd() {
     stage_.screen.saveGameData_To_MEM();
 }
 
-void MessagePopups::showTimed(const TimedMessage& message) {
+eng::Node* MessagePopups::showTimed(const TimedMessage& message) {
     eng::LabelBMFont* label = eng::LabelBMFont::create(message.text, "Font/bf_fhd.fnt");
-    if (!label) return;
+    if (!label) return nullptr;
     label->setScale(stage_.s());
     label->setPosition(stage_.centre());
     label->setOpacity(0);
     stage_.add(label, TimedMessage::kZ);
     label->runAction(eng::Sequence::create(eng::FadeIn::create(TimedMessage::kFadeTime), eng::DelayTime::create(message.holdTime),
                                            eng::FadeOut::create(TimedMessage::kFadeTime), removalStep(), nullptr));
+    return label;
 }

@@ -3,8 +3,8 @@
 #include "state/effects/EffectStage.h"
 #include "state/effects/MessagePopup.h"
 
-// The short English messages shown when a request cannot go on, and the interstitial ad
-// chance of the player state's counters.
+// The short messages shown when a request cannot go on, and the interstitial ad chance
+// of the player state's counters.
 class MessagePopups {
 public:
     explicit MessagePopups(const EffectStage& stage) : stage_(stage) {}
@@ -13,13 +13,16 @@ public:
     void view_WifiConnection_Off();
     void view_HaveToLoginGPGS();
     void view_NeedMoreGems();
+    // A save that was not written: why, in the player's language, for 3 s. Returns the
+    // message node (null when it could not be made).
+    eng::Node* view_SaveFailed(eng::SettingsStore::Problem problem);
     // One ad chance: counts and saves, or shows the "gameover" ad when it is due and ready
     // (then caches the next, restarts the counter and saves). A missing ad service or an
     // unready placement changes nothing.
     void displayAd();
 
 private:
-    void showTimed(const TimedMessage& message);
+    eng::Node* showTimed(const TimedMessage& message);
 
     EffectStage stage_;
 };

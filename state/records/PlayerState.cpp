@@ -9,6 +9,7 @@
 #include "state/records/BuildVersion.h"
 #include "state/records/StageData_MEM.h"
 #include "state/records/StateLimits.h"
+#include "state/save/SaveByteCode.h"
 #include "state/effects/VsRank.h"
 
 namespace {
@@ -99,11 +100,27 @@ bool PlayerState::addToMyCardArray_SumIconDataByKind(int32_t unitKind) {
         eng::log("Card list full (%d); card of kind %d not added", state_limits::kCardCapacity, unitKind);
         return false;
     }
+    if (!SaveByteCode::hasRoomFor(*this, SaveByteCode::kCardBytes)) {
+        eng::log("Card of kind %d not added: the save would outgrow its %zu-byte work area", unitKind,
+                 SaveByteCode::kWorkAreaBytes);
+        return false;
+    }
     CardData_MEM* card = CardData_MEM::create();
     if (!card) return false;
     card->setValueEmpty();
     card->unitKind = unitKind;
     myCardArray_MEM.pushBack(card);
+    return true;
+}
+
+bool PlayerState::addToMyItemArray(ItemData_MEM* item) {
+    if (!item) return false;
+    if (!SaveByteCode::hasRoomFor(*this, SaveByteCode::kItemBytes)) {
+        eng::log("Item of kind %d not added: the save would outgrow its %zu-byte work area", item->itemKind,
+                 SaveByteCode::kWorkAreaBytes);
+        return false;
+    }
+    myItemArray_MEM.pushBack(item);
     return true;
 }
 

@@ -20,8 +20,13 @@ public:
     void defaultStageData();
     // Appends the two starting cards (Farmer, then Fox).
     void defaultSumIconData();
-    // Appends an empty card of the kind; false when the list is full.
+    // Appends an empty card of the kind; false (logged) when the list is full or the save
+    // would outgrow its work area.
     bool addToMyCardArray_SumIconDataByKind(int32_t unitKind);
+    // Appends an owned, unequipped item (a pick-up, an unequipped item): the one way the
+    // loose list grows. False (logged, the list unchanged) when the save would outgrow its
+    // work area; the caller keeps the item where it was.
+    bool addToMyItemArray(ItemData_MEM* item);
 
     // Counts one finished versus match (VsResultType 1 win, 2 draw; 0 and 3 add only the
     // match): the match count is raised to at least wins + draws, each count is capped at

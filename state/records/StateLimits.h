@@ -11,7 +11,7 @@ constexpr int kStagesPerRegion = 10;
 constexpr int kStageCount = kRegionCount * kStagesPerRegion;
 constexpr int kMaxProg = 5;         // stage progress: 0 locked, 1 open, 2..5 cleared
 constexpr int kCardCapacity = 250;  // adding a card to a full list is refused
-constexpr int kItemCapacity = 250;
+constexpr int kItemCapacity = 250;  // pick-ups stop here; unequipped items may pass it
 constexpr int kOfferCapacity = 18;
 constexpr int kRevealCapacity = 9;
 constexpr int kFormationSlots = 7;   // slots 0..6, 0 = leader

@@ -37,10 +37,6 @@ public:
         visitSaveCurrentStage(s, in_);
         int32_t cards = 0;
         if (!readCount("card", SaveByteCode::kCardBytes, cards)) return false;
-        if (cards > state_limits::kCardCapacity) {
-            return refuse("the card count " + std::to_string(cards) + " is more than the " +
-                          std::to_string(state_limits::kCardCapacity) + " the game holds");
-        }
         for (int32_t i = 0; i < cards; ++i) {
             CardData_MEM* card = CardData_MEM::create();
             if (!card) return refuse("out of memory");
@@ -60,6 +56,7 @@ public:
         visitSaveTail(s, in_);
         if (!in_.ok()) return refuse("the blob ends inside the tail");
         // What follows the tail (the four zero bytes) is not needed, but the writer adds them.
+        // This is the only bound on the lists: whatever the writer can write is read back.
         if (in_.consumed() + SaveByteCode::kEndZeroBytes > SaveByteCode::kWorkAreaBytes) {
             return refuse("the state could not be written back in the " +
                           std::to_string(SaveByteCode::kWorkAreaBytes) + "-byte work area");
@@ -134,6 +131,19 @@ bool SaveByteCode::write(const SavedPlayerState& s, std::vector<uint8_t>& out) {
     return true;
 }
 
+uint64_t SaveByteCode::writtenSize(const SavedPlayerState& s) {
+    uint64_t size = kHeadBytes + kCountBytes + kStageBytes * s.myStageArray_A_MEM.size() + kCurrentStageBytes;
+    size += kCountBytes;
+    for (const CardData_MEM* card : s.myCardArray_MEM) size += kCardBytes + kItemBytes * card->unitEqArr_MEM.size();
+    size += kCountBytes + kItemBytes * s.myItemArray_MEM.size();
+    size += kCountBytes + kOfferBytes * s.myShopItemDataArray_MEM.size();
+    return size + kTailBytes + kEndZeroBytes;
+}
+
+bool SaveByteCode::hasRoomFor(const SavedPlayerState& s, std::size_t moreBytes) {
+    return writtenSize(s) + moreBytes <= kWorkAreaBytes;
+}
+
 bool SaveByteCode::getByteCodeOfSave(SavedPlayerState& state, std::vector<uint8_t>& out) {
     state.refreshMixData();
     return write(state, out);
@@ -160,14 +170,8 @@ bool SaveByteCode::parse(const uint8_t* bytes, std::size_t size, SavedPlayerStat
 bool SaveByteCode::parseMended(const uint8_t* bytes, std::size_t size, int32_t fallbackLanguage,
                                SavedPlayerState& staged, std::vector<std::string>& mends, std::string& whyRefused) {
     if (!parse(bytes, size, staged, whyRefused)) return false;
+    // Mending drops records or moves items between lists, so the state only gets smaller.
     mends = SaveMender::mend(staged, fallbackLanguage);
-    // Items are never dropped, so items moved off cards must still fit the list.
-    if (staged.myItemArray_MEM.size() > static_cast<std::size_t>(state_limits::kItemCapacity)) {
-        whyRefused = "the item list would hold " + std::to_string(staged.myItemArray_MEM.size()) +
-                     " items (with those moved off cards), more than the " +
-                     std::to_string(state_limits::kItemCapacity) + " the game holds";
-        return false;
-    }
     return true;
 }
 

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Whether the player was told of the failed saves since the last one that was written.
+bool failureTold = false;
+
 // Keeps a refused blob so that a later save cannot overwrite the only copy.
 void keepRefusedCopy() {
     eng::SettingsStore& store = eng::SettingsStore::instance();
@@ -33,8 +36,18 @@ bool SaveStore::saveGameData(PlayerState& state) {
         eng::log("Save of %zu bytes not written: the settings store failed", blob.size());
         return false;
     }
+    failureTold = false;
     return true;
 }
+
+bool SaveStore::takeFailureToTell() {
+    const bool inMemoryOnly = eng::SettingsStore::instance().loadState() == eng::SettingsStore::LoadState::NotOpen;
+    if (failureTold || inMemoryOnly) return false;
+    failureTold = true;
+    return true;
+}
+
+void SaveStore::tellNextFailure() { failureTold = false; }
 
 bool SaveStore::isExistSaveFile() { return eng::SettingsStore::instance().getIntegerForKey(kLengthKey, 0) > 0; }
 

@@ -23,6 +23,12 @@ public:
     // was (and is kept under kRefusedCopyKey). Then runs the save-data check, setting
     // isCheatDetected when it fails, and sets appVersion to the running build's.
     static LoadResult loadGameData(PlayerState& state);
+    // After a save that was not written: true the first time since the last save that
+    // was, so the player is told once. A run without a data folder keeps its saves in
+    // memory: nothing to tell.
+    static bool takeFailureToTell();
+    // The telling did not reach the player (its screen left first): tell the next failure.
+    static void tellNextFailure();
     // True when the stored length is above 0.
     static bool isExistSaveFile();
     // The stored blob, cut to the stored length; empty when there is no save.

@@ -153,8 +153,9 @@ void MainMenu::refreshSound() {
 
 // --- touches and the back key -----------------------------------------------------------------------
 
+// A touch during a scene change does not get here (the screen base refuses it).
 bool MainMenu::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    if (isEngageNextScene || isVerNotiOn || isHelpOn || isCashShopOn || isCloudBusy) return false;
+    if (isVerNotiOn || isHelpOn || isCashShopOn || isCloudBusy) return false;
     for (Button b : kTouchOrder) {
         if (buttons_[b] && buttons_[b]->isTouchInsideWithTouch(touch)) {
             pressButton(b);
@@ -182,9 +183,11 @@ void MainMenu::pressButton(Button b) {
     }
 }
 
+// The back key during a scene change (a button's fade, the shop's opening, the way back to the
+// title) does not get here (the screen base refuses it).
 void MainMenu::onKeyReleased(eng::KeyCode key, eng::Event*) {
     // An open overlay answers the back key itself (also while the menu's key is still switching off).
-    if (key != eng::KeyCode::BACK || isBackToTitle || isHelpOn || isVerNotiOn) return;
+    if (key != eng::KeyCode::BACK || helpLayer_ || isVerNotiOn) return;
     if (yesNoMenu_ && yesNoMenu_->isVisible()) {
         clickNo();
         return;
@@ -195,6 +198,7 @@ void MainMenu::onKeyReleased(eng::KeyCode key, eng::Event*) {
         return;
     }
     isBackToTitle = true;
+    beginSceneChange();
     // The music plays on; the title keeps it.
     eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, title, eng::Color3B::BLACK));
 }
@@ -209,8 +213,13 @@ void MainMenu::stopMusicWhenPlaying() {
     if (getAudioEngine()->isBackgroundMusicPlaying()) getAudioEngine()->stopBackgroundMusic();
 }
 
-void MainMenu::leaveAfterFade(bool stopMusicWhenOn, bool sound, void (MainMenu::*second)()) {
+void MainMenu::startLeaving() {
     isEngageNextScene = 1;
+    beginSceneChange();
+}
+
+void MainMenu::leaveAfterFade(bool stopMusicWhenOn, bool sound, void (MainMenu::*second)()) {
+    startLeaving();
     if (stopMusicWhenOn) {
         if (isBGMOn) getAudioEngine()->stopBackgroundMusic();
     } else {
@@ -240,6 +249,7 @@ void MainMenu::stayAfterMissingScene() {
 
 void MainMenu::stay() {
     isEngageNextScene = 0;
+    endSceneChange();
     newGameConfirmStep = 0;
     fadeInWithLoading();
     refreshMenu();
@@ -317,6 +327,7 @@ void MainMenu::callDogFood_Core() {
 
 void MainMenu::openShopScene() {
     isCashShopOn = 1;
+    beginSceneChange();
     fadeOutWithLoading(getLanguageType());
     if (isBGMOn) getAudioEngine()->stopBackgroundMusic();
     playSound();
@@ -328,7 +339,7 @@ void MainMenu::openShopScene_Core() {
     eng::Scene* shop = SceneRegistry::make<SceneTarget::CashShop>(this);
     if (!shop) {
         isCashShopOn = 0;
-        stayAfterMissingScene();
+        stayAfterMissingScene();  // ends the scene change
         return;
     }
     // The menu stays beneath the shop as its owner.
@@ -337,6 +348,7 @@ void MainMenu::openShopScene_Core() {
 
 void MainMenu::closeShopScene(eng::Scene*) {
     isCashShopOn = 0;
+    endSceneChange();
     fadeInWithLoading();
     eng::Director::getInstance()->popScene();
     eng::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();

@@ -80,6 +80,8 @@ protected:
 private:
     void addButtons();
     void pressButton(Button b);
+    // The menu is leaving: cloud requests are refused, and touches and the back key do nothing.
+    void startLeaving();
     // First half of a scene change: busy flag, music, sound, fade-out; `second` runs 0.56 s later.
     void leaveAfterFade(bool stopMusicWhenOn, bool sound, void (MainMenu::*second)());
     // Replaces the running scene with a 1 s fade; no scene (not built yet, or not made) leaves the menu as it was.

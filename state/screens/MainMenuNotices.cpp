@@ -126,7 +126,7 @@ void MainMenu::toNewGame() {
     saveGameData_To_MEM();
     viewOff_Menu();
     yesNoMenu_->setVisible(false);
-    isEngageNextScene = 1;
+    startLeaving();
     fadeOutWithLoading(getLanguageType());
     getActionRunner()->runAction(eng::Sequence::create(
         eng::DelayTime::create(kFadeSeconds), eng::CallFunc::create([this] { startNewGame(); }), nullptr));
@@ -138,7 +138,7 @@ void MainMenu::clickYes() {
         setAlarmTxt_Lang();
         return;
     }
-    isEngageNextScene = 1;
+    startLeaving();
     viewOff_Menu();
     viewOff_Alarm();
     fadeOutWithLoading(getLanguageType());
@@ -177,7 +177,7 @@ void MainMenu::showGameSceneWithNewGame(bool isNew) {
     if (rs_Gem > kFreshGems) fresh.rs_Gem = rs_Gem;
     std::copy(std::begin(compensationVer), std::end(compensationVer), fresh.compensationVer);
     fresh.curBtType = 2;
-    if (!SaveStore::saveGameData(fresh)) {
+    if (!saveState(fresh)) {
         eng::log("MainMenu::showGameSceneWithNewGame : the new game was not stored; the menu stays");
         stay();
         return;

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/audio/AudioEngine.h"
 #include "host/Platform.h"
@@ -41,6 +42,8 @@ void SaveLayer::onEnter() {
 void SaveLayer::onExit() {
     BaseLayer::onExit();
     unschedule(&SaveLayer::playBGM);
+    if (saveFailedMessage_ && saveFailedMessage_->getParent()) SaveStore::tellNextFailure();
+    saveFailedMessage_.reset();
 }
 
 // --- the screen's own parts -------------------------------------------------------------------------
@@ -97,6 +100,14 @@ void SaveLayer::loadGameData_From_MEM() { loadGameData(); }
 bool SaveLayer::saveGameData_To_MEM() { return saveGameData(); }
 
 // --- save and the save-data check ---------------------------------------------------------------------------
+
+bool SaveLayer::saveState(PlayerState& state) {
+    if (SaveStore::saveGameData(state)) return true;
+    if (SaveStore::takeFailureToTell()) {
+        saveFailedMessage_ = effects_.view_SaveFailed(eng::SettingsStore::instance().problem());
+    }
+    return false;
+}
 
 SaveStore::LoadResult SaveLayer::loadGameData() {
     const SaveStore::LoadResult result = SaveStore::loadGameData(*this);
@@ -158,8 +169,7 @@ void SaveLayer::send_GameCenter_Msg(GCCategory category, int32_t amount) {
 eng::Node* SaveLayer::makeTextWindow(int preset, const std::string& text, eng::Vec2 origin) {
     DialogWindow* window = DialogWindow::create();
     if (!window) return nullptr;
-    window->setEnv(preset);
-    window->setAlignment(AlignLeft);
+    window->setEnv(preset);  // its alignment too: the rival's rows (16) are right-aligned
     window->setTextOrigin(origin);
     window->runTxt(text);
     return window;

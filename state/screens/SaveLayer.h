@@ -6,6 +6,7 @@
 
 #include "app/BaseLayer.h"
 #include "app/CurrencyHolder.h"
+#include "engine/RefPtr.h"
 #include "state/effects/EffectScreen.h"
 #include "state/services/GCCategory.h"
 #include "state/records/PlayerState.h"
@@ -53,7 +54,8 @@ public:
     bool init() override;
     // The screen base's entry, then playBGM every 6 s (first tick 6 s after entry).
     void onEnter() override;
-    // The screen base's exit, then the music timer is cancelled.
+    // The screen base's exit, then the music timer is cancelled. A failed-save message still
+    // showing goes with the screen, so the next failed save is told again.
     void onExit() override;
 
     // --- hooks of the progress screens, in slot order; the base versions only log ---------------
@@ -74,7 +76,12 @@ public:
     // is kept under the store's backup key), runs the save-data check and, when it fails,
     // marks the state and puts the warning over the screen.
     SaveStore::LoadResult loadGameData();
-    bool saveGameData() { return SaveStore::saveGameData(*this); }
+    // Stores the screen's state. A save that is not written is told once, in the player's
+    // language, until a save succeeds again; every later save tries again. A run without a
+    // data folder keeps its saves in memory and tells nothing. False (logged) when not stored.
+    bool saveGameData() { return saveState(*this); }
+    // The same for another state (a new game that replaces this screen's).
+    bool saveState(PlayerState& state);
     static bool isExistSaveFile() { return SaveStore::isExistSaveFile(); }
     // Marks the state (isCheatDetected) and puts CheatWarnLayer over the screen at z 1737, once.
     void view_CheatWarining();
@@ -177,4 +184,6 @@ private:
     eng::Sprite* drawCardBG_ = nullptr;
     DialogWindow* tutorialPointer_ = nullptr;
     CheatWarnLayer* cheatWarning_ = nullptr;
+    // The failed-save message, kept to see whether it was still showing when the screen left.
+    eng::RefPtr<eng::Node> saveFailedMessage_;
 };

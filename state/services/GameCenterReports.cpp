@@ -37,9 +37,14 @@ void reportRank(int32_t wins, int32_t amount) {
     GameSharing::sendAchievement(high, static_cast<float>(percent), amount);
 }
 
-void reportUnitMission(PlayerState& state, GCCategory category, int32_t amount) {
+// One more step of a unit mission's counter; the new count.
+int32_t raiseMissionCounter(PlayerState& state, GCCategory category) {
     int32_t& counter = state.cnt_MissionAch[category - gc_category::kFirstUnitMission];
     if (counter < std::numeric_limits<int32_t>::max()) ++counter;
+    return counter;
+}
+
+void reportUnitMission(GCCategory category, int32_t counter, int32_t amount) {
     const int32_t target = GameServiceIds::missionTarget(category);
     const float percent = target > 0 ? 100.0f * static_cast<float>(counter / target) : 0.0f;
     GameSharing::sendAchievement(category, percent, amount);
@@ -56,17 +61,22 @@ bool GameCenterReports::readyForGameCenter() {
     return true;
 }
 
+// The state changes before the save, so a kill between the two loses nothing.
 void GameCenterReports::callGameCenter_Leaderboard(ServiceScreen& screen, GCCategory category) {
-    screen.saveGameData_To_MEM();
-    if (!screen.isInternetConnected()) return screen.view_InternetConnection_Off();
-    if (!readyForGameCenter()) return;
+    const bool connected = screen.isInternetConnected();
+    const bool ready = connected && readyForGameCenter();
     PlayerState& s = screen.playerState();
+    if (ready && category == gc_category::kInfiniteBestTime && s.lastRecord_Infinite > s.bestRecord_Infinite) {
+        s.bestRecord_Infinite = s.lastRecord_Infinite;
+    }
+    screen.saveGameData_To_MEM();
+    if (!connected) return screen.view_InternetConnection_Off();
+    if (!ready) return;
     switch (category) {
         case gc_category::kVersusWins:
             GameSharing::SubmitScore(s.amt_Match_Mine_Win, category);
             break;
         case gc_category::kInfiniteBestTime:
-            if (s.lastRecord_Infinite > s.bestRecord_Infinite) s.bestRecord_Infinite = s.lastRecord_Infinite;
             GameSharing::SubmitScore(s.bestRecord_Infinite, category);
             break;
         case gc_category::kPartyBest:
@@ -93,15 +103,19 @@ void GameCenterReports::send_GameCenter_Msg(ServiceScreen& screen, GCCategory ca
         }
         return;
     }
-    screen.saveGameData_To_MEM();
-    if (!readyForGameCenter()) return;
+    const bool ready = readyForGameCenter();
     PlayerState& s = screen.playerState();
+    // The mission counter rises before the save, so a kill between the two loses nothing.
+    const bool mission = gc_category::isUnitMission(category);
+    const int32_t missionCount = ready && mission ? raiseMissionCounter(s, category) : 0;
+    screen.saveGameData_To_MEM();
+    if (!ready) return;
     if (category == gc_category::kCurrentRank) {
         reportRank(s.amt_Match_Mine_Win, amount);
     } else if (gc_category::isUnlockOnly(category)) {
         GameSharing::sendAchievement(category, 100.0f, amount);
-    } else if (gc_category::isUnitMission(category)) {
-        reportUnitMission(s, category, amount);
+    } else if (mission) {
+        reportUnitMission(category, missionCount, amount);
     } else if (category != gc_category::kVersusWins) {
         eng::log("SaveLayer::send_GameCenter_Msg: category %d is not reported", category);
     }

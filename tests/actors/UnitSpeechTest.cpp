@@ -35,22 +35,30 @@ TEST_F(UnitSpeechTest, EveryUnitGetsItsBalloonCentredAboveItsBody) {
     }
 }
 
-TEST_F(UnitSpeechTest, TheQuoteIsTypedInTheUnitsLanguageAndBalloonColours) {
+// Every quote has the same colours, also for the kinds whose skill shouts have their own
+// (Angry Zombie, CyborgGirl); the balloon takes the box colour and ends fully opaque.
+TEST_F(UnitSpeechTest, TheQuoteIsTypedInTheUnitsLanguageAndTheQuoteColours) {
     FakeField field;
-    for (LangType lang : {LangType::English, LangType::Korean, LangType::Japanese}) {
-        UnitSprite* u = staged(enemy(&field, lang));
-        const UnitClassData d = makeClassData(UnitKind::OldBarbarian, BtType::Lane, lang);
+    struct Case {
+        LangType lang;
+        UnitKind kind;
+    };
+    for (const Case& c : {Case{LangType::English, UnitKind::OldBarbarian}, Case{LangType::Korean, UnitKind::OldBarbarian},
+                          Case{LangType::Japanese, UnitKind::OldBarbarian}, Case{LangType::English, UnitKind::AngryZombie},
+                          Case{LangType::English, UnitKind::CyborgGirl}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        UnitSprite* u = staged(enemy(&field, c.lang, c.kind));
+        const UnitClassData d = makeClassData(c.kind, BtType::Lane, c.lang);
         ASSERT_FALSE(d.str_Saying.empty());
         u->run_Saying();
         EXPECT_EQ(u->sayingWin->getText(), d.str_Saying);
         EXPECT_TRUE(u->sayingWin->isTypingActive());
         EXPECT_EQ(u->sayingWin->getTextColor(), (eng::Color3B{69, 53, 38}));
-        // The balloon frame takes the box colour and fades in to its alpha.
         ASSERT_FALSE(u->sayingWin->getFrameParts().empty());
         eng::Sprite* frame = u->sayingWin->getFrameParts().at(0);
         EXPECT_EQ(frame->getColor(), (eng::Color3B{164, 155, 125}));
         seconds(0.6f);
-        EXPECT_EQ(frame->getOpacity(), 30);
+        EXPECT_EQ(frame->getOpacity(), 255);
     }
 }
 

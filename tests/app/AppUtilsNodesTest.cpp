@@ -176,4 +176,20 @@ TEST_F(AppUtilsNodesTest, CountingStepsOfATextWindow) {
     AppUtils::refreshLbAmt(true, nullptr, &shown, &target, "+", " ");
 }
 
+// The node form reads the box from the sprite: its position and content size, not its
+// anchor or scale; a null node is never touched.
+TEST_F(AppUtilsNodesTest, TouchBoxOfASpriteIgnoresAnchorAndScale) {
+    writePng("UI/Button/probe.png", 51, 31);
+    eng::Sprite* sprite = eng::Sprite::create("UI/Button/probe.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(100, 200);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(3);
+    EXPECT_TRUE(AppUtils::isTouchInside(sprite, {125, 215}));
+    EXPECT_TRUE(AppUtils::isTouchInside(sprite, {75, 185}));
+    EXPECT_FALSE(AppUtils::isTouchInside(sprite, {126, 200}));
+    EXPECT_FALSE(AppUtils::isTouchInside(sprite, {150, 250}));  // inside the scaled picture only
+    EXPECT_FALSE(AppUtils::isTouchInside(static_cast<eng::Node*>(nullptr), {100, 200}));
+}
+
 }  // namespace

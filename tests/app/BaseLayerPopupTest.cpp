@@ -4,6 +4,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "engine/input/KeyCode.h"
 
 namespace {
 
@@ -115,6 +116,61 @@ TEST_F(BaseLayerPopupTest, BackKeySwitchIsDeferredAndTheLaterSwitchWins) {
         screen->turnOffBackKey();
     }
     EXPECT_EQ(screen->getChildrenCount(), children);
+}
+
+// A screen that records the touches, back keys and popup answers that reach it.
+class InputScreen final : public BaseLayer {
+public:
+    static InputScreen* create() { return eng::createAutoreleased<InputScreen>(); }
+    bool init() override {
+        if (!BaseLayer::init()) return false;
+        setTouchEnabled(true);
+        setKeyboardEnabled(true);
+        return true;
+    }
+    bool onTouchBegan(eng::Touch*, eng::Event*) override {
+        events.push_back("began");
+        return true;
+    }
+    void onTouchEnded(eng::Touch*, eng::Event*) override { events.push_back("ended"); }
+    void onKeyReleased(eng::KeyCode key, eng::Event*) override {
+        if (key == eng::KeyCode::BACK) events.push_back("back");
+    }
+    void clickPopupYes(eng::Ref*) override { events.push_back("yes"); }
+
+    std::vector<std::string> events;
+};
+
+// During a scene change a touch or the back key does nothing, on the screen and on its menus
+// (the popup's buttons); a touch that began before still ends, and calling the change off
+// gives the screen its input back.
+TEST_F(BaseLayerPopupTest, TouchesAndBackKeyDoNothingDuringASceneChange) {
+    auto* screen = InputScreen::create();
+    scene->addChild(screen);
+    screen->setCurPopUpType(1);
+    screen->viewOnPopup();
+    backend.advanceFrame();
+    const eng::Vec2 yes{960 - 200, 540 - 160};
+    const eng::Vec2 elsewhere{100, 900};
+
+    backend.touchDown(elsewhere);
+    backend.advanceFrame();
+    screen->beginSceneChange();
+    EXPECT_TRUE(screen->isChangingScene());
+    backend.touchUp(elsewhere);
+    backend.tap(elsewhere);
+    backend.tap(yes);
+    backend.pressBack();
+    backend.advanceFrames(2);
+    EXPECT_EQ(screen->events, (std::vector<std::string>{"began", "ended"}));
+
+    screen->endSceneChange();
+    screen->events.clear();
+    backend.tap(elsewhere);
+    backend.pressBack();
+    backend.tap(yes);
+    backend.advanceFrames(2);
+    EXPECT_EQ(screen->events, (std::vector<std::string>{"began", "ended", "back", "yes"}));
 }
 
 TEST_F(BaseLayerPopupTest, ConnectivityCheckAsksTheHostAndCountsFailuresAsOffline) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/DialogWindow.h"
 #include "engine/Label.h"
@@ -82,6 +83,19 @@ TEST_F(DialogWindowTest, BitmapPresetUsesTheBitmapFont) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->getFntFile(), "Font/bf_fhd.fnt");
     EXPECT_FLOAT_EQ(g->getScale(), 0.65f);
+}
+
+// A balloon preset as screens use it, left-aligned: the words stay on one line in a balloon
+// as wide as the text, not two letters a line.
+TEST_F(DialogWindowTest, LeftAlignedBalloonKeepsAShortTextOnOneLine) {
+    for (DialType preset : {19, 20, 23}) {
+        DialogWindow* w = window(preset, {400, 400});
+        ASSERT_EQ(w->getAlignment(), AlignLeft);
+        w->runTxt("Hello brave world");
+        ASSERT_EQ(w->getGlyphs().size(), 17u) << preset;
+        for (eng::Node* g : w->getGlyphs()) EXPECT_EQ(g->getPosition().y, 400) << preset;
+        EXPECT_GT(w->getBoxSize().width, 10 * w->getFontSize() * 0.6f) << preset;
+    }
 }
 
 TEST_F(DialogWindowTest, LongTextWrapsAndPagesOverTheSameBox) {
@@ -258,14 +272,20 @@ TEST_F(DialogWindowTest, ShortVersusBoxKeepsAFifthOfItsWidth) {
     EXPECT_TRUE(w->getFrameParts().at(0)->isFlippedX());
 }
 
+// The box colour tints the frame; its alpha does not change how opaque the frame ends.
 TEST_F(DialogWindowTest, BoxColourTintsTheFrame) {
+    for (const auto& [preset, opacity] : {std::pair<DialType, int>{12, 160}, {21, 255}}) {
+        DialogWindow* w = window(preset);
+        w->setBoxColor({10, 200, 30, 30});
+        w->runTxt("tip");
+        seconds(0.6f);
+        eng::Sprite* balloon = w->getFrameParts().at(0);
+        EXPECT_EQ(balloon->getColor(), (eng::Color3B{10, 200, 30})) << preset;
+        EXPECT_EQ(balloon->getOpacity(), opacity) << preset;
+    }
     DialogWindow* w = window(12);
-    w->setBoxColor({10, 200, 30, 90});
+    w->setBoxColor({10, 200, 30, 30});
     w->runTxt("tip");
-    seconds(0.6f);
-    eng::Sprite* balloon = w->getFrameParts().at(0);
-    EXPECT_EQ(balloon->getColor(), (eng::Color3B{10, 200, 30}));
-    EXPECT_EQ(balloon->getOpacity(), 90);
     // A new preset drops the tint.
     w->setEnv(11);
     w->runTxt("tip");

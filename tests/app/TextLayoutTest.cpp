@@ -147,12 +147,43 @@ TEST_F(TextLayoutTest, BalloonBoxGrowsWithItsText) {
     const TextLayoutResult r = lay("[y]Hi[/] there", s);
     EXPECT_FLOAT_EQ(r.measuredWidth, 8 * 30);
     EXPECT_FLOAT_EQ(r.boxSize.width, 8 * 30 + 75);
-
-    // A left-aligned balloon of 19..23 runs no measuring pass: the box is 1.5 font sizes.
-    s.preset = 19;
-    EXPECT_FLOAT_EQ(lay("Hi", s).boxSize.width, 75);
     s.preset = 2;
     EXPECT_FLOAT_EQ(lay("Hi", s).boxSize.width, 1000);
+}
+
+// Left-aligned balloons of 19, 20 and 23 measure their text as centred ones do: a short text
+// stays on one line; 19 and 20 wrap a long one at the width measured up to 1.5 boxes, 23
+// (no measuring limit) never wraps.
+TEST_F(TextLayoutTest, LeftAlignedBalloonsWrapAtTheirMeasuredWidth) {
+    struct Case {
+        DialType preset;
+        float box;
+        std::string text;
+        float width;  // the box after the layout
+        bool oneLine;
+    };
+    const std::string longText = repeat("word ", 20);  // 100 characters, 3000 wide
+    const Case cases[] = {
+        {19, 300, "Hello brave world", 16 * 30 + 75, true},  // measuring stopped beyond 450
+        {20, 300, "Hello brave world", 16 * 30 + 75, true},
+        {23, 500, "Hello brave world", 17 * 30 + 75, true},
+        {19, 300, longText, 16 * 30 + 75, false},
+        {23, 500, longText, 100 * 30 + 75, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.preset) + " " + c.text);
+        TextLayoutSettings s = settings();
+        s.preset = c.preset;
+        s.boxSize = {c.box, 70};
+        const TextLayoutResult r = lay(c.text, s);
+        EXPECT_FLOAT_EQ(r.boxSize.width, c.width);
+        bool oneLine = r.pageCount == 1;  // a box 70 high holds one line: each wrap starts a page
+        for (const LaidGlyph& g : r.glyphs) {
+            oneLine = oneLine && g.position.y == 0;
+            EXPECT_LE(g.position.x + 30, r.boxSize.width);
+        }
+        EXPECT_EQ(oneLine, c.oneLine);
+    }
 }
 
 TEST_F(TextLayoutTest, BalloonNeverGrowsPastTheScreen) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogWindow.h"
 #include "app/TextMarkup.h"
 #include "app/Utf8.h"
 
@@ -29,6 +30,10 @@ TEST(Utf8, CharSizeClampsToBytesLeft) {
     EXPECT_EQ(Utf8::UTF8CharSize("\xF0\x9F", 2), 2);
     EXPECT_EQ(Utf8::UTF8CharSize("\xED", 1), 1);
     EXPECT_EQ(Utf8::UTF8CharSize("A", 0), 0);
+    // The text window's name for it, bounded the same way.
+    EXPECT_EQ(DialogWindow::UTF8CharSize("\xF0\x9F", 2), 2);
+    EXPECT_EQ(DialogWindow::UTF8CharSize("\xED\x95\x9C", 3), 3);
+    EXPECT_EQ(DialogWindow::UTF8CharSize(nullptr, 3), 0);
 }
 
 TEST(Utf8, WalkNeverPassesTheEnd) {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,31 @@ TEST(SettingsStoreTest, EveryTypeSurvivesFlushAndReopen) {
     EXPECT_NE(text.find("d eb8so9wnnp66tmvlg68 00017f80ff00\n"), std::string::npos);
 }
 
+// The example file of the README is one the store writes: it loads as it stands, and the
+// store writes the same text back.
+TEST(SettingsStoreTest, TheReadmesExampleIsWhatTheStoreWrites) {
+    const fs::path readme = fs::path(__FILE__).parent_path().parent_path().parent_path() / "README.md";
+    std::ifstream in(readme);
+    ASSERT_TRUE(in) << readme;
+    std::string example;
+    bool inExample = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "    varnholt2-settings 1") inExample = true;
+        if (!inExample) continue;
+        if (line.rfind("    ", 0) != 0) break;
+        example += line.substr(4) + "\n";
+    }
+    ASSERT_FALSE(example.empty());
+    TempFolder dir;
+    TempFolder::write(dir.file("settings.txt"), example);
+    SettingsStore s("settings.txt");
+    ASSERT_TRUE(s.open(dir.path()));
+    EXPECT_EQ(s.loadState(), SettingsStore::LoadState::Loaded);
+    EXPECT_EQ(s.getStringForKey("name"), "Player One");
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt")), example);
+}
+
 TEST(SettingsStoreTest, MissingKeysAndOtherTypesReadAsDefaults) {
     SettingsStore s("settings.txt");
     s.setStringForKey("text", "5");
@@ -138,7 +164,7 @@ TEST(SettingsStoreTest, DamagedFileIsKeptAsideAndLastGoodCopyUsed) {
         ASSERT_TRUE(s.open(dir.path()));
         EXPECT_EQ(s.loadState(), SettingsStore::LoadState::FromBackup);
         expectSample(s, 0);
-        EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged")), damaged);
+        EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged.1")), damaged);
         EXPECT_FALSE(fs::exists(dir.file("settings.txt")));
         EXPECT_TRUE(log.contains("is damaged; kept as"));
         EXPECT_TRUE(log.contains("started from the last good copy"));
@@ -195,8 +221,8 @@ TEST(SettingsStoreTest, DamagedFileWithoutBackupStartsEmpty) {
     ASSERT_TRUE(s.open(dir.path()));
     EXPECT_EQ(s.loadState(), SettingsStore::LoadState::DamagedStartedEmpty);
     EXPECT_FALSE(s.hasKey("anything"));
-    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged")), "garbage");
-    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.bak.damaged")), "more garbage");
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged.1")), "garbage");
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.bak.damaged.1")), "more garbage");
     EXPECT_TRUE(log.contains("starting empty"));
 }
 

@@ -21,7 +21,13 @@ struct DesktopFixture : ::testing::Test {
     TempFolder dir;
     host::DefaultHostDialogs dialogs;
     EntryRecorder entries;
-    host::DesktopHostSettings settings;
+    host::DesktopHostSettings settings = withGreetingsIn(dir);
+
+    static host::DesktopHostSettings withGreetingsIn(const TempFolder& folder) {
+        host::DesktopHostSettings s;
+        s.versus.tokenFolder = folder.path();
+        return s;
+    }
 };
 
 TEST_F(DesktopFixture, LeaderboardsAndAchievementsPersistInTheDataFolder) {
@@ -148,10 +154,10 @@ TEST_F(DesktopFixture, SettingsDecideConnectivityVersionAndCompensation) {
 }
 
 TEST_F(DesktopFixture, MatchMakerWithoutAPeerEndsInTheDummyBattle) {
-    settings.matchTimeoutFrames = 3;
+    settings.versus.matchTimeoutFrames = 3;
     for (int port : {0, freeLoopbackPort()}) {  // no room can be opened; a room where nobody comes
         SCOPED_TRACE(port);
-        settings.versusPort = port;
+        settings.versus.port = port;
         entries.events.clear();
         host::DesktopHost h(settings, dialogs, entries.target());
         h.showMatchMaker();
@@ -162,7 +168,7 @@ TEST_F(DesktopFixture, MatchMakerWithoutAPeerEndsInTheDummyBattle) {
 
 // Two desktop hosts meet in the loopback room; what the room reports reaches each game's entry points.
 TEST_F(DesktopFixture, VersusRoomReachesTheGamesEntryPoints) {
-    settings.versusPort = freeLoopbackPort();
+    settings.versus.port = freeLoopbackPort();
     EntryRecorder peerEntries;
     host::DesktopHost h(settings, dialogs, entries.target());
     host::DesktopHost peer(settings, dialogs, peerEntries.target());

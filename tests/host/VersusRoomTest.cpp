@@ -1,65 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "engine/LogCapture.h"
 #include "engine/MainQueue.h"
-#include "host/VersusRoom.h"
-#include "tests/host/FrameLoop.h"
-#include "tests/host/FreePort.h"
+#include "tests/host/VersusFixture.h"
 
 namespace {
-
-using host::VersusRoom;
-
-int connectTo(int port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    return fd;
-}
-
-// What one room reported, in order.
-struct RoomLog {
-    std::vector<std::string> events;
-    std::vector<std::vector<uint8_t>> records;
-
-    host::VersusRoomEvents handlers() {
-        return {[this] { events.push_back("matched"); },
-                [this](std::vector<uint8_t> b) {
-                    records.push_back(std::move(b));
-                    events.push_back("record");
-                },
-                [this] { events.push_back("peerLost"); }, [this] { events.push_back("noMatch"); }};
-    }
-};
-
-std::vector<uint8_t> record(uint8_t fill, std::size_t size = VersusRoom::kRecordSize) {
-    return std::vector<uint8_t>(size, fill);
-}
-
-struct TwoRooms {
-    int port = freeLoopbackPort();
-    RoomLog first, second;
-    VersusRoom a{port, 100000, 120, first.handlers()};
-    VersusRoom b{port, 100000, 120, second.handlers()};
-
-    void meet() {
-        ASSERT_TRUE(a.join());
-        ASSERT_TRUE(a.isListening());
-        ASSERT_TRUE(b.join());
-        ASSERT_FALSE(b.isListening());
-        ASSERT_TRUE(runFrames([&] { return !first.events.empty() && !second.events.empty(); }));
-        ASSERT_EQ(first.events, std::vector<std::string>{"matched"});
-        ASSERT_EQ(second.events, std::vector<std::string>{"matched"});
-    }
-};
 
 TEST(VersusRoomTest, TwoRoomsMeetAndExchangeRecordsBothWays) {
     TwoRooms t;
@@ -98,7 +43,8 @@ TEST(VersusRoomTest, PeerLostIsReported) {
 
 TEST(VersusRoomTest, NobodyComesWithinTheWaitSoNoMatchIsReported) {
     RoomLog r;
-    VersusRoom room(freeLoopbackPort(), 5, 120, r.handlers());
+    TempFolder tokens;
+    VersusRoom room(roomAt(freeLoopbackPort(), tokens, 5), r.handlers());
     ASSERT_TRUE(room.join());
     for (int i = 0; i < 4; ++i) eng::MainQueue::instance().drain();
     EXPECT_TRUE(r.events.empty());
@@ -124,10 +70,7 @@ TEST(VersusRoomTest, ForeignConnectionsAreDroppedAndTheRoomStillMeetsItsPeer) {
     EXPECT_EQ(t.first.events, std::vector<std::string>{"matched"});
     // Once matched the room is closed: nobody else gets in.
     int late = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(t.port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in addr = loopbackAddress(t.port);
     EXPECT_NE(::connect(late, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
     ::close(late);
     ::close(junk);
@@ -140,16 +83,11 @@ TEST(VersusRoomTest, PortHeldByAnotherProgramIsRetriedSparingly) {
     eng::LogCapture log;
     RoomLog r;
     const int port = freeLoopbackPort();
-    const int other = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(other, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::listen(other, 8), 0);
+    const int other = listenOn(port);
 
     const int waitFrames = 4 * VersusRoom::kRetryFrames;
-    VersusRoom room(port, waitFrames, 120, r.handlers());
+    TempFolder tokens;
+    VersusRoom room(roomAt(port, tokens, waitFrames), r.handlers());
     ASSERT_TRUE(room.join());
     int accepted = 0;
     for (int i = 0; i < waitFrames && r.events.empty(); ++i) {
@@ -175,10 +113,11 @@ TEST(VersusRoomTest, SilentConnectionTimesOut) {
     eng::LogCapture log;
     RoomLog r;
     int port = freeLoopbackPort();
-    VersusRoom room(port, 100000, 3, r.handlers());
+    TempFolder tokens;
+    VersusRoom room(roomAt(port, tokens, 100000, 3), r.handlers());
     ASSERT_TRUE(room.join());
     int silent = connectTo(port);
-    ASSERT_TRUE(runFrames([&] { return log.contains("(silent)"); }, 50));
+    ASSERT_TRUE(runFrames([&] { return log.contains("(silent)"); }, 5000));
     EXPECT_TRUE(r.events.empty());
     ::close(silent);
 }

@@ -16,6 +16,8 @@ TEST_F(MessagePopupsTest, TimedMessagesFadeHoldAndLeave) {
         {[](SharedEffects& e) { e.viewMsg_UpdateToNewestVersion(); }, "Please update to latest version.", 1},
         {[](SharedEffects& e) { e.view_WifiConnection_Off(); }, "Please turn on Wifi connection.", 3},
         {[](SharedEffects& e) { e.view_HaveToLoginGPGS(); }, "You have to log in Google Play Game Service.", 1},
+        {[](SharedEffects& e) { e.view_SaveFailed(eng::SettingsStore::Problem::DiskFull); },
+         "Your progress could not be saved: the storage is full.", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,88 +1,136 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/LogCapture.h"
-#include "state/records/StateLimits.h"
+#include "engine/Random.h"
 #include "tests/state/StateTestUtil.h"
 
 namespace {
 
-using state_limits::kCardCapacity;
-using state_limits::kItemCapacity;
+using B = SaveByteCode;
 
-struct CapacityCase {
-    const char* name;
-    std::function<void(PlayerState&)> shape;  // applied to the largest state before writing
-    const char* refusal;                      // nullptr: accepted
+// Random states of the kind the game reaches: valid kinds, modes and formation slots, at
+// most 8 items a card, and list sizes around and past 250 (unequipping is not bounded by
+// the list's 250), some grown to the edge of the work area.
+class ReachableStates {
+public:
+    explicit ReachableStates(eng::Random& r) : rnd_(r) {}
+
+    void fill(PlayerState& s) {
+        s.resetToFresh(below(2) == 1);
+        s.languageType = static_cast<int32_t>(below(3));
+        s.curBtType = static_cast<int32_t>(below(4));
+        s.btSpdMode = static_cast<int32_t>(below(3));
+        s.rs_Gold = static_cast<int32_t>(below(1000000000));
+        s.amt_Match_Mine_Win = static_cast<int32_t>(below(5000));
+        s.cnt_MissionAch[below(10)] = static_cast<int32_t>(rnd_.arc4random());
+        s.time_ShopRefresh = 1.7e9 + below(1000000);
+        for (StageData_MEM* stage : s.myStageArray_A_MEM) stage->prog = static_cast<int32_t>(below(6));
+        s.curRegion = static_cast<int32_t>(below(10));
+        s.curStageNo = static_cast<int32_t>(below(10));
+        s.myCardArray_MEM.clear();
+        const std::size_t cards = aroundCapacity(300);
+        for (std::size_t i = 0; i < cards; ++i) {
+            CardData_MEM* card = makeCard(static_cast<int32_t>(below(68)), static_cast<int32_t>(i), static_cast<int>(below(9)));
+            if (i < 7 && below(2) == 1) {
+                card->is_Formed = 1;
+                card->idxFormed = formed_++;
+            }
+            s.myCardArray_MEM.pushBack(card);
+        }
+        formed_ = 0;
+        const std::size_t items = aroundCapacity(2500);
+        for (std::size_t i = 0; i < items; ++i) s.myItemArray_MEM.pushBack(randomItem());
+        const std::size_t offers = below(4) == 0 ? aroundCapacity(300) : below(19);
+        for (std::size_t i = 0; i < offers; ++i) {
+            ShopItemData_MEM* offer = ShopItemData_MEM::create();
+            offer->shopMenuKind = 1 + static_cast<int32_t>(below(2));
+            offer->unitKind = static_cast<int32_t>(below(68));
+            offer->per_Discount = 25 * static_cast<int32_t>(below(4));
+            s.myShopItemDataArray_MEM.pushBack(offer);
+        }
+        // A state grown with loose items to a few bytes either side of the work area.
+        if (below(5) == 0) {
+            const int64_t room = static_cast<int64_t>(B::kWorkAreaBytes) - static_cast<int64_t>(B::writtenSize(s));
+            const int64_t more = room / static_cast<int64_t>(B::kItemBytes) + static_cast<int64_t>(below(3)) - 1;
+            for (int64_t i = 0; i < more; ++i) s.myItemArray_MEM.pushBack(randomItem());
+        }
+    }
+
+private:
+    uint32_t below(uint32_t n) { return rnd_.arc4random() % n; }
+    // Often 249 to 251, else anything up to `most`.
+    std::size_t aroundCapacity(uint32_t most) { return below(2) == 0 ? 249 + below(3) : below(most + 1); }
+    ItemData_MEM* randomItem() {
+        return makeItem(static_cast<int32_t>(below(60)), static_cast<int32_t>(rnd_.arc4random()),
+                        static_cast<int32_t>(below(100)), static_cast<int32_t>(below(10)), 0);
+    }
+
+    eng::Random& rnd_;
+    int32_t formed_ = 0;
 };
 
-void addCards(PlayerState& s, int n, int items) {
-    for (int i = 0; i < n; ++i) s.myCardArray_MEM.pushBack(makeCard(3, 500 + i, items));
-}
-void dropItems(PlayerState& s, int n) {
-    for (int i = 0; i < n; ++i) s.myItemArray_MEM.erase(s.myItemArray_MEM.size() - 1);
-}
-
-// Every state the reader accepts must be one the writer can write back, or the player's
-// later saves would all fail.
-TEST(SaveCapacityTest, CountsAboveTheGamesCapacityAreRefusedWholeAtCapacityAccepted) {
-    PoolDrain drain;
-    const CapacityCase cases[] = {
-        {"250 cards, 250 items", [](PlayerState&) {}, nullptr},
-        {"251 cards", [](PlayerState& s) { addCards(s, 1, 0); }, "card count 251 is more than the 250"},
-        {"1900 cards without items",
-         [](PlayerState& s) {
-             s.myCardArray_MEM.clear();
-             s.myItemArray_MEM.clear();
-             addCards(s, 1900, 0);
-         },
-         "card count 1900 is more than the 250"},
-        {"251 items", [](PlayerState& s) { s.myItemArray_MEM.pushBack(makeItem(1, 1, 1, 0, 0)); },
-         "item list would hold 251 items"},
-        {"moved items fill the list to 250",
-         [](PlayerState& s) {
-             dropItems(s, 1);
-             s.myCardArray_MEM.at(4)->unitEqArr_MEM.pushBack(makeItem(77, 1, 1, 0, 0));
-         },
-         nullptr},
-        {"an item moved past 250",
-         [](PlayerState& s) { s.myCardArray_MEM.at(4)->unitEqArr_MEM.pushBack(makeItem(77, 1, 1, 0, 0)); },
-         "item list would hold 251 items (with those moved off cards)"},
-        {"a dropped card's items past 250",
-         [](PlayerState& s) {
-             dropItems(s, 4);
-             s.myCardArray_MEM.at(9)->unitKind = 68;
-         },
-         "item list would hold 254 items"},
-    };
-    for (const CapacityCase& c : cases) {
+// Every state the writer accepts reads back, and writes again to the same bytes; the one
+// bound is the writer's work area, whatever the lists hold.
+TEST(SaveCapacityTest, EveryStateTheWriterAcceptsReadsBackByteForByte) {
+    eng::LogCapture quiet;
+    eng::Random& rnd = eng::Random::instance();
+    rnd.seed(977);
+    ReachableStates states(rnd);
+    int written = 0;
+    int tooLarge = 0;
+    int pastCapacity = 0;
+    for (int round = 0; round < 150; ++round) {
+        PoolDrain drain;
         PlayerState source;
-        fillLargestState(source);
-        c.shape(source);
-        const std::vector<uint8_t> blob = bytesOf(source);
-        ASSERT_FALSE(blob.empty()) << c.name;
-        PlayerState live;
-        live.resetToFresh(false);
-        live.rs_Gold = 4242;
-        const std::vector<uint8_t> liveBytes = bytesOf(live);
-        eng::LogCapture log;
-        std::string why;
-        const bool loaded = SaveByteCode::restoreStrToSave(live, blob.data(), blob.size(), &why);
-        if (!c.refusal) {
-            ASSERT_TRUE(loaded) << c.name << ": " << why;
-            EXPECT_EQ(live.myItemArray_MEM.size(), static_cast<std::size_t>(kItemCapacity)) << c.name;
-            std::vector<uint8_t> again;
-            EXPECT_TRUE(SaveByteCode::write(live, again)) << c.name;
+        states.fill(source);
+        std::vector<uint8_t> blob;
+        const bool ok = SaveByteCode::write(source, blob);
+        ASSERT_EQ(ok, B::writtenSize(source) <= B::kWorkAreaBytes) << "round " << round;
+        if (!ok) {
+            ++tooLarge;
             continue;
         }
-        EXPECT_FALSE(loaded) << c.name;
-        EXPECT_NE(why.find(c.refusal), std::string::npos) << c.name << ": " << why;
-        EXPECT_TRUE(log.contains("Save refused, state unchanged")) << c.name;
-        EXPECT_FALSE(log.contains("Save mended")) << c.name;  // nothing is said to be mended when refused
-        EXPECT_EQ(bytesOf(live), liveBytes) << c.name;
+        ++written;
+        ASSERT_EQ(blob.size(), B::writtenSize(source)) << "round " << round;
+        pastCapacity += source.myCardArray_MEM.size() > 250 || source.myItemArray_MEM.size() > 250;
+        PlayerState read;
+        read.resetToFresh(false);
+        std::string why;
+        ASSERT_TRUE(SaveByteCode::restoreStrToSave(read, blob.data(), blob.size(), &why)) << "round " << round << ": " << why;
+        EXPECT_FALSE(quiet.contains("Save mended")) << "round " << round;
+        ASSERT_EQ(bytesOf(read), blob) << "round " << round;
+        quiet.clear();
     }
+    EXPECT_GT(written, 100);
+    EXPECT_GT(tooLarge, 5);
+    EXPECT_GT(pastCapacity, 50);
+}
+
+// Filling the loose list up to the work area: the item or card that would not fit is refused
+// and logged, the state keeps what it had and goes on saving and loading.
+TEST(SaveCapacityTest, TheAdditionThatWouldOutgrowTheSaveIsRefused) {
+    PoolDrain drain;
+    PlayerState s;
+    s.resetToFresh(false);
+    const std::size_t fits = (B::kWorkAreaBytes - B::writtenSize(s)) / B::kItemBytes;
+    for (std::size_t i = 1; i < fits; ++i) ASSERT_TRUE(s.addToMyItemArray(makeItem(40, 1, 1, 0, 0))) << i;
+    eng::LogCapture log;
+    EXPECT_FALSE(s.addToMyCardArray_SumIconDataByKind(3));  // a card needs 101 bytes, 31 are left
+    EXPECT_TRUE(log.contains("Card of kind 3 not added: the save would outgrow its 204800-byte work area"));
+    EXPECT_TRUE(s.addToMyItemArray(makeItem(40, 2, 1, 0, 0)));
+    EXPECT_FALSE(s.addToMyItemArray(makeItem(41, 3, 1, 0, 0)));
+    EXPECT_TRUE(log.contains("Item of kind 41 not added: the save would outgrow its 204800-byte work area"));
+    EXPECT_EQ(s.myItemArray_MEM.size(), fits);
+    EXPECT_EQ(s.myCardArray_MEM.size(), 2u);
+
+    std::vector<uint8_t> blob;
+    ASSERT_TRUE(SaveByteCode::getByteCodeOfSave(s, blob));
+    EXPECT_GT(blob.size() + B::kItemBytes, B::kWorkAreaBytes);
+    PlayerState read;
+    ASSERT_TRUE(SaveByteCode::restoreStrToSave(read, blob.data(), blob.size()));
+    EXPECT_EQ(bytesOf(read), blob);
 }
 
 TEST(SaveCapacityTest, ABlobMustFitTheWritersWorkArea) {
@@ -105,7 +153,6 @@ TEST(SaveCapacityTest, ABlobMustFitTheWritersWorkArea) {
     // A blob within the work area but without its four end bytes, whose state needs 1 to 4
     // bytes more than the work area once written: one more offer than a state whose written
     // size is 8 to 11 bytes below the work area (each item shifts the size by 8 modulo 12).
-    using B = SaveByteCode;
     PlayerState big;
     big.resetToFresh(false);
     const std::size_t freshSize = bytesOf(big).size();

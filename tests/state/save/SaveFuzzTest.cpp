@@ -32,8 +32,6 @@ namespace {
         return fail("enumeration");
     }
     if (!std::isfinite(s.time_ShopRefresh)) return fail("shop time");
-    if (s.myCardArray_MEM.size() > static_cast<std::size_t>(kCardCapacity)) return fail("card capacity");
-    if (s.myItemArray_MEM.size() > static_cast<std::size_t>(kItemCapacity)) return fail("item capacity");
     bool slotUsed[kFormationSlots] = {};
     int32_t formed = 0;
     for (const CardData_MEM* c : s.myCardArray_MEM) formed += c->is_Formed ? 1 : 0;

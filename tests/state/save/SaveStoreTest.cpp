@@ -91,21 +91,23 @@ TEST_F(SaveStoreTest, RefusedBlobIsKeptAsideAndTheStateStays) {
     EXPECT_TRUE(log.contains("kept under"));
 }
 
-// A forged save with more cards than the game holds would load and then make every
-// later save fail; it is refused instead, and saving goes on working.
-TEST_F(SaveStoreTest, OverfullSaveIsKeptAsideAndLaterSavesWork) {
-    PlayerState forged;
-    fillLargestState(forged);
-    forged.myCardArray_MEM.pushBack(makeCard(3, 900, 0));
-    const std::vector<uint8_t> blob = bytesOf(forged);
-    storeBlob(blob, static_cast<int32_t>(blob.size()));
+// Lists past their reserved 250 (items unequipped into a full list) are a state the game
+// writes: it loads again, nothing is kept aside, and the next save writes the same bytes.
+TEST_F(SaveStoreTest, SaveWithListsPastTwoHundredFiftyLoadsAndSavesAgain) {
+    PlayerState saved;
+    fillLargestState(saved);
+    saved.myCardArray_MEM.pushBack(makeCard(3, 900, 0));
+    saved.myItemArray_MEM.pushBack(makeItem(44, 901, 1, 0, 0));
+    ASSERT_TRUE(SaveStore::saveGameData(saved));
+    const std::vector<uint8_t> blob = store().getDataForKey(SaveStore::kDataKey);
     PlayerState live;
     live.resetToFresh(false);
-    eng::LogCapture log;
-    EXPECT_EQ(SaveStore::loadGameData(live), SaveStore::LoadResult::Refused);
-    EXPECT_TRUE(log.contains("card count 251 is more than the 250"));
-    EXPECT_EQ(store().getDataForKey(SaveStore::kRefusedCopyKey), blob);
-    EXPECT_TRUE(SaveStore::saveGameData(live));
+    EXPECT_EQ(SaveStore::loadGameData(live), SaveStore::LoadResult::Loaded);
+    EXPECT_EQ(live.myCardArray_MEM.size(), 251u);
+    EXPECT_EQ(live.myItemArray_MEM.size(), 251u);
+    EXPECT_TRUE(store().getDataForKey(SaveStore::kRefusedCopyKey).empty());
+    ASSERT_TRUE(SaveStore::saveGameData(live));
+    EXPECT_EQ(store().getDataForKey(SaveStore::kDataKey), blob);
 }
 
 TEST_F(SaveStoreTest, ReadsNoFurtherThanTheStoredLength) {

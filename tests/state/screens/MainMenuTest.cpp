@@ -245,6 +245,89 @@ TEST_F(MainMenuTest, BackKeyGoesToTheTitleWithTheMusicPlaying) {
     EXPECT_EQ(musicStarts(), 1u);
 }
 
+// The back key during a button's fade-out or the shop's opening does nothing: the menu goes
+// where the button leads, once, and no title is made in between.
+TEST_F(MainMenuTest, BackKeyDuringASceneChangeDoesNothing) {
+    struct Case {
+        int32_t btType;
+        B button;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {1, B::LoadGame, "StageSelectLayer"},
+        {1, B::Infinite, "BattleReadyLayer(0,1)"},
+        {3, B::DogFood1, "DogFoodLayer(1)"},
+        {3, B::Shop, "CashShopScene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        eng::SettingsStore::instance().resetInMemory();
+        storeSave([&](PlayerState& s) { s.curBtType = c.btType; });
+        RecordedScenes::calls.clear();
+        MainMenu* menu = openMenu();
+        eng::Scene* menuScene = director()->getRunningScene();
+        frames(10);
+        tap(menu->getButton(c.button));
+        frames(10);
+        back();
+        EXPECT_FALSE(menu->isBackingToTitle());
+        frames(10);
+        back();
+        EXPECT_EQ(director()->getRunningScene(), menuScene);
+        frames(20);
+        EXPECT_EQ(RecordedScenes::calls, std::vector<std::string>{c.scene});
+        for (int i = 0; i < 70; ++i) {
+            frames(1);
+            ASSERT_EQ(running<Title>(), nullptr);
+        }
+        EXPECT_EQ(director()->getRunningScene(), RecordedScenes::last);
+        if (c.button == B::Shop) {
+            // The menu lives on beneath the shop as its owner, and answers again once it is closed.
+            EXPECT_EQ(director()->getSceneStackSize(), 2u);
+            EXPECT_EQ(RecordedScenes::shopOwner, menu);
+            menu->closeShopScene(RecordedScenes::last);
+            frames(2);
+            EXPECT_EQ(director()->getRunningScene(), menuScene);
+            back();
+            EXPECT_TRUE(menu->isBackingToTitle());
+        }
+    }
+}
+
+// The new-game confirmation is part of the menu: its Yes during another button's fade does nothing.
+TEST_F(MainMenuTest, ConfirmationAnswersDuringASceneChangeDoNothing) {
+    storeSave([](PlayerState& s) { s.curBtType = 1; });
+    MainMenu* menu = openMenu();
+    frames(10);
+    tap(menu->getButton(B::NewGame));
+    ASSERT_TRUE(menu->getYesNoMenu()->isVisible());
+    tap(menu->getButton(B::Infinite));  // still shown beside the confirmation
+    ASSERT_TRUE(menu->isEngageNextScene);
+    const eng::Vec2 yes = menu->getYesNoMenu()->getChildren().at(0)->getPosition();
+    for (int i = 0; i < 3; ++i) tapAt(yes);
+    EXPECT_EQ(menu->getNewGameConfirmStep(), 0);
+    frames(40);
+    EXPECT_EQ(RecordedScenes::calls, std::vector<std::string>{"BattleReadyLayer(0,1)"});
+    EXPECT_EQ(stored().curBtType, 1);
+}
+
+// Closing the options gives the menu its back key again after 0.1 s, though its touches wait 0.5 s.
+TEST_F(MainMenuTest, BackKeyReturnsATenthOfASecondAfterTheOptionsClose) {
+    storeSave([](PlayerState& s) { s.curBtType = 1; });
+    MainMenu* menu = openMenu();
+    tap(menu->getButton(B::Option));
+    frames(40);
+    back();  // closes the options
+    ASSERT_EQ(menu->getHelpLayer(), nullptr);
+    frames(2);
+    back();
+    EXPECT_FALSE(menu->isBackingToTitle());  // the key is still switching on
+    frames(6);
+    EXPECT_TRUE(menu->isHelpLayerOn());
+    back();
+    EXPECT_TRUE(menu->isBackingToTitle());
+}
+
 TEST_F(MainMenuTest, MenuIsTheCloudTargetWhileItExists) {
     MainMenu* menu = openMenu();
     ASSERT_NE(CurrentScreen<CloudMainMenu>::get(), nullptr);

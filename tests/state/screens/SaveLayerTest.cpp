@@ -1,3 +1,4 @@
+#include "app/DialogWindow.h"
 #include "engine/LabelBMFont.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SettingsStore.h"
@@ -58,6 +59,39 @@ TEST_F(SaveLayerTest, ScreenBaseServicesCarryThePickupAndTheGemMessage) {
     EXPECT_EQ(label->getColor(), eng::Color3B(255, 50, 50));
     seconds(3.0f);
     EXPECT_EQ(effectNodes(), 0u);
+}
+
+// The record rows keep their preset's alignment: the rival's rows (preset 16) end at the
+// right panel's edge, on the screen; the player's (preset 15) start at the left one's.
+TEST_F(SaveLayerTest, VersusRecordRowsKeepTheirPresetsAlignment) {
+    struct Case {
+        VsDataViewType view;
+        DialType preset;
+        LbAlignType alignment;
+    };
+    for (const Case& c : {Case{VsDataViewType::Left, 15, AlignLeft}, Case{VsDataViewType::Right, 16, AlignRight}}) {
+        SCOPED_TRACE(c.preset);
+        screen->show_VSRecord_Sub(c.view, 3, 10, 5, 1);
+        const auto panels = childrenAtZ(screen, 1720);
+        ASSERT_EQ(panels.size(), 1u);
+        seconds(1.0f);
+        int rows = 0;
+        for (eng::Node* child : panels[0]->getChildren()) {
+            auto* row = dynamic_cast<DialogWindow*>(child);
+            if (!row) continue;
+            ++rows;
+            EXPECT_EQ(row->getPreset(), c.preset);
+            EXPECT_EQ(row->getAlignment(), c.alignment);
+            ASSERT_FALSE(row->getGlyphs().empty());
+            for (eng::Node* glyph : row->getGlyphs()) {
+                const float x = row->convertToWorldSpace(glyph->getPosition()).x;
+                EXPECT_GE(x, 0.0f);
+                EXPECT_LT(x, 1920.0f);
+            }
+        }
+        EXPECT_EQ(rows, 6);
+        seconds(9.0f);
+    }
 }
 
 TEST_F(SaveLayerTest, CountedAdChanceSavesTheState) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/LogCapture.h"
@@ -123,14 +124,22 @@ TEST_F(GameCenterReportsTest, OfflineNoticeShowsOncePerScreenWithoutSaving) {
     EXPECT_EQ(next.events, (std::vector<std::string>{"offline notice"}));
 }
 
-TEST_F(GameCenterReportsTest, ReportSavesTheStateBeforeCountingTheMission) {
+// The save comes after the state changed: the mission step and the raised best time are
+// stored at once, not only with the next save.
+TEST_F(GameCenterReportsTest, ReportsSaveTheStateAfterChangingIt) {
+    auto stored = [] {
+        PlayerState loaded;
+        loaded.resetToFresh(false);
+        EXPECT_EQ(SaveStore::loadGameData(loaded), SaveStore::LoadResult::Loaded);
+        return std::make_pair(loaded.cnt_MissionAch[1], loaded.bestRecord_Infinite);
+    };
+    s.bestRecord_Infinite = 100;
+    s.lastRecord_Infinite = 130;
     GameCenterReports::send_GameCenter_Msg(screen, 3006, 1);
-    EXPECT_EQ(screen.events, (std::vector<std::string>{"save"}));
-    PlayerState loaded;
-    loaded.resetToFresh(false);
-    ASSERT_EQ(SaveStore::loadGameData(loaded), SaveStore::LoadResult::Loaded);
-    EXPECT_EQ(loaded.cnt_MissionAch[1], 0);  // stored with the next save
-    EXPECT_EQ(s.cnt_MissionAch[1], 1);
+    EXPECT_EQ(stored(), std::make_pair(1, 100));
+    GameCenterReports::callGameCenter_Leaderboard(screen, -99);
+    EXPECT_EQ(stored(), std::make_pair(1, 130));
+    EXPECT_EQ(screen.events, (std::vector<std::string>{"save", "save"}));
 }
 
 TEST_F(GameCenterReportsTest, LeaderboardSubmitsTheCategorysScoreAndOpensIt) {
