@@ -8,6 +8,7 @@
 #include "actors/UnitSprite.h"
 #include "actors/bullet/BulletSprite.h"
 #include "actors/item/ItemSprite.h"
+#include "actors/summon/SummonIconSprite.h"
 #include "battle/field/GridRules.h"
 #include "battle/field/TileSprite.h"
 #include "battle/field/VsResultType.h"
@@ -19,7 +20,6 @@
 class SpineButton;
 class StageScoreUI;
 class StageTimerUI;
-class SummonIconSprite;
 
 namespace eng {
 class LabelBMFont;
@@ -129,6 +129,12 @@ public:
     // A field point mirrored about the grid's middle, in screen-independent units.
     eng::Vec2 getAbsPos_FlipSide(eng::Vec2 p) const;
 
+    // --- dropped items (BattleBaseLayerDrops.cpp) ---------------------------------------------------
+    // Drops an item near a point (kept on screen); in versus against a peer it goes to the peer.
+    void droptemWithKind(OwnType owner, ItemKind kind, int32_t value, eng::Vec2 pos, int32_t bonus);
+    // Whether the player may take the item now: never the rival's, else by its own condition.
+    bool isAble_GetDropItem(bool force, ItemSprite* item) const;
+
     // --- field effects (BattleBaseLayerEffects.cpp) -------------------------------------------------
     void view3xBoomEff_Pos(eng::Vec2 pos) override;
     void view5xBoomEff_Pos(eng::Vec2 pos) override;
@@ -179,6 +185,8 @@ public:
     eng::RefVector<ItemSprite> dropItemArray;   // items lying on the field, also children
     eng::RefVector<TileSprite> tileArray;       // the 45 tiles, column-major
     eng::RefVector<TileSprite> tempTileArray;   // scratch list of candidate tiles
+    eng::RefVector<SummonIconSprite> mySummonIconArray;     // at most 7
+    eng::RefVector<SummonIconSprite> rivalSummonIconArray;  // the kinds the rival has used
     eng::RefVector<CardData_MEM> rivalCardArray;
     eng::RefVector<UnitSprite> plantingUnitArray;  // the preview unit of a dragged summon icon
     eng::RefVector<UnitSprite> turnUnitArray;      // the duel's turn queue

@@ -48,7 +48,7 @@ const eng::RefVector<DataTile>& BattleBaseLayer::stageTileList() const {
     return kNone;
 }
 
-bool BattleBaseLayer::selectedIconPlacesWalker() const { return false; }
+bool BattleBaseLayer::selectedIconPlacesWalker() const { return curSummonIcon && !curSummonIcon->isFixed; }
 
 TileSprite* BattleBaseLayer::returnTileWith_pXpY(int32_t pX, int32_t pY) const {
     if (!grid_rules::isInGrid(pX, pY)) return nullptr;

@@ -57,9 +57,8 @@ void BattleBaseLayer::exitFromMap(bool, UnitSprite* unit) {
 }
 
 void BattleBaseLayer::strikeDown(UnitSprite* unit) {
-    // The units' damage rules bring it down with an instant kill once they are built; until
-    // then the strike is only named here, its one call site.
-    eng::log("BattleBaseLayer::strikeDown - 유닛 %d 즉사 타격", unit ? unit->theID : 0);
+    if (!unit) return;
+    unit->damageJudge(unit->getPosition(), 1, 1.0f, nullptr, UnitTier::Cosmic, StainBlack, true, DamMotion::Normal);
 }
 
 void BattleBaseLayer::checkAchievementMission(Ach_MiType type, UnitKind kind) {

@@ -107,6 +107,38 @@ TEST_F(GridTest, FenceAndFilledTilesNeverLightForPlacement) {
     EXPECT_TRUE(litTiles(battle).empty());
 }
 
+// A walker's icon lights only the player's edge; a fixed unit's icon lights the free tiles
+// in line with the tile under the finger, and a fixed unit leaving frees its tile at once.
+TEST_F(GridTest, PlacementHighlightFollowsTheSelectedIcon) {
+    FieldBattle* battle = openBattle();
+    auto iconOf = [&](UnitKind kind) {
+        CardData_MEM* card = CardData_MEM::create();
+        card->unitKind = toInt(kind);
+        return SummonIconSprite::create(card, battle, true);
+    };
+    SummonIconSprite* walker = iconOf(UnitKind::Soldier);
+    SummonIconSprite* fixed = iconOf(UnitKind::Farmer);
+    ASSERT_TRUE(walker && fixed);
+    ASSERT_TRUE(fixed->isFixed && !walker->isFixed);
+
+    battle->curSummonIcon = walker;
+    battle->curPicketTile = battle->returnTileWith_pXpY(2, 2);
+    EXPECT_TRUE(battle->isPlacingUnit());
+    for (TileSprite* tile : battle->tileArray) tile->turnOn_PlantMode_IfAble();
+    const std::vector<TileSprite*> edge = litTiles(battle);
+    ASSERT_EQ(edge.size(), 5u);
+    for (const TileSprite* tile : edge) EXPECT_EQ(tile->pX, 0);
+
+    UnitSprite* farmer = unitOf(battle, UnitKind::Farmer, true);
+    battle->engageUnit(farmer, 2, 1, true);
+    battle->curSummonIcon = fixed;
+    for (TileSprite* tile : battle->tileArray) tile->turnOn_PlantMode_IfAble();
+    EXPECT_EQ(litTiles(battle).size(), 12u);  // row 2 and column 2 of the whole field, (2, 1) taken
+    EXPECT_FALSE(battle->returnTileWith_pXpY(2, 1)->isHighlightOn());
+    battle->exitFromMap(true, farmer);
+    EXPECT_TRUE(battle->returnTileWith_pXpY(2, 1)->isHighlightOn());
+}
+
 TEST_F(GridTest, HighlightBlinksOnceAndGoesOffAtRest) {
     FieldBattle* battle = openBattle();
     TileSprite* tile = battle->returnTileWith_pXpY(1, 1);
@@ -122,40 +154,45 @@ TEST_F(GridTest, HighlightBlinksOnceAndGoesOffAtRest) {
 }
 
 // A volcano tile erupts on about three ticks in ten, on its own timer scaled by the battle
-// speed, and brings down what stands on it, of either side.
+// speed, and brings down what stands on it, of either side, whatever its HP.
 TEST_F(GridTest, FlareTilesEruptOnTheirTimer) {
     eng::Random::instance().seed(11);
     FieldBattle* battle = openBattle();
     TileSprite* flare = TileSprite::create(true, battle, TileType::Flare, 2, 1);
     EXPECT_GE(flare->getInterval(), 2.0f);
     EXPECT_LT(flare->getInterval(), 13.0f);
-    UnitSprite* mine = unitOf(battle, UnitKind::Soldier, true);
+    auto eruptions = [] {
+        return eng::ResourceRegistry::getInstance().requestCount("Effect/Particle/ptc_tile_fireshoot1.plist");
+    };
+    for (int i = 0; i < 1000; ++i) flare->sche_Event_tileAction(1.0f);
+    EXPECT_NEAR(static_cast<double>(eruptions()), 300.0, 45.0);
+
+    UnitSprite* mine = unitOf(battle, UnitKind::Golem, true);
     UnitSprite* enemy = unitOf(battle, UnitKind::Soldier, false);
     UnitSprite* elsewhere = unitOf(battle, UnitKind::Soldier, false);
     battle->engageUnit(mine, 2, 1, true);
     battle->engageUnit(enemy, 3, 1, true);
     battle->engageUnit(elsewhere, 3, 2, true);
+    for (UnitSprite* u : {mine, enemy, elsewhere}) u->creatingComplete();
     mine->curTile = flare;
     enemy->curTile = flare;
-    auto strikes = [&](const UnitSprite* u) { return logLines("유닛 " + std::to_string(u->theID) + " 즉사"); };
-
-    for (int i = 0; i < 1000; ++i) flare->sche_Event_tileAction(1.0f);
-    EXPECT_NEAR(static_cast<double>(strikes(mine)), 300.0, 45.0);
-    EXPECT_EQ(strikes(enemy), strikes(mine));
-    EXPECT_EQ(strikes(elsewhere), 0u);
+    const unsigned before = eruptions();
+    for (int i = 0; i < 100 && eruptions() == before; ++i) flare->sche_Event_tileAction(1.0f);
+    ASSERT_EQ(eruptions(), before + 1);
+    EXPECT_EQ(mine->curHP, 0);
+    EXPECT_EQ(enemy->curHP, 0);
+    EXPECT_EQ(elsewhere->curHP, elsewhere->maxHP);
 
     // On stage the timer ticks every interval x the speed factor.
-    log->clear();
     battle->addChild(flare);
+    const unsigned atStart = eruptions();
     seconds(flare->getInterval() * 40 + 0.1f);
-    const std::size_t normal = strikes(mine);
-    log->clear();
+    const unsigned normal = eruptions() - atStart;
     flare->reschedule(0.25f);
     seconds(flare->getInterval() * 40 + 0.1f);
-    const std::size_t fast = strikes(mine);
+    const unsigned fast = eruptions() - atStart - normal;
     EXPECT_NEAR(static_cast<double>(normal), 12.0, 7.0);
     EXPECT_NEAR(static_cast<double>(fast), 48.0, 16.0);
-    EXPECT_TRUE(requested("Effect/Particle/ptc_tile_fireshoot1.plist"));
 }
 
 // The enemy side's fixed units by their appearance rule, over many draws.

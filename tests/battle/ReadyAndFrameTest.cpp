@@ -105,4 +105,45 @@ TEST_F(ReadyAndFrameTest, TheBaseFrameStepLetsTheBattleRunOnlyAfterItsStart) {
     EXPECT_EQ(battle->ownSteps, 10);
 }
 
+// Two projectiles spent in one frame leave in two frames, and in each the battle's own step waits.
+TEST_F(ReadyAndFrameTest, OneSpentProjectileLeavesPerFrame) {
+    FieldBattle* battle = startedBattle();
+    TileSprite* tile = battle->returnTileWith_pXpY(0, 2);
+    std::vector<BulletSprite*> shots;
+    for (int i = 0; i < 3; ++i) {
+        BulletSprite* shot = BulletSprite::create(battle, BulletKind::Arrow, UnitTier::Normal, 10, true, tile,
+                                                  tile->getPosition(), 0, 6);
+        ASSERT_NE(shot, nullptr);
+        ASSERT_TRUE(battle->addBullet(shot));
+        EXPECT_EQ(shot->getParent(), battle);
+        EXPECT_EQ(shot->getLocalZOrder(), grid_rules::fieldBandZ(shot->getPositionY(), 1.0f));
+        shots.push_back(shot);
+    }
+    frames(1);
+    const int steps = battle->ownSteps;
+    shots[0]->is_Dead = true;
+    shots[2]->is_Dead = true;
+    frames(1);
+    EXPECT_EQ(battle->bulletArray.size(), 2u);
+    EXPECT_FALSE(battle->bulletArray.contains(shots[0]));
+    frames(1);
+    EXPECT_EQ(battle->bulletArray.size(), 1u);
+    EXPECT_EQ(battle->bulletArray.front(), shots[1]);
+    EXPECT_EQ(battle->ownSteps, steps);
+    frames(1);
+    EXPECT_EQ(battle->ownSteps, steps + 1);
+}
+
+TEST_F(ReadyAndFrameTest, AFullSkyRefusesTheNextProjectile) {
+    FieldBattle* battle = startedBattle();
+    TileSprite* tile = battle->returnTileWith_pXpY(0, 2);
+    auto shot = [&] {
+        return BulletSprite::create(battle, BulletKind::Arrow, UnitTier::Normal, 10, true, tile, tile->getPosition(), 0, 6);
+    };
+    for (std::size_t i = 0; i < FieldShots::kMaxBullets; ++i) ASSERT_TRUE(battle->addBullet(shot()));
+    EXPECT_FALSE(battle->addBullet(shot()));
+    EXPECT_FALSE(battle->addBullet(nullptr));
+    EXPECT_EQ(battle->bulletArray.size(), FieldShots::kMaxBullets);
+}
+
 }  // namespace

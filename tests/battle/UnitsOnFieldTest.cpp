@@ -78,10 +78,12 @@ TEST_F(UnitsOnFieldTest, VersusSendsOwnPlacementsAndReplacesFixedRivals) {
     UnitSprite* older = unitOf(battle, UnitKind::Farmer, false);
     UnitSprite* newer = unitOf(battle, UnitKind::Farmer, false);
     battle->engageUnit(older, 6, 1, true);
-    EXPECT_EQ(logLines("즉사"), 0u);
+    older->creatingComplete();
     battle->engageUnit(newer, 6, 1, true);
-    EXPECT_EQ(logLines("유닛 " + std::to_string(older->theID) + " 즉사"), 1u);
-    EXPECT_EQ(logLines("유닛 " + std::to_string(newer->theID) + " 즉사"), 0u);
+    newer->creatingComplete();
+    EXPECT_EQ(older->curHP, 0);
+    EXPECT_EQ(newer->curHP, newer->maxHP);
+    EXPECT_EQ(newer->curTile, older->curTile);
     EXPECT_EQ(ready.sent.size(), 1u);  // the rival's units are not sent back
 }
 
