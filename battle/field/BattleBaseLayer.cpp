@@ -101,10 +101,6 @@ bool BattleBaseLayer::onTouchBegan(eng::Touch*, eng::Event*) {
     return isBattleStarted && !isGameOver && !isBattleEnded;
 }
 
-void BattleBaseLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
-
-void BattleBaseLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
-
 // --- units -------------------------------------------------------------------------------------------
 
 UnitSprite* BattleBaseLayer::getMostHittedUnit(bool mine) const {

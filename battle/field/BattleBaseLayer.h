@@ -96,8 +96,6 @@ public:
     // Refuses touches while a shadow screen is on, the engine is paused, before the start
     // and after the end.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     // The live unit of a side with the lowest HP ratio (the earlier on a tie), or null.
     UnitSprite* getMostHittedUnit(bool mine) const;
 
