@@ -12,22 +12,16 @@
 #include "engine/skeleton/SkeletonNode.h"
 
 TileSprite* TileSprite::create(bool showArt, BattleBaseLayer* owner, TileType kind, int32_t pX, int32_t pY) {
-    auto* tile = new TileSprite();
-    tile->owner_ = owner;
-    tile->showArt_ = showArt;
-    tile->kind = kind;
-    tile->pX = pX;
-    tile->pY = pY;
-    if (!tile->init()) {
-        delete tile;
-        return nullptr;
-    }
-    tile->autorelease();
-    return tile;
+    return eng::createAutoreleased<TileSprite>(showArt, owner, kind, pX, pY);
 }
 
-bool TileSprite::init() {
+bool TileSprite::init(bool showArt, BattleBaseLayer* owner, TileType tileKind, int32_t column, int32_t row) {
     if (!FieldTile::init()) return false;
+    owner_ = owner;
+    showArt_ = showArt;
+    kind = tileKind;
+    pX = column;
+    pY = row;
     metrics_ = ScreenMetrics::fromVisibleSize(eng::Director::getInstance()->getVisibleSize());
     const uint32_t variant = eng::Random::instance().arc4random() % 100;
     interval_ = kBaseInterval;

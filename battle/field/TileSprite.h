@@ -45,9 +45,11 @@ public:
     void onExit() override;
 
 private:
+    template <class T, class... Args>
+    friend T* eng::createAutoreleased(Args&&...);
     TileSprite() = default;
     ~TileSprite() override = default;
-    bool init() override;
+    bool init(bool showArt, BattleBaseLayer* owner, TileType tileKind, int32_t column, int32_t row);
     // On when the tile shares its row or its column with the tile under the finger.
     bool sharesLineWithPicketTile() const;
     void armTimer(float seconds);

@@ -12,19 +12,13 @@
 #include "engine/Sprite.h"
 
 StageTimerUI* StageTimerUI::create(BattleBaseLayer* battle, ShopTimerOwner* shop) {
-    auto* timer = new StageTimerUI();
-    timer->battle_ = battle;
-    timer->shop_ = shop;
-    if (!timer->init()) {
-        delete timer;
-        return nullptr;
-    }
-    timer->autorelease();
-    return timer;
+    return eng::createAutoreleased<StageTimerUI>(battle, shop);
 }
 
-bool StageTimerUI::init() {
+bool StageTimerUI::init(BattleBaseLayer* battle, ShopTimerOwner* shop) {
     if (!eng::Node::init()) return false;
+    battle_ = battle;
+    shop_ = shop;
     metrics_ = ScreenMetrics::fromVisibleSize(eng::Director::getInstance()->getVisibleSize());
     const float s = metrics_.scale;
     secSinceRefresh_ = 0;

@@ -60,9 +60,11 @@ public:
     int32_t leftSec = 0;  // remaining (versus, store) or survived (infinite run) seconds
 
 private:
+    template <class T, class... Args>
+    friend T* eng::createAutoreleased(Args&&...);
     StageTimerUI() = default;
     ~StageTimerUI() override = default;
-    bool init() override;
+    bool init(BattleBaseLayer* battle, ShopTimerOwner* shop);
     bool isVersusClock() const;
     void showLeftSec();
 
