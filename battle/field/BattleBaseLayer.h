@@ -12,7 +12,7 @@
 #include "battle/field/GridRules.h"
 #include "battle/field/TileSprite.h"
 #include "battle/field/VsResultType.h"
-#include "content/roster/RosterEnums.h"
+#include "content/enums/AppearType.h"
 #include "engine/RefVector.h"
 #include "engine/Vec2.h"
 #include "state/screens/SaveLayer.h"
@@ -64,7 +64,6 @@ public:
     static constexpr int32_t kReadyResendFrames = 60;
     // The exit question of the common popup; the battles use no other popup kind.
     static constexpr int kPopupExit = 3;
-    static constexpr SpnBtnType kSpeedButtonKind = 38;
 
     BattleBaseLayer(const BattleBaseLayer&) = delete;
     BattleBaseLayer& operator=(const BattleBaseLayer&) = delete;

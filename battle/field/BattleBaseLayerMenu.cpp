@@ -63,7 +63,7 @@ void BattleBaseLayer::addExitBtn() {
     menuExit->setVisible(false);
 
     const eng::Vec2 speedAt(winSize.width / 2 + 300 * s, winSize.height - 80 * s);
-    spnBtSpd = SpineButton::create(kSpeedButtonKind, getLanguageType());
+    spnBtSpd = SpineButton::create(spn_btn::kBattleSpeed, getLanguageType());
     if (spnBtSpd) {
         spnBtSpd->setPosition(speedAt);
         addChild(spnBtSpd, kZSpeedButton);

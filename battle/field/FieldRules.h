@@ -7,7 +7,7 @@
 #include "battle/field/VsResultType.h"
 #include "content/enums/UnitKind.h"
 #include "engine/Vec2.h"
-#include "state/services/GCCategory.h"
+#include "content/enums/GCCategory.h"
 
 // Pure rules of what stands on the battle field: where a placed unit stands on its tile,
 // which placements and kills count toward the unit achievements, how BP and dropped items

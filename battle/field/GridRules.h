@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/ScreenMetrics.h"
-#include "content/enums/BattleModes.h"
+#include "content/enums/BtType.h"
 #include "content/enums/TileType.h"
 #include "engine/RefVector.h"
 #include "engine/Vec2.h"

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-// Kind of a versus message exchanged with the peer.
+#include "app/CheckedEnum.h"
+
+// The kinds of the 200-byte versus message.
 enum class NetMsgType : int32_t {
     K_NETMSG_STAGEINFO = 1,
     K_NETMSG_SUMMON,
@@ -17,3 +20,7 @@ enum class NetMsgType : int32_t {
     K_NETMSG_ITEMPICK,
     K_NETMSG_UNITREMOVE,
 };
+
+// The kind of a received message; nothing (logged) for a number outside 1..12, so the
+// message is refused.
+std::optional<NetMsgType> toNetMsgType(int32_t raw);

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-// Kind of a battle-field tile: plain ground, a farm, a volcano that erupts now and then,
-// or a fence that nothing can be placed on.
-enum class TileType : int32_t { Plain = 0, Farm, Flare, Fence };
-inline constexpr int32_t kTileTypeMax = 3;
+#include "app/CheckedEnum.h"
 
-// A stored tile kind; a value out of range is logged and read as plain ground.
+// A cell of the battle grid.
+enum class TileType : int32_t { Plain = 0, Farm, Flare, Fence };
+
+// A stored number as a tile; out of range it is logged and becomes Plain.
 TileType toTileType(int32_t raw);
