@@ -90,14 +90,14 @@ void StageTimerUI::reduce_1Sec(float) {
             battle_->refreshStage_Infinite();
         }
     } else {
-        --leftSec;
+        // The countdown rests at 0, which a synced clock may also have reached.
+        leftSec = std::max(0, leftSec - 1);
     }
     showLeftSec();
 
     if (isVersusClock()) {
-        // Judged at 0 or below, so a synced clock cannot step past the end of the match.
         if (leftSec <= 0) battle_->judgeResult_VSMode(VsResultType::ByScore);
-        if (leftSec >= 0 && leftSec % kSyncEvery == 0 && battle_->batRedLayer) {
+        if (leftSec % kSyncEvery == 0 && battle_->batRedLayer) {
             battle_->batRedLayer->sendMsgToVS(NetMsgType::K_NETMSG_TIMESYNC, false, leftSec, nullptr, nullptr);
         }
     } else if (!battle_ && leftSec == 0 && shop_) {

@@ -83,8 +83,8 @@ TEST_F(StageTimerTest, VersusClockWaitsForTheStartAndStandsStillWhilePaused) {
     EXPECT_EQ(timer->leftSec, 385);
 }
 
-// A peer's clock can only lower ours and never below 0; a clock at 0 or below is judged, so
-// a synced value cannot step past the end of the match.
+// A peer's clock can only lower ours and never below 0; a clock that a sync brought to 0 is
+// judged at the next tick, so a synced value cannot step past the end of the match.
 TEST_F(StageTimerTest, ASyncedVersusClockStillEndsTheMatch) {
     FakeReadyScreen ready;
     FieldBattle* battle = startedBattle({.vs = true, .link = &ready});
@@ -96,8 +96,10 @@ TEST_F(StageTimerTest, ASyncedVersusClockStillEndsTheMatch) {
     timer->syncLeftSec(-7);
     EXPECT_EQ(timer->leftSec, 0);
     seconds(1.0f);
+    EXPECT_EQ(timer->leftSec, 0);
+    EXPECT_EQ(shown(timer), "00:00");
     EXPECT_EQ(battle->judged.size(), 1u);
-    EXPECT_TRUE(syncs(ready).empty());  // no time below 0 goes to the peer
+    EXPECT_EQ(syncs(ready), std::vector<int32_t>{0});
 }
 
 TEST_F(StageTimerTest, InfiniteRunCountsItsRecordAndRefreshesTheStage) {
