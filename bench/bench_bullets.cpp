@@ -51,27 +51,13 @@ public:
         }
     }
 
-    // The battle's step after the engine's frame: the first finished projectile leaves (and the
-    // step ends there), or every projectile steps toward its destination.
+    // The engine's frame, then the battle's projectile step.
     void step() {
         backend_.advanceFrame();
         walk();
     }
     void engineFrame() { backend_.advanceFrame(); }
-    void walk() {
-        for (std::size_t i = 0; i < field_.bullets.size(); ++i) {
-            BulletSprite* b = field_.bullets.at(i);
-            if (b->is_Dead) {
-                b->removeFromParent();
-                field_.bullets.erase(i);
-                return;
-            }
-        }
-        for (std::size_t i = 0; i < field_.bullets.size(); ++i) {
-            BulletSprite* b = field_.bullets.at(i);
-            b->doAction(kDt, b->pos_Dst);
-        }
-    }
+    void walk() { field_.stepBullets(kDt); }
 
     bool isFull() const { return field_.bullets.size() == FieldShots::kMaxBullets; }
     std::size_t unitCount() const { return field_.mine.size() + field_.enemies.size(); }
@@ -82,13 +68,8 @@ private:
         const bool isParty = i % 2 == 0;
         UnitSprite* u = UnitSprite::create(false, nullptr, 0, LangType::English, BtType::Lane, &field_, 0, UnitKind::Soldier,
                                            0, 0, isParty, false, false);
-        u->fadeToFull(0);
         u->maxHP = u->curHP = 1000000000;
-        u->lineY = i % 5;
-        u->curTile = field_.returnTileWith_pXpY((i / 5) % 9, u->lineY);
-        u->setPosition(u->curTile->getPosition());
-        field_.layer->addChild(u, 1);
-        (isParty ? field_.mine : field_.enemies).pushBack(u);
+        field_.placeUnit(u, (i / 5) % 9, i % 5);
     }
 
     eng::HeadlessBackend& backend_;

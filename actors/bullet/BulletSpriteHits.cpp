@@ -82,6 +82,7 @@ void BulletSprite::strike(UnitSprite* unit) {
 }
 
 void BulletSprite::attackUnit(UnitSprite* unit, StainStatus status, bool isInstantKill) {
+    if (!unit || !battleLayer) return;
     float mul = ElementChart::calc_DamageMul_Att_Def(classData.eleType, unit->eleType);
     if (bulletKind == BulletKind::WindBreath && unit->isFixed) mul *= 2;
     const eng::Vec2 at = unit->getPosition();
@@ -167,6 +168,7 @@ void BulletSprite::skEff_1x_Burining() {
 }
 
 void BulletSprite::slowUnit(UnitSprite* unit) {
+    if (!unit || !battleLayer) return;
     eng::Random& random = eng::Random::instance();
     const auto resist = static_cast<float>(random.arc4random() % 50u);
     if (random.random01() * 100.0f < resist) {
@@ -185,6 +187,7 @@ void BulletSprite::slowUnit(UnitSprite* unit) {
 }
 
 void BulletSprite::charmingUnit(UnitSprite* unit) {
+    if (!unit || !battleLayer) return;
     eng::Random& random = eng::Random::instance();
     const auto resist = static_cast<float>(random.arc4random() % 80u + 5u);
     const bool resists = random.random01() * 100.0f < resist;

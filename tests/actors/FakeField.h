@@ -86,6 +86,34 @@ public:
     bool isItemIdInUse(int32_t itemID) const override { return takenItemIds.count(itemID) > 0; }
     PlayerState& getBattlePlayerState() override { return state; }
 
+    // Stands a unit, fully appeared, on a tile of the grid and puts it into its side's list.
+    UnitSprite* placeUnit(UnitSprite* u, int32_t column, int32_t row) {
+        u->fadeToFull(0);
+        u->curTile = returnTileWith_pXpY(column, row);
+        u->lineY = row;
+        u->setPosition(u->curTile->getPosition());
+        layer->addChild(u, 1);
+        (u->isParty ? mine : enemies).pushBack(u);
+        return u;
+    }
+
+    // The battle's projectile step: the first finished projectile is removed from the list and
+    // the layer, and nothing else steps that frame; else every projectile steps, in list order.
+    void stepBullets(float dt) {
+        for (std::size_t i = 0; i < bullets.size(); ++i) {
+            BulletSprite* b = bullets.at(i);
+            if (b->is_Dead) {
+                b->removeFromParent();
+                bullets.erase(i);
+                return;
+            }
+        }
+        for (std::size_t i = 0; i < bullets.size(); ++i) {
+            BulletSprite* b = bullets.at(i);
+            b->doAction(dt, b->pos_Dst);
+        }
+    }
+
     // The 9 x 5 grid of the lane battle at screen scale s.
     void buildGrid(float s) {
         for (int32_t y = 0; y < 5; ++y)

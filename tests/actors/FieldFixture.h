@@ -19,14 +19,7 @@ protected:
 
     // A unit of the kind fully appeared on a tile, in its side's list.
     UnitSprite* place(UnitKind kind, bool isParty, int32_t column, int32_t row) {
-        UnitSprite* u = unit(kind, BtType::Lane, &field, isParty);
-        u->fadeToFull(0);
-        u->curTile = tile(column, row);
-        u->lineY = row;
-        u->setPosition(u->curTile->getPosition());
-        field.layer->addChild(u, 1);
-        (isParty ? field.mine : field.enemies).pushBack(u);
-        return u;
+        return field.placeUnit(unit(kind, BtType::Lane, &field, isParty), column, row);
     }
 
     // A projectile launched from a tile's centre and handed to the battle.
@@ -38,22 +31,10 @@ protected:
         return b;
     }
 
-    // One battle frame: the engine's actions run, then, as the battle does, the first finished
-    // projectile is removed (and nothing else happens that frame) or every projectile steps.
+    // One battle frame: the engine's actions run, then the battle steps its projectiles.
     void battleFrame() {
         frames(1);
-        for (std::size_t i = 0; i < field.bullets.size(); ++i) {
-            BulletSprite* b = field.bullets.at(i);
-            if (b->is_Dead) {
-                b->removeFromParent();
-                field.bullets.erase(i);
-                return;
-            }
-        }
-        for (std::size_t i = 0; i < field.bullets.size(); ++i) {
-            BulletSprite* b = field.bullets.at(i);
-            b->doAction(1.0f / 60.0f, b->pos_Dst);
-        }
+        field.stepBullets(1.0f / 60.0f);
     }
     void battleFrames(int n) {
         for (int i = 0; i < n; ++i) battleFrame();

@@ -20,18 +20,19 @@ protected:
                      int32_t bonus = 0, int32_t amount = 1, BattleField* layer = nullptr) {
         return ItemSprite::create(true, layer ? layer : &field, own, init, false, 0, kind, amount, bonus, value);
     }
-    // An item dropped on the field as the battle drops one, left to land.
-    ItemSprite* dropAndLand(ItemKind kind, OwnType own, int32_t value = 0) {
-        ItemSprite* item = ItemSprite::create(true, &field, own, InitType::Dropped, true, 0, kind, 1, 0, value);
+    // An item dropped on the field as the battle drops one, left to land; kept alive for the test
+    // even when collecting takes it off the field.
+    eng::RefPtr<ItemSprite> dropAndLand(ItemKind kind, OwnType own, int32_t value = 0) {
+        eng::RefPtr<ItemSprite> item = ItemSprite::create(true, &field, own, InitType::Dropped, true, 0, kind, 1, 0, value);
         item->setPosition(eng::Vec2(300, 300));
         field.drops.pushBack(item);
-        field.layer->addChild(item, 1);
+        field.layer->addChild(item.get(), 1);
         EXPECT_TRUE(item->isDropping);
         seconds(2.0f);
         EXPECT_FALSE(item->isDropping);
         return item;
     }
-    bool onField(const ItemSprite* item) const { return field.drops.contains(item); }
+    bool onField(const eng::RefPtr<ItemSprite>& item) const { return field.drops.contains(item.get()); }
     ItemData_MEM* record(ItemKind kind, int32_t id, int32_t bonus) {
         ItemData_MEM* r = ItemData_MEM::create();
         r->itemKind = toInt(kind);
@@ -182,24 +183,24 @@ TEST_F(ItemNodeTest, TouchTests) {
 // At landing an item collects itself, except gold outside versus (it waits for a tap) and
 // nobody's items; an enemy's food feeds the rival.
 TEST_F(ItemNodeTest, LandingCollects) {
-    ItemSprite* apple = dropAndLand(ItemKind::Apple, OwnType::Mine);
+    const eng::RefPtr<ItemSprite> apple = dropAndLand(ItemKind::Apple, OwnType::Mine);
     EXPECT_FALSE(onField(apple));
     ASSERT_EQ(field.bpItems.size(), 1u);
     EXPECT_TRUE(field.bpItems[0].isMine);
     EXPECT_EQ(field.bpItems[0].amount, 8);
 
-    ItemSprite* gold = dropAndLand(ItemKind::Gold, OwnType::Mine, 30);
+    const eng::RefPtr<ItemSprite> gold = dropAndLand(ItemKind::Gold, OwnType::Mine, 30);
     EXPECT_TRUE(onField(gold));
-    ItemSprite* nobodys = dropAndLand(ItemKind::Apple, OwnType::Nobody);
+    const eng::RefPtr<ItemSprite> nobodys = dropAndLand(ItemKind::Apple, OwnType::Nobody);
     EXPECT_TRUE(onField(nobodys));
     EXPECT_EQ(field.collected.size(), 1u);
 
     field.vs = true;
     field.state.rs_Gold = 10;
-    ItemSprite* vsGold = dropAndLand(ItemKind::Gold, OwnType::Mine, 30);
+    const eng::RefPtr<ItemSprite> vsGold = dropAndLand(ItemKind::Gold, OwnType::Mine, 30);
     EXPECT_FALSE(onField(vsGold));
     EXPECT_EQ(field.state.rs_Gold, 40);
-    ItemSprite* rivalMeat = dropAndLand(ItemKind::SmallMeat, OwnType::Enemy);
+    const eng::RefPtr<ItemSprite> rivalMeat = dropAndLand(ItemKind::SmallMeat, OwnType::Enemy);
     EXPECT_FALSE(onField(rivalMeat));
     EXPECT_FALSE(field.bpItems.back().isMine);
     EXPECT_EQ(field.bpItems.back().amount, 10);
@@ -245,7 +246,7 @@ TEST_F(ItemNodeTest, PickUpCondition) {
 // Taken equipment becomes one record of the player's items and leaves the field; a full inventory
 // refuses it and it stays, untaken.
 TEST_F(ItemNodeTest, EquipmentIsGrantedOnce) {
-    ItemSprite* sword = dropAndLand(ItemKind::BronzeSword, OwnType::Mine);
+    const eng::RefPtr<ItemSprite> sword = dropAndLand(ItemKind::BronzeSword, OwnType::Mine);
     ASSERT_EQ(field.state.myItemArray_MEM.size(), 1u);
     const ItemData_MEM* kept = field.state.myItemArray_MEM.at(0);
     EXPECT_EQ(kept->itemKind, toInt(ItemKind::BronzeSword));
@@ -258,7 +259,7 @@ TEST_F(ItemNodeTest, EquipmentIsGrantedOnce) {
 
     while (field.state.myItemArray_MEM.size() < static_cast<std::size_t>(state_limits::kItemCapacity))
         field.state.myItemArray_MEM.pushBack(record(ItemKind::WoodSword, 9000, 0));
-    ItemSprite* refused = dropAndLand(ItemKind::WoodShield, OwnType::Mine);
+    const eng::RefPtr<ItemSprite> refused = dropAndLand(ItemKind::WoodShield, OwnType::Mine);
     EXPECT_TRUE(onField(refused));
     EXPECT_EQ(field.state.myItemArray_MEM.size(), static_cast<std::size_t>(state_limits::kItemCapacity));
 }
