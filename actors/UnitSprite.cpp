@@ -94,7 +94,7 @@ bool UnitSprite::init() {
 
 void UnitSprite::initClassData() {
     eng::log("UnitSprite::initClassData - kind:%d", unitKind);
-    const UnitClassData data = makeClassData(static_cast<UnitKind>(unitKind), btType, langType);
+    const UnitClassData& data = rosterClassData(static_cast<UnitKind>(unitKind), btType, langType);
     static_cast<UnitRosterValues&>(*this) = data;
     writeRosterStats(*this, data);
     randMaxCts();

@@ -126,9 +126,7 @@ eng::Node* DialogWindow::makeGlyph(const LaidGlyph& glyph, const TextLayoutResul
 }
 
 void DialogWindow::removeGlyphs() {
-    for (eng::Node* glyph : glyphs_) {
-        if (glyph->getParent() == this) removeChild(glyph);
-    }
+    removeChildren(std::span<eng::Node* const>(glyphs_.begin(), glyphs_.end()));
     glyphs_.clear();
 }
 

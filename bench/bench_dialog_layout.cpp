@@ -1,5 +1,6 @@
 // Layer: app. Laying out and typing a 400-character marked-up text: the node-free
 // layout and schedule, and a text window on a headless stage that makes its labels.
+// Then long plain texts laid out wrapped and on one line through the labels' measure.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 #include "app/DialogPlaybackView.h"
 #include "app/DialogWindow.h"
 #include "app/FixedFontMetrics.h"
+#include "app/LabelFontMetrics.h"
 #include "app/TextLayout.h"
+#include "bench/SampleText.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -143,6 +146,23 @@ void BM_DialogWindowRunTxtAndType(benchmark::State& state) {
 }
 BENCHMARK(BM_DialogWindowRunTxtAndType);
 
+// A long text replaced by itself in a window that shows it at once: the old glyphs go,
+// the new ones are made.
+void BM_DialogWindowReplaceLongText(benchmark::State& state) {
+    WindowStage stage;
+    DialogWindow* window = stage.window();
+    window->setEnv(4);
+    window->setBoxSize({1500, 1e9f});
+    const std::string text = sampleWords(static_cast<std::size_t>(state.range(0)));
+    window->runTxt(text);
+    for (auto _ : state) {
+        window->runTxt(text);
+        eng::AutoreleasePool::instance().drain();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DialogWindowReplaceLongText)->ArgName("characters")->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
 // One frame of the stage while the window types (timer, fades, drawing).
 void BM_DialogWindowTypingFrame(benchmark::State& state) {
     WindowStage stage;
@@ -156,5 +176,25 @@ void BM_DialogWindowTypingFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DialogWindowTypingFrame);
+
+// A long text through the text windows' own measure; `wrapped` lays it in a 1,000-point
+// box, else in a box wide enough for one line.
+void layoutLongText(benchmark::State& state, bool wrapped) {
+    const ScreenMetrics metrics = ScreenMetrics::fromVisibleSize({1920, 1080});
+    TextLayoutSettings settings = TextLayout::settingsFor(DialPreset::forType(1, metrics), metrics);
+    const std::string text = sampleWords(static_cast<std::size_t>(state.range(0)));
+    settings.boxSize = {wrapped ? 1000.0f : 1e9f, 1e9f};
+    for (auto _ : state) {
+        TextLayoutResult r = TextLayout::layout(text, settings, LabelFontMetrics::shared());
+        benchmark::DoNotOptimize(r.glyphs.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_LayoutLongTextWrapped(benchmark::State& state) { layoutLongText(state, true); }
+BENCHMARK(BM_LayoutLongTextWrapped)->ArgName("characters")->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutLongTextOneLine(benchmark::State& state) { layoutLongText(state, false); }
+BENCHMARK(BM_LayoutLongTextOneLine)->ArgName("characters")->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,10 +1,14 @@
 // Layer: engine. Cost of one frame for a busy screen: 2,000 nodes, 1,000 running
-// actions and 500 timers, drawn through the headless renderer.
+// actions and 500 timers, drawn through the headless renderer. Then a frame of
+// stand-in sprites (no picture files ship), at two counts.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/headless/HeadlessBackend.h"
 
 namespace {
@@ -54,5 +58,26 @@ void BM_Frame(benchmark::State& state) {
     director->reset();
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+// Sprites of missing pictures, drawn and recorded as captioned boxes.
+void BM_StandInSpriteFrame(benchmark::State& state) {
+    using namespace eng;
+    Director* director = Director::getInstance();
+    director->reset();
+    HeadlessBackend backend;
+    backend.captureLog();  // one line per missing picture
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    for (int i = 0; i < state.range(0); ++i) {
+        Sprite* sprite = Sprite::create("Unit/Body/unit_body_" + std::to_string(i % 68) + ".png");
+        sprite->setPosition(static_cast<float>((i * 37) % 1920), static_cast<float>((i * 53) % 1080));
+        scene->addChild(sprite, i % 7);
+    }
+    backend.advanceFrame();
+    for (auto _ : state) backend.advanceFrame();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    director->reset();
+}
+BENCHMARK(BM_StandInSpriteFrame)->ArgName("sprites")->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

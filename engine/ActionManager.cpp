@@ -18,66 +18,87 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     auto [it, inserted] = targets_.try_emplace(target);
     if (inserted) it->second.paused = paused;
     ++it->second.count;
+    it->second.slots.push_back(entries_.size());
     entries_.push_back({action, target, &it->second, true});
     action->startWithTarget(target);
 }
 
 void ActionManager::kill(Entry& entry) {
     entry.alive = false;
-    dirty_ = true;
-    if (--entry.state->count == 0) targets_.erase(entry.target);
+    ++dead_;
+    --entry.state->count;
     entry.action->stop();
+    stopped_.push_back(entry.action);
+}
+
+void ActionManager::forgetTargetIfIdle(Targets::iterator it) {
+    if (it->second.count == 0) targets_.erase(it);
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (Entry& e : entries_) {
+    auto it = targets_.find(action->getTarget());
+    if (it == targets_.end()) return;
+    for (std::size_t slot : it->second.slots) {
+        Entry& e = entries_[slot];
         if (e.alive && e.action == action) {
             kill(e);
+            forgetTargetIfIdle(it);
             break;
         }
     }
-    if (!updating_) sweep();
+    settle();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    if (!targets_.contains(target)) return;
-    for (Entry& e : entries_) {
-        if (e.alive && e.target == target) kill(e);
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    for (std::size_t slot : it->second.slots) {
+        if (entries_[slot].alive) kill(entries_[slot]);
     }
-    if (!updating_) sweep();
+    targets_.erase(it);
+    settle();
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    if (!targets_.contains(target)) return;
-    for (Entry& e : entries_) {
-        if (e.alive && e.target == target && e.action->getTag() == tag) {
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    for (std::size_t slot : it->second.slots) {
+        Entry& e = entries_[slot];
+        if (e.alive && e.action->getTag() == tag) {
             kill(e);
+            forgetTargetIfIdle(it);
             break;
         }
     }
-    if (!updating_) sweep();
+    settle();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
-    if (!targets_.contains(target)) return;
-    for (Entry& e : entries_) {
-        if (e.alive && e.target == target && e.action->getTag() == tag) kill(e);
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    for (std::size_t slot : it->second.slots) {
+        Entry& e = entries_[slot];
+        if (e.alive && e.action->getTag() == tag) kill(e);
     }
-    if (!updating_) sweep();
+    forgetTargetIfIdle(it);
+    settle();
 }
 
 void ActionManager::removeAllActions() {
     for (Entry& e : entries_) {
         if (e.alive) kill(e);
     }
-    if (!updating_) sweep();
+    targets_.clear();
+    settle();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (!targets_.contains(target)) return nullptr;
-    for (const Entry& e : entries_) {
-        if (e.alive && e.target == target && e.action->getTag() == tag) return e.action;
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return nullptr;
+    for (std::size_t slot : it->second.slots) {
+        const Entry& e = entries_[slot];
+        if (e.alive && e.action->getTag() == tag) return e.action;
     }
     return nullptr;
 }
@@ -87,11 +108,7 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     return it == targets_.end() ? 0 : it->second.count;
 }
 
-std::size_t ActionManager::actionCount() const {
-    std::size_t n = 0;
-    for (const auto& t : targets_) n += t.second.count;
-    return n;
-}
+std::size_t ActionManager::actionCount() const { return entries_.size() - dead_; }
 
 void ActionManager::pauseTarget(const Node* target) {
     auto it = targets_.find(target);
@@ -103,15 +120,27 @@ void ActionManager::resumeTarget(const Node* target) {
     if (it != targets_.end()) it->second.paused = false;
 }
 
-void ActionManager::sweep() {
-    if (!dirty_) return;
-    std::vector<Action*> dead;
-    std::erase_if(entries_, [&dead](const Entry& e) {
-        if (!e.alive) dead.push_back(e.action);
-        return !e.alive;
-    });
-    dirty_ = false;
-    for (Action* a : dead) a->release();  // may free nodes whose destructors stop more actions
+void ActionManager::settle() {
+    if (updating_) return;
+    if (dead_ * 2 > entries_.size()) compact();
+    releaseStopped();
+}
+
+// Drops the stopped entries in one pass and renumbers the targets' slots.
+void ActionManager::compact() {
+    std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
+    dead_ = 0;
+    for (auto& [target, state] : targets_) state.slots.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].state->slots.push_back(i);
+}
+
+void ActionManager::releaseStopped() {
+    // A release may free nodes whose destructors stop more actions: those come in the next round.
+    while (!stopped_.empty()) {
+        std::vector<Action*> batch;
+        batch.swap(stopped_);
+        for (Action* a : batch) a->release();
+    }
 }
 
 void ActionManager::update(float dt) {
@@ -123,11 +152,15 @@ void ActionManager::update(float dt) {
         Node* target = entries_[i].target;
         target->retain();  // a callback may remove the node
         action->step(dt);
-        if (entries_[i].alive && action->isDone()) kill(entries_[i]);
+        if (entries_[i].alive && action->isDone()) {
+            kill(entries_[i]);
+            if (entries_[i].state->count == 0) targets_.erase(target);
+        }
         target->release();
     }
     updating_ = false;
-    sweep();
+    if (dead_ > 0) compact();
+    releaseStopped();
 }
 
 }  // namespace eng

@@ -36,23 +36,34 @@ public:
     void update(float dt);
 
 private:
+    // A target's actions: where they sit in entries_ (in start order; stopped ones stay
+    // until the next compaction), how many still run, and whether they wait.
     struct TargetState {
+        std::vector<std::size_t> slots;
         std::size_t count = 0;
         bool paused = false;
     };
     struct Entry {
         Action* action;
         Node* target;
-        TargetState* state;
+        TargetState* state;  // valid while alive
         bool alive;
     };
+    // Marks the entry stopped and its reference due; the caller drops the target's state
+    // when its count reaches 0.
+    using Targets = std::unordered_map<const Node*, TargetState>;
     void kill(Entry& entry);
-    void sweep();
+    void forgetTargetIfIdle(Targets::iterator it);
+    // Outside a tick: lets go of stopped actions, and compacts once half the entries are dead.
+    void settle();
+    void compact();
+    void releaseStopped();
 
     std::vector<Entry> entries_;
-    std::unordered_map<const Node*, TargetState> targets_;
+    Targets targets_;
+    std::vector<Action*> stopped_;  // references let go of once no tick runs
+    std::size_t dead_ = 0;
     bool updating_ = false;
-    bool dirty_ = false;
 };
 
 }  // namespace eng

@@ -18,30 +18,40 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt
 
 bool LabelBMFont::init(const std::string& text, const std::string& fntFile) {
     fntFile_ = fntFile;
-    font_ = BitmapFont::load(fntFile);
-    if (font_) {
-        for (const std::string& page : font_->pages) {
-            Texture2D* texture = page.empty() ? nullptr : TextureCache::getInstance().addImage(page);
-            if (!texture || texture->isStandIn()) {  // without its pictures the font cannot be drawn
-                font_ = nullptr;
-                pages_.clear();
-                break;
-            }
-            pages_.pushBack(texture);
-        }
-    }
+    font_ = loadDrawable(fntFile, &pages_);
     fallbackSize_ = StandInSizes::fontSizeFor(fntFile);
     return initWithText(text);
 }
 
+Size LabelBMFont::measure(const std::string& text, const std::string& fntFile) {
+    const BitmapFont* font = loadDrawable(fntFile, nullptr);
+    if (!font) return fallbackSize(text, StandInSizes::fontSizeFor(fntFile));
+    return layOut(*font, font->pages.size(), text, nullptr);
+}
+
+const BitmapFont* LabelBMFont::loadDrawable(const std::string& fntFile, RefVector<Texture2D>* pages) {
+    const BitmapFont* font = BitmapFont::load(fntFile);
+    if (!font) return nullptr;
+    for (const std::string& page : font->pages) {
+        Texture2D* texture = page.empty() ? nullptr : TextureCache::getInstance().addImage(page);
+        if (!texture || texture->isStandIn()) {  // without its pictures the font cannot be drawn
+            if (pages) pages->clear();
+            return nullptr;
+        }
+        if (pages) pages->pushBack(texture);
+    }
+    return font;
+}
+
 void LabelBMFont::updateLayout() {
     glyphs_.clear();
-    if (!font_) {
-        layoutFallback();
-        return;
-    }
     const std::string& text = getString();
-    const float lineHeight = font_->lineHeight;
+    setContentSize(font_ ? layOut(*font_, pages_.size(), text, &glyphs_) : fallbackSize(text, fallbackSize_));
+}
+
+Size LabelBMFont::layOut(const BitmapFont& font, std::size_t pageCount, const std::string& text,
+                         std::vector<PlacedGlyph>* placed) {
+    const float lineHeight = font.lineHeight;
     int lines = 1;
     for (char c : text) lines += c == '\n';
     const float height = lines * lineHeight;
@@ -57,26 +67,26 @@ void LabelBMFont::updateLayout() {
             previous = 0;
             continue;
         }
-        const BitmapFont::Glyph* g = font_->glyph(code);
+        const BitmapFont::Glyph* g = font.glyph(code);
         if (!g) continue;  // not in the font
-        x += font_->kerningBetween(previous, code);
+        x += font.kerningBetween(previous, code);
         previous = code;
         if (g->rect.size.width > 0 && g->rect.size.height > 0 && g->page >= 0 &&
-            static_cast<std::size_t>(g->page) < pages_.size()) {
+            static_cast<std::size_t>(g->page) < pageCount) {
             const Rect dest(x + g->xOffset, top - g->yOffset - g->rect.size.height, g->rect.size.width,
                             g->rect.size.height);
-            glyphs_.push_back({g->page, g->rect, dest});
+            if (placed) placed->push_back({g->page, g->rect, dest});
             width = std::max(width, dest.getMaxX());
         }
         x += g->xAdvance;
         width = std::max(width, x);
     }
-    setContentSize(Size(width, height));
+    return Size(width, height);
 }
 
-void LabelBMFont::layoutFallback() {
+Size LabelBMFont::fallbackSize(const std::string& text, float fontSize) {
     const TextMetrics& metrics = TextMetrics::current();
-    setContentSize(measureLines(wrapText(getString(), {}, fallbackSize_, 0, metrics), {}, fallbackSize_, metrics));
+    return measureLines(wrapText(text, {}, fontSize, 0, metrics), {}, fontSize, metrics);
 }
 
 void LabelBMFont::draw(Renderer& renderer, const AffineTransform& world) {

@@ -24,6 +24,8 @@ public:
     const std::string& getFntFile() const { return fntFile_; }
     // False when the system font stands in for the bitmap font.
     bool hasBitmapFont() const { return font_ != nullptr; }
+    // The content size a label of the text would have, without making one.
+    static Size measure(const std::string& text, const std::string& fntFile);
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
@@ -34,7 +36,12 @@ private:
         Rect dest;
     };
     void updateLayout() override;
-    void layoutFallback();
+    // The font when it and all its page pictures load (the pages go to `pages` when given).
+    static const BitmapFont* loadDrawable(const std::string& fntFile, RefVector<Texture2D>* pages);
+    // Places the glyphs of the text (into `placed` when given) and returns the content size.
+    static Size layOut(const BitmapFont& font, std::size_t pageCount, const std::string& text,
+                       std::vector<PlacedGlyph>* placed);
+    static Size fallbackSize(const std::string& text, float fontSize);
 
     std::string fntFile_;
     const BitmapFont* font_ = nullptr;  // owned by BitmapFont's cache

@@ -27,6 +27,7 @@ Node::Node() = default;
 Node::~Node() {
     // Whatever is still registered for this node goes with it, so no dispatcher keeps a
     // dangling target.
+    graphChanged();
     Director* director = Director::getInstance();
     director->getActionManager()->removeAllActionsFromTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
@@ -77,6 +78,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     child->arrival_ = nextArrival();
+    graphChanged();
     if (!children_.empty() && !childrenDirty_) {
         const Node* last = children_.back();
         if (last->localZOrder_ > localZOrder) childrenDirty_ = true;
@@ -126,6 +128,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     children_.erase(it);
+    graphChanged();
     child->parent_ = nullptr;
     child->release();
 }
@@ -138,19 +141,38 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
+void Node::removeChildren(std::span<Node* const> children, bool cleanup) {
+    std::vector<Node*> taken;
+    taken.reserve(children.size());
+    for (Node* child : children) {
+        if (!child || child->parent_ != this || child->leavingParent_) continue;
+        child->leavingParent_ = true;
+        taken.push_back(child);
+    }
+    if (taken.empty()) return;
+    std::erase_if(children_, [](const Node* child) { return child->leavingParent_; });
+    graphChanged();
+    for (Node* child : taken) child->leavingParent_ = false;
+    for (Node* child : taken) releaseRemovedChild(child, cleanup);
+}
+
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> old;
     old.swap(children_);
     childrenDirty_ = false;
-    for (Node* child : old) {
-        if (child->running_) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) child->cleanup();
-        child->parent_ = nullptr;
-        child->release();
+    graphChanged();
+    for (Node* child : old) releaseRemovedChild(child, cleanup);
+}
+
+// The child is already out of the list; it leaves the stage and the parent's reference goes.
+void Node::releaseRemovedChild(Node* child, bool cleanup) {
+    if (child->running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
     }
+    if (cleanup) child->cleanup();
+    child->parent_ = nullptr;
+    child->release();
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
@@ -162,6 +184,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->arrival_ = nextArrival();
     childrenDirty_ = true;
+    graphChanged();
 }
 
 void Node::setLocalZOrder(int z) {
@@ -442,15 +465,19 @@ void Node::addEventListener(EventListener* listener) {
     }
     listener->attachTo(this);
     listeners_.pushBack(listener);
+    graphChanged();
 }
 
 void Node::removeEventListener(EventListener* listener) {
     if (!listener || !listeners_.contains(listener)) return;
     listener->attachTo(nullptr);
     listeners_.eraseObject(listener);
+    graphChanged();
 }
 
 void Node::detachListeners() {
+    if (listeners_.empty()) return;
+    graphChanged();
     for (EventListener* listener : listeners_) listener->attachTo(nullptr);
     listeners_.clear();
 }

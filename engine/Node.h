@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
+    // Removes the listed children in one pass (entries that are not children are skipped):
+    // they leave the child list first, then each leaves the stage, as in removeAllChildren.
+    virtual void removeChildren(std::span<Node* const> children, bool cleanup = true);
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
@@ -200,6 +204,9 @@ public:
     void addEventListener(EventListener* listener);
     void removeEventListener(EventListener* listener);
     const RefVector<EventListener>& getEventListeners() const { return listeners_; }
+    // Goes up whenever any node gains or loses a child or a listener, a child changes its
+    // z, or a node goes away: the input dispatcher rebuilds its listener order then.
+    static uint64_t graphRevision() { return graphRevision_; }
 
 private:
     template <class M>
@@ -221,9 +228,15 @@ private:
     Color3B parentDisplayedColor() const;
     void detachListeners();
 
+    void releaseRemovedChild(Node* child, bool cleanup);
+    static void graphChanged() { ++graphRevision_; }
+
+    static inline uint64_t graphRevision_ = 0;
+
     Node* parent_ = nullptr;  // non-owning; the parent clears it when it lets go
     mutable std::vector<Node*> children_;  // one reference each
     mutable bool childrenDirty_ = false;
+    bool leavingParent_ = false;  // picked by removeChildren, not yet out of the child list
     int localZOrder_ = 0;
     uint64_t arrival_ = 0;
     int tag_ = kInvalidTag;

@@ -1,6 +1,7 @@
 #include "engine/ParallaxNode.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace eng {
 
@@ -19,6 +20,12 @@ void ParallaxNode::addChild(Node* child, int z, const Vec2& ratio, const Vec2& o
 void ParallaxNode::removeChild(Node* child, bool cleanup) {
     std::erase_if(entries_, [child](const Entry& e) { return e.child == child; });
     Node::removeChild(child, cleanup);
+}
+
+void ParallaxNode::removeChildren(std::span<Node* const> children, bool cleanup) {
+    const std::unordered_set<const Node*> gone(children.begin(), children.end());
+    std::erase_if(entries_, [&gone](const Entry& e) { return gone.contains(e.child); });
+    Node::removeChildren(children, cleanup);
 }
 
 void ParallaxNode::removeAllChildrenWithCleanup(bool cleanup) {

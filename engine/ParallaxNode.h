@@ -22,6 +22,7 @@ public:
     using Node::addChild;
     void addChild(Node* child, int z, const Vec2& ratio, const Vec2& offset);
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeChildren(std::span<Node* const> children, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
     using Node::setPosition;

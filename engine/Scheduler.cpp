@@ -74,35 +74,46 @@ void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigne
     order_.push_back(std::move(timer));
 }
 
-void Scheduler::remove(Timer* timer) {
+// Takes the timer out of its target's list. Its entry in order_ waits for the next sweep;
+// outside a tick its callback goes now, so what the callback holds is let go at once.
+void Scheduler::remove(Timer* timer, std::vector<Callback>& dropped) {
     timer->removed = true;
-    dirty_ = true;
-    auto it = targets_.find(timer->target);
-    if (it != targets_.end()) {
-        std::erase(it->second.timers, timer);
-        if (it->second.timers.empty()) targets_.erase(it);
+    ++removedCount_;
+    if (!updating_) {
+        dropped.push_back(std::move(timer->callback));
+        if (timer->pendingCallback) dropped.push_back(std::move(timer->pendingCallback));
     }
-    if (!updating_) sweep();
 }
 
 void Scheduler::unschedule(const std::string& key, const Ref* target) {
-    if (Timer* t = find(key, target)) remove(t);
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    std::vector<Timer*>& timers = it->second.timers;
+    auto found = std::find_if(timers.begin(), timers.end(), [&key](const Timer* t) { return t->key == key; });
+    if (found == timers.end()) return;
+    std::vector<Callback> dropped;
+    remove(*found, dropped);
+    timers.erase(found);
+    if (timers.empty()) targets_.erase(it);
+    settle();
 }
 
 void Scheduler::unscheduleAllForTarget(const Ref* target) {
     auto it = targets_.find(target);
     if (it == targets_.end()) return;
-    for (Timer* t : it->second.timers) t->removed = true;
+    std::vector<Callback> dropped;
+    for (Timer* t : it->second.timers) remove(t, dropped);
     targets_.erase(it);
-    dirty_ = true;
-    if (!updating_) sweep();
+    settle();
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : order_) t->removed = true;
+    std::vector<Callback> dropped;
+    for (auto& [target, timers] : targets_) {
+        for (Timer* t : timers.timers) remove(t, dropped);
+    }
     targets_.clear();
-    dirty_ = true;
-    if (!updating_) sweep();
+    settle();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const { return find(key, target) != nullptr; }
@@ -128,10 +139,14 @@ std::size_t Scheduler::timerCount() const {
     return n;
 }
 
+void Scheduler::settle() {
+    if (!updating_ && removedCount_ * 2 > order_.size()) sweep();
+}
+
 void Scheduler::sweep() {
-    if (!dirty_) return;
+    if (removedCount_ == 0) return;
     std::erase_if(order_, [](const std::unique_ptr<Timer>& t) { return t->removed; });
-    dirty_ = false;
+    removedCount_ = 0;
 }
 
 void Scheduler::update(float dt) {
@@ -152,7 +167,7 @@ void Scheduler::update(float dt) {
         t->useDelay = false;
         ++t->calls;
         // The last call unregisters first, so the callback may schedule the key anew.
-        if (t->repeat != kRepeatForever && t->calls > t->repeat) remove(t);
+        if (t->repeat != kRepeatForever && t->calls > t->repeat) unschedule(t->key, t->target);
 
         Ref* target = t->target;
         target->retain();  // the callback may remove its own node

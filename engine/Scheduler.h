@@ -51,13 +51,17 @@ private:
         bool paused = false;
     };
     Timer* find(const std::string& key, const Ref* target) const;
-    void remove(Timer* timer);
+    // Marks a timer removed; the caller takes it out of its target's list. Outside a tick
+    // its callbacks move to `dropped`, which the caller destroys once its lists are right.
+    void remove(Timer* timer, std::vector<Callback>& dropped);
+    // Outside a tick, sweeps once half the timers in order_ are removed ones.
+    void settle();
     void sweep();
 
     std::vector<std::unique_ptr<Timer>> order_;  // insertion order; removed ones wait for the sweep
     std::unordered_map<const Ref*, TargetTimers> targets_;
+    std::size_t removedCount_ = 0;  // removed timers still in order_
     bool updating_ = false;
-    bool dirty_ = false;
 };
 
 }  // namespace eng

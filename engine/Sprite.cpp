@@ -127,7 +127,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     if (!hasRect_) return;  // an empty holder
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     if (texture_ && texture_->isStandIn()) {
-        const std::string caption = frame_ && !frame_->getName().empty() ? frame_->getName() : texture_->shortName();
+        const std::string& caption = frame_ && !frame_->getName().empty() ? frame_->getName() : texture_->shortName();
         renderer.drawStandIn(world, Rect(Vec2::ZERO, getContentSize()), color, caption);
         return;
     }

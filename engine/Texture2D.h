@@ -32,10 +32,11 @@ public:
     // Unique for the life of the process.
     uint64_t id() const { return id_; }
     // The file name without folder and extension, the caption of a stand-in box.
-    std::string shortName() const;
+    const std::string& shortName() const { return shortName_; }
 
 private:
     std::string name_;
+    std::string shortName_;
     std::string path_;
     Size pixelSize_;
     PixelFormat format_ = PixelFormat::RGBA8888;

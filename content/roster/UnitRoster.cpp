@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "content/roster/RosterRows.h"
 #include "content/roster/SkillText.h"
@@ -126,6 +127,25 @@ UnitClassData makeClassData(UnitKind kind, BtType btType, LangType langType) {
     adjustForMode(d, btType);
     d.levels = freshLevels(d.eleType, d.unitTier);
     return d;
+}
+
+const UnitClassData& rosterClassData(UnitKind kind, BtType btType, LangType langType) {
+    constexpr int32_t kModes = kBtTypeMax + 1;
+    constexpr int32_t kLanguages = kLangTypeMax + 1;
+    constexpr int32_t kSlots = kRosterKindCount + 1;  // slot 0: the defaults
+    static std::array<std::unique_ptr<const UnitClassData>, kLanguages * kModes * kSlots> kept;
+    const int32_t rawMode = static_cast<int32_t>(btType);
+    const int32_t rawLanguage = static_cast<int32_t>(langType);
+    const int32_t mode = rawMode >= 0 && rawMode < kModes ? rawMode : 0;
+    const int32_t language = rawLanguage >= 0 && rawLanguage < kLanguages ? rawLanguage : 0;
+    const int32_t row = rowOrLog(kind);
+    const auto slot = static_cast<std::size_t>((language * kModes + mode) * kSlots + row + 1);
+    std::unique_ptr<const UnitClassData>& entry = kept[slot];
+    if (!entry) {
+        entry = std::make_unique<const UnitClassData>(
+            makeClassData(row >= 0 ? kind : UnitKind::None, static_cast<BtType>(mode), static_cast<LangType>(language)));
+    }
+    return *entry;
 }
 
 UnitTier rosterTierOf(UnitKind kind) {

@@ -15,6 +15,10 @@
 // (-1, "no kind", without one). The values are those after the mode's adjustments; the
 // skill texts state the lane-battle values.
 UnitClassData makeClassData(UnitKind kind, BtType btType, LangType langType);
+// The same data, built once per kind, mode and language and kept: what units and cards
+// read each time they are made. A kind without an entry reads the defaults (kind None)
+// with makeClassData's log line; a mode or language out of range reads as the first one.
+const UnitClassData& rosterClassData(UnitKind kind, BtType btType, LangType langType);
 // The tier makeClassData gives the kind (in any mode and language), without building the rest.
 UnitTier rosterTierOf(UnitKind kind);
 // The kind two card kinds fuse into: equal kinds give that kind again, two kinds a random

@@ -1,95 +1,128 @@
 #include "engine/headless/HeadlessRenderer.h"
 
+#include <array>
+
 #include "engine/Texture2D.h"
 
 namespace eng {
 
 namespace {
-HeadlessRenderer::DrawRecord makeRecord(const char* kind, const AffineTransform& world, const Rect& rect,
-                                        const Color4B& color, const std::string& text = {}) {
-    HeadlessRenderer::DrawRecord r;
-    r.kind = kind;
-    r.world = world;
-    r.rect = rect;
-    r.color = color;
-    r.text = text;
-    return r;
-}
+// The record kind of each Kind, in its order.
+constexpr std::array<const char*, 8> kKindNames = {
+    "fillRect", "quad", "line", "text", "standIn", "skeletonStandIn", "clipPush", "clipPop",
+};
 }  // namespace
 
 void HeadlessRenderer::beginFrame(const Size& visibleSize) {
-    current_.clear();
+    current_.draws.clear();
+    current_.textCount = 0;
     frameSize_ = visibleSize;
 }
 
 void HeadlessRenderer::endFrame() {
-    lastFrame_.swap(current_);
+    std::swap(last_, current_);
+    lastRecordsBuilt_ = false;
     ++frames_;
 }
 
+HeadlessRenderer::Draw& HeadlessRenderer::add(Kind kind, const AffineTransform& world, const Rect& rect,
+                                              const Color4B& color) {
+    ++totalDraws_;
+    Draw& d = current_.draws.emplace_back();
+    d.kind = kind;
+    d.world = world;
+    d.rect = rect;
+    d.color = color;
+    return d;
+}
+
+uint32_t HeadlessRenderer::keep(const std::string& text) {
+    if (text.empty()) return kNoText;
+    std::vector<std::string>& texts = current_.texts;
+    if (current_.textCount == texts.size()) {
+        texts.push_back(text);
+    } else {
+        texts[current_.textCount].assign(text);  // reuses the buffer of an earlier frame
+    }
+    return static_cast<uint32_t>(current_.textCount++);
+}
+
 void HeadlessRenderer::fillRect(const AffineTransform& world, const Rect& rect, const Color4B& color) {
-    record(makeRecord("fillRect", world, rect, color));
+    add(Kind::FillRect, world, rect, color);
 }
 
 void HeadlessRenderer::drawQuad(const AffineTransform& world, const TexturedQuad& quad) {
-    DrawRecord r = makeRecord("quad", world, quad.dest, quad.color);
+    Draw& d = add(Kind::Quad, world, quad.dest, quad.color);
     if (quad.texture) {
-        r.text = quad.texture->getName();
-        r.textureStandIn = quad.texture->isStandIn();
+        d.text = keep(quad.texture->getName());
+        d.textureStandIn = quad.texture->isStandIn();
     }
-    r.source = quad.source;
-    r.sourceRotated = quad.sourceRotated;
-    r.blend = quad.blend;
-    r.flipX = quad.flipX;
-    r.flipY = quad.flipY;
-    record(std::move(r));
+    d.source = quad.source;
+    d.sourceRotated = quad.sourceRotated;
+    d.blend = quad.blend;
+    d.flipX = quad.flipX;
+    d.flipY = quad.flipY;
 }
 
 void HeadlessRenderer::drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,
                                 const Color4B& color) {
-    DrawRecord r = makeRecord("line", world, Rect(), color);
-    r.from = from;
-    r.to = to;
-    r.lineWidth = width;
-    record(std::move(r));
+    Draw& d = add(Kind::Line, world, Rect(), color);
+    d.from = from;
+    d.to = to;
+    d.lineWidth = width;
 }
 
 void HeadlessRenderer::drawText(const AffineTransform& world, const TextRun& run) {
-    DrawRecord r = makeRecord("text", world, run.box, run.color, run.text);
-    r.fontName = run.fontName;
-    r.fontSize = run.fontSize;
-    r.hAlign = run.hAlign;
-    r.vAlign = run.vAlign;
-    r.outlineColor = run.outlineColor;
-    r.outlineWidth = run.outlineWidth;
-    record(std::move(r));
+    Draw& d = add(Kind::Text, world, run.box, run.color);
+    d.text = keep(run.text);
+    d.fontName = keep(run.fontName);
+    d.fontSize = run.fontSize;
+    d.hAlign = run.hAlign;
+    d.vAlign = run.vAlign;
+    d.outlineColor = run.outlineColor;
+    d.outlineWidth = run.outlineWidth;
 }
 
 void HeadlessRenderer::drawStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
                                    const std::string& caption) {
-    record(makeRecord("standIn", world, rect, tint, caption));
+    add(Kind::StandIn, world, rect, tint).text = keep(caption);
 }
 
 void HeadlessRenderer::drawSkeletonStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
                                            const std::string& caption) {
-    record(makeRecord("skeletonStandIn", world, rect, tint, caption));
+    add(Kind::SkeletonStandIn, world, rect, tint).text = keep(caption);
 }
 
 void HeadlessRenderer::pushClip(const AffineTransform& world, const Rect& rect) {
-    record(makeRecord("clipPush", world, rect, Color4B()));
+    add(Kind::ClipPush, world, rect, Color4B());
 }
 
-void HeadlessRenderer::popClip() { record(makeRecord("clipPop", AffineTransform(), Rect(), Color4B())); }
+void HeadlessRenderer::popClip() { add(Kind::ClipPop, AffineTransform(), Rect(), Color4B()); }
 
-void HeadlessRenderer::record(DrawRecord draw) {
-    current_.push_back(std::move(draw));
-    ++totalDraws_;
+HeadlessRenderer::DrawRecord HeadlessRenderer::expand(const Draw& d) const {
+    auto text = [this](uint32_t index) { return index == kNoText ? std::string() : last_.texts[index]; };
+    DrawRecord r;
+    static_cast<DrawFields&>(r) = d;
+    r.kind = kKindNames[static_cast<std::size_t>(d.kind)];
+    r.text = text(d.text);
+    r.fontName = text(d.fontName);
+    return r;
+}
+
+const std::vector<HeadlessRenderer::DrawRecord>& HeadlessRenderer::lastFrame() const {
+    if (!lastRecordsBuilt_) {
+        lastRecords_.clear();
+        lastRecords_.reserve(last_.draws.size());
+        for (const Draw& d : last_.draws) lastRecords_.push_back(expand(d));
+        lastRecordsBuilt_ = true;
+    }
+    return lastRecords_;
 }
 
 std::vector<HeadlessRenderer::DrawRecord> HeadlessRenderer::lastFrameOf(const std::string& kind) const {
     std::vector<DrawRecord> out;
-    for (const DrawRecord& r : lastFrame_) {
-        if (r.kind == kind) out.push_back(r);
+    for (const Draw& d : last_.draws) {
+        if (kind == kKindNames[static_cast<std::size_t>(d.kind)]) out.push_back(expand(d));
     }
     return out;
 }

@@ -9,16 +9,17 @@
 namespace eng {
 
 // A renderer that draws nothing: it counts frames and records the primitives of the
-// last frame so tests can see what would be on screen.
+// last frame so tests can see what would be on screen. Each draw is kept compact (its
+// kind as a number, its texts in buffers reused from frame to frame); the records with
+// their strings are built when the last frame is read.
 class HeadlessRenderer final : public Renderer {
 public:
-    // One primitive. Fields a primitive does not use keep their defaults.
-    struct DrawRecord {
-        std::string kind;  // "fillRect", "quad", "line", "text", "standIn", "skeletonStandIn", "clipPush", "clipPop"
+    // What a primitive draws, without its texts. Fields a primitive does not use keep
+    // their defaults.
+    struct DrawFields {
         AffineTransform world;
         Rect rect;      // destination rect, text box, stand-in rect or clip rect
         Color4B color;  // fill, tint or text colour
-        std::string text;  // text of a run, caption of a stand-in, texture name of a quad
         // quad
         Rect source;
         bool sourceRotated = false;
@@ -31,12 +32,17 @@ public:
         Vec2 to;
         float lineWidth = 0.0f;
         // text
-        std::string fontName;
         float fontSize = 0.0f;
         TextHAlignment hAlign = TextHAlignment::Left;
         TextVAlignment vAlign = TextVAlignment::Top;
         Color4B outlineColor;
         float outlineWidth = 0.0f;
+    };
+    // One primitive.
+    struct DrawRecord : DrawFields {
+        std::string kind;  // "fillRect", "quad", "line", "text", "standIn", "skeletonStandIn", "clipPush", "clipPop"
+        std::string text;  // text of a run, caption of a stand-in, texture name of a quad
+        std::string fontName;
     };
 
     void beginFrame(const Size& visibleSize) override;
@@ -53,9 +59,8 @@ public:
     void pushClip(const AffineTransform& world, const Rect& rect) override;
     void popClip() override;
 
-    // Records a primitive; drawing primitives added to Renderer call this.
-    void record(DrawRecord draw);
-    const std::vector<DrawRecord>& lastFrame() const { return lastFrame_; }
+    // The last frame's records, built on the first read after the frame.
+    const std::vector<DrawRecord>& lastFrame() const;
     // The records of the last frame of one kind, in drawing order.
     std::vector<DrawRecord> lastFrameOf(const std::string& kind) const;
     uint64_t frameCount() const { return frames_; }
@@ -63,8 +68,27 @@ public:
     const Size& frameSize() const { return frameSize_; }
 
 private:
-    std::vector<DrawRecord> current_;
-    std::vector<DrawRecord> lastFrame_;
+    enum class Kind : uint8_t { FillRect, Quad, Line, Text, StandIn, SkeletonStandIn, ClipPush, ClipPop };
+    static constexpr uint32_t kNoText = UINT32_MAX;
+    // A DrawRecord with its strings as indexes into the frame's texts.
+    struct Draw : DrawFields {
+        Kind kind;
+        uint32_t text = kNoText;
+        uint32_t fontName = kNoText;
+    };
+    struct Frame {
+        std::vector<Draw> draws;
+        std::vector<std::string> texts;  // the first textCount are this frame's; the rest keep their buffers
+        std::size_t textCount = 0;
+    };
+    Draw& add(Kind kind, const AffineTransform& world, const Rect& rect, const Color4B& color);
+    uint32_t keep(const std::string& text);
+    DrawRecord expand(const Draw& draw) const;
+
+    Frame current_;
+    Frame last_;
+    mutable std::vector<DrawRecord> lastRecords_;
+    mutable bool lastRecordsBuilt_ = false;
     uint64_t frames_ = 0;
     uint64_t totalDraws_ = 0;
     Size frameSize_;

@@ -15,16 +15,29 @@ namespace eng {
 
 namespace {
 
-// Listeners of type L under `node` in draw order (children below 0, the node, the rest).
-template <class L>
-void collectInDrawOrder(const Node* node, std::vector<EventListener*>& out) {
+// Listeners under `node` in draw order (children below 0, the node, the rest), by kind.
+void collectInDrawOrder(const Node* node, std::vector<EventListener*>& touch, std::vector<EventListener*>& keyboard) {
     const std::vector<Node*>& children = node->getChildren();
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectInDrawOrder<L>(children[i], out);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectInDrawOrder(children[i], touch, keyboard);
     for (EventListener* l : node->getEventListeners()) {
-        if (dynamic_cast<L*>(l)) out.push_back(l);
+        if (dynamic_cast<EventListenerTouchOneByOne*>(l)) touch.push_back(l);
+        else if (dynamic_cast<EventListenerKeyboard*>(l)) keyboard.push_back(l);
     }
-    for (; i < children.size(); ++i) collectInDrawOrder<L>(children[i], out);
+    for (; i < children.size(); ++i) collectInDrawOrder(children[i], touch, keyboard);
+}
+
+// Fixed listeners below 0 (lowest first), the scene graph front-most first, then those above 0.
+void arrange(std::vector<EventListener*>& fixed, const std::vector<EventListener*>& sceneGraph,
+             std::vector<EventListener*>& out) {
+    std::stable_sort(fixed.begin(), fixed.end(),
+                     [](const EventListener* a, const EventListener* b) { return a->getFixedPriority() < b->getFixedPriority(); });
+    auto firstPositive = std::find_if(fixed.begin(), fixed.end(), [](const EventListener* l) { return l->getFixedPriority() > 0; });
+    out.clear();
+    out.reserve(sceneGraph.size() + fixed.size());
+    out.insert(out.end(), fixed.begin(), firstPositive);
+    out.insert(out.end(), sceneGraph.rbegin(), sceneGraph.rend());
+    out.insert(out.end(), firstPositive, fixed.end());
 }
 
 // Runs one listener's callback with its node held and a fresh event; true when the
@@ -55,40 +68,49 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
         log("EventDispatcher: fixed priority 0 is reserved for the scene graph; listener ignored");
         return;
     }
-    if (listener->getSceneGraphNode() || fixed_.contains(listener)) {
+    // A registered fixed listener has its priority; one on a node has its node.
+    if (listener->getSceneGraphNode() || listener->getFixedPriority() != 0) {
         log("EventDispatcher: the listener is already registered; ignored");
         return;
     }
     listener->setFixedPriority(priority);
     fixed_.pushBack(listener);
+    order_.valid = false;
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener) return;
     if (Node* node = listener->getSceneGraphNode()) {
         node->removeEventListener(listener);
-    } else if (fixed_.eraseObject(listener)) {
-        listener->setFixedPriority(0);
+    } else if (fixed_.contains(listener)) {
+        listener->setFixedPriority(0);  // before the list lets go, which may free the listener
+        fixed_.eraseObject(listener);
+        order_.valid = false;
     }
 }
 
-template <class L>
-RefVector<EventListener> EventDispatcher::listenersInOrder() const {
-    std::vector<EventListener*> sceneGraph;
-    if (Scene* scene = Director::getInstance()->getRunningScene()) collectInDrawOrder<L>(scene, sceneGraph);
-    std::vector<EventListener*> fixed;
+void EventDispatcher::refreshOrder() {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    if (order_.valid && order_.scene == scene && order_.graphRevision == Node::graphRevision()) return;
+    std::vector<EventListener*> touch, keyboard;
+    if (scene) collectInDrawOrder(scene, touch, keyboard);
+    std::vector<EventListener*> fixedTouch, fixedKeyboard;
     for (EventListener* l : fixed_) {
-        if (dynamic_cast<L*>(l)) fixed.push_back(l);
+        if (dynamic_cast<EventListenerTouchOneByOne*>(l)) fixedTouch.push_back(l);
+        else if (dynamic_cast<EventListenerKeyboard*>(l)) fixedKeyboard.push_back(l);
     }
-    std::stable_sort(fixed.begin(), fixed.end(),
-                     [](const EventListener* a, const EventListener* b) { return a->getFixedPriority() < b->getFixedPriority(); });
-    RefVector<EventListener> order;
-    order.reserve(sceneGraph.size() + fixed.size());
-    auto firstPositive = std::find_if(fixed.begin(), fixed.end(), [](const EventListener* l) { return l->getFixedPriority() > 0; });
-    for (auto it = fixed.begin(); it != firstPositive; ++it) order.pushBack(*it);
-    for (auto it = sceneGraph.rbegin(); it != sceneGraph.rend(); ++it) order.pushBack(*it);
-    for (auto it = firstPositive; it != fixed.end(); ++it) order.pushBack(*it);
-    return order;
+    arrange(fixedTouch, touch, order_.touch);
+    arrange(fixedKeyboard, keyboard, order_.keyboard);
+    order_.scene = scene;
+    order_.graphRevision = Node::graphRevision();
+    order_.valid = true;
+}
+
+RefVector<EventListener> EventDispatcher::held(const std::vector<EventListener*>& order) {
+    RefVector<EventListener> copy;
+    copy.reserve(order.size());
+    for (EventListener* l : order) copy.pushBack(l);
+    return copy;
 }
 
 void EventDispatcher::queueTouch(TouchPhase phase, int id, const Vec2& location) {
@@ -123,7 +145,8 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
 void EventDispatcher::touchBegan(int id, const Vec2& location) {
     const RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch(id, location));
     RefVector<EventListenerTouchOneByOne> claimants;
-    for (EventListener* l : listenersInOrder<EventListenerTouchOneByOne>()) {
+    refreshOrder();
+    for (EventListener* l : held(order_.touch)) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
         if (!listener->isAvailable() || !listener->onTouchBegan) continue;
         bool claimed = false;
@@ -159,7 +182,8 @@ void EventDispatcher::touchFollowUp(TouchPhase phase, int id, const Vec2& locati
 
 void EventDispatcher::dispatchKey(KeyCode key, bool released) {
     if (blocked_) return;
-    for (EventListener* l : listenersInOrder<EventListenerKeyboard>()) {
+    refreshOrder();
+    for (EventListener* l : held(order_.keyboard)) {
         auto* listener = static_cast<EventListenerKeyboard*>(l);
         if (!listener->isAvailable()) continue;
         const auto& callback = released ? listener->onKeyReleased : listener->onKeyPressed;
@@ -173,6 +197,7 @@ void EventDispatcher::reset() {
     touches_.clear();
     for (EventListener* l : fixed_) l->setFixedPriority(0);
     fixed_.clear();
+    order_ = ListenerOrder();
     blocked_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace eng {
 
 class EventListenerTouchOneByOne;
 class Node;
+class Scene;
 class Touch;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
@@ -65,12 +67,23 @@ private:
         RefPtr<Touch> touch;
         RefVector<EventListenerTouchOneByOne> claimants;
     };
-    template <class L>
-    RefVector<EventListener> listenersInOrder() const;
+    // Listeners in delivery order, by kind. Rebuilt only when the fixed listeners, the
+    // running scene or any node's children or listeners changed since the last build.
+    struct ListenerOrder {
+        std::vector<EventListener*> touch;
+        std::vector<EventListener*> keyboard;
+        const Scene* scene = nullptr;
+        uint64_t graphRevision = 0;
+        bool valid = false;
+    };
+    void refreshOrder();
+    // A held copy of the order, so callbacks may add and remove listeners meanwhile.
+    static RefVector<EventListener> held(const std::vector<EventListener*>& order);
     void touchBegan(int id, const Vec2& location);
     void touchFollowUp(TouchPhase phase, int id, const Vec2& location);
 
     RefVector<EventListener> fixed_;
+    ListenerOrder order_;
     std::map<int, ActiveTouch> touches_;
     std::vector<QueuedInput> queue_;
     bool blocked_ = false;

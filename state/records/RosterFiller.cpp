@@ -22,9 +22,7 @@ void writeRosterStats(CardData_MEM& card, const UnitClassData& data) {
 }
 
 void fillCardFromRoster(CardData_MEM& card) {
-    const UnitClassData data =
-        makeClassData(static_cast<UnitKind>(card.unitKind), BtType::DisplayOnly, LangType::English);
-    writeRosterStats(card, data);
+    writeRosterStats(card, rosterClassData(static_cast<UnitKind>(card.unitKind), BtType::DisplayOnly, LangType::English));
     card.luck = 0;
     card.curHP = card.maxHP;
     card.curMP = card.maxMP;

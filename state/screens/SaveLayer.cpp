@@ -198,6 +198,6 @@ void SaveLayer::shakeBpPanel() {
 }
 
 eng::Node* SaveLayer::makeFaceUnit(int32_t unitKind, VsDataViewType view) {
-    const bool facingFlag = makeClassData(toUnitKind(unitKind), BtType::DisplayOnly, getLanguageType()).isArtRight;
+    const bool facingFlag = rosterClassData(toUnitKind(unitKind), BtType::DisplayOnly, getLanguageType()).isArtRight;
     return SceneRegistry::call<SceneService::FaceUnit>(unitKind, getLanguageType(), vsFaceMirrored(view, facingFlag));
 }

@@ -201,6 +201,66 @@ TEST_F(ActionTest, StopOneStopAllAndByTag) {
     EXPECT_EQ(node->getPositionX(), 0.0f);
 }
 
+// Most nodes torn down between two frames: the others keep their actions, found by tag,
+// stoppable and stepped in the order they were started.
+TEST_F(ActionTest, TeardownOfMostNodesKeepsTheOthersActionsInStartOrder) {
+    std::vector<int> fired;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 6; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        auto* call = Sequence::create(DelayTime::create(0.05f), CallFunc::create([&fired, i] { fired.push_back(i); }), nullptr);
+        call->setTag(7);
+        n->runAction(call);
+        n->runAction(RotateBy::create(1.0f, 90));
+        nodes.push_back(n);
+    }
+    for (int i : {0, 2, 3, 5}) nodes[i]->removeFromParent();
+    EXPECT_EQ(director()->getActionManager()->actionCount(), 4u);
+    auto* late = Sequence::create(DelayTime::create(0.05f), CallFunc::create([&fired] { fired.push_back(10); }), nullptr);
+    nodes[1]->runAction(late);
+    EXPECT_NE(nodes[4]->getActionByTag(7), nullptr);
+    nodes[1]->stopActionByTag(7);
+    EXPECT_EQ(nodes[1]->getNumberOfRunningActions(), 2u);
+    frames(4);
+    EXPECT_EQ(fired, (std::vector<int>{4, 10}));
+    EXPECT_EQ(nodes[4]->getActionByTag(7), nullptr);  // done, gone
+    nodes[4]->stopAllActions();
+    frames(60);
+    EXPECT_FLOAT_EQ(nodes[1]->getRotation(), 90.0f);
+    EXPECT_LT(nodes[4]->getRotation(), 90.0f);
+    EXPECT_EQ(director()->getActionManager()->actionCount(), 0u);
+}
+
+// The manager's reference to a stopped action goes at once outside a tick, and at the end
+// of the tick when it is stopped from inside one (the action may be the one running).
+TEST_F(ActionTest, StoppedActionsAreLetGoAtOnceOrAtTheEndOfTheTick) {
+    auto* held = MoveBy::create(1.0f, Vec2(10, 0));
+    held->retain();
+    AutoreleasePool::instance().drain();
+    node->runAction(held);
+    EXPECT_EQ(held->getReferenceCount(), 2u);
+    node->stopAction(held);
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+
+    node->runAction(held->clone());
+    auto* other = MoveBy::create(1.0f, Vec2(0, 10));
+    other->retain();
+    AutoreleasePool::instance().drain();
+    node->runAction(other);
+    unsigned insideTick = 0;
+    node->runAction(CallFunc::create([&] {
+        node->stopAllActions();
+        insideTick = other->getReferenceCount();
+    }));
+    frames(1);
+    EXPECT_EQ(insideTick, 2u);
+    EXPECT_EQ(other->getReferenceCount(), 1u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    held->release();
+    other->release();
+}
+
 TEST_F(ActionTest, CallbackInsideASequenceMayStopItsNodesActionsAndStartNew) {
     int after = 0;
     node->runAction(RotateBy::create(1.0f, 90));

@@ -114,6 +114,61 @@ TEST_F(InputTest, FixedPriorityListenersGoAroundTheSceneGraph) {
     EXPECT_EQ(j, (Journal{"first", "second", "graph began", "after"}));
 }
 
+// The delivery order is kept between touches: each change to the screen, its layers'
+// z, its listeners, the fixed listeners or the running scene shows in the next touch.
+TEST_F(InputTest, EachTouchFollowsTheScreenAsItChanges) {
+    Journal j;
+    auto tapOrder = [&] {
+        j.clear();
+        backend.touchDown(Vec2(1, 1));
+        frames(1);
+        backend.touchUp(Vec2(1, 1));
+        frames(1);
+        return j;
+    };
+    auto* a = JournalLayer::create("a", &j, false, false);
+    auto* b = JournalLayer::create("b", &j, false, false);
+    scene->addChild(a, 0);
+    scene->addChild(b, 1);
+    EXPECT_EQ(tapOrder(), (Journal{"b began", "a began"}));
+    EXPECT_EQ(tapOrder(), (Journal{"b began", "a began"}));
+    a->setLocalZOrder(2);
+    EXPECT_EQ(tapOrder(), (Journal{"a began", "b began"}));
+
+    auto* fixed = EventListenerTouchOneByOne::create();
+    fixed->onTouchBegan = [&j](Touch*, Event*) {
+        j.push_back("fixed");
+        return false;
+    };
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(fixed, -1);
+    EXPECT_EQ(tapOrder(), (Journal{"fixed", "a began", "b began"}));
+    auto* inner = JournalLayer::create("inner", &j, false, false);
+    b->addChild(inner);
+    EXPECT_EQ(tapOrder(), (Journal{"fixed", "a began", "inner began", "b began"}));
+    a->setTouchEnabled(false);
+    director()->getEventDispatcher()->removeEventListener(fixed);
+    EXPECT_EQ(tapOrder(), (Journal{"inner began", "b began"}));
+    inner->removeFromParent();
+    EXPECT_EQ(tapOrder(), (Journal{"b began"}));
+
+    // A listener that comes during a touch answers from the next one on.
+    bool lateAdded = false;
+    b->onBegan = [&] {
+        if (lateAdded) return;
+        lateAdded = true;
+        a->removeFromParent();
+        scene->addChild(JournalLayer::create("late", &j, false, false), 3);
+    };
+    EXPECT_EQ(tapOrder(), (Journal{"b began"}));
+    EXPECT_EQ(tapOrder(), (Journal{"late began", "b began"}));
+
+    Scene* next = Scene::create();
+    next->addChild(JournalLayer::create("next", &j, false, false));
+    director()->replaceScene(next);
+    frames(1);
+    EXPECT_EQ(tapOrder(), (Journal{"next began"}));
+}
+
 TEST_F(InputTest, TouchesAndTheBackKeyStillArriveWhileTheSchedulerIsPaused) {
     Journal j;
     auto* layer = JournalLayer::create("l", &j, true, false);

@@ -76,6 +76,20 @@ TEST_F(MediaNodeTest, ParallaxChildrenMoveByTheirRatio) {
     EXPECT_EQ(p->getChildrenCount(), 1u);
 }
 
+TEST_F(MediaNodeTest, ParallaxChildrenRemovedTogetherNoLongerFollow) {
+    ParallaxNode* p = ParallaxNode::create();
+    scene->addChild(p);
+    Sprite* near = Sprite::create();
+    Sprite* far = Sprite::create();
+    p->addChild(near, 0, Vec2(0.5f, 0), Vec2(0, 0));
+    p->addChild(far, 1, Vec2(0.2f, 0), Vec2(0, 0));
+    const std::vector<Node*> both{near, far};
+    p->removeChildren(both);
+    AutoreleasePool::instance().drain();  // the removed sprites are gone now
+    p->setPosition(100, 0);
+    EXPECT_EQ(p->getChildrenCount(), 0u);
+}
+
 TEST_F(MediaNodeTest, ImageMenuItemOfMissingPicturesHasASizeAndTakesTaps) {
     int taps = 0;
     MenuItemImage* item = MenuItemImage::create("UI/Button/bt_yes_n-hd.png", "UI/Button/bt_yes_a-hd.png",

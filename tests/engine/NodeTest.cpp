@@ -135,6 +135,51 @@ TEST_F(NodeTest, RemoveWithCleanupStopsActionsAndTimers) {
     n->release();
 }
 
+// A child that takes a sibling off in its onExit.
+class SiblingRemover final : public ProbeNode {
+public:
+    static SiblingRemover* create() { return createAutoreleased<SiblingRemover>(); }
+    void onExit() override {
+        ProbeNode::onExit();
+        if (sibling) sibling->removeFromParent();
+    }
+    Node* sibling = nullptr;
+};
+
+TEST_F(NodeTest, RemoveChildrenInOnePassSkipsStrangersAndKeepsTheRestInOrder) {
+    ProbeNode::alive = 0;
+    Node* root = Node::create();
+    scene->addChild(root);
+    std::vector<ProbeNode*> kids;
+    for (int i = 0; i < 6; ++i) {
+        ProbeNode* kid = ProbeNode::create();
+        root->addChild(kid, i % 2, i);
+        kids.push_back(kid);
+    }
+    int ticks = 0;
+    kids[2]->schedule([&ticks](float) { ++ticks; }, "tick");
+    Node* stranger = Node::create();
+    kids[0]->retain();
+    const std::vector<Node*> doomed{kids[2], stranger, nullptr, kids[0], kids[2], kids[5]};
+    root->removeChildren(doomed);
+    EXPECT_EQ(tagsInOrder(root), (std::vector<int>{4, 1, 3}));
+    EXPECT_EQ(kids[0]->exits, 1);
+    EXPECT_EQ(kids[0]->getParent(), nullptr);
+    EXPECT_FALSE(kids[0]->isRunning());
+    frames(2);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(ProbeNode::alive, 4);  // the three left and the one still held
+    kids[0]->release();
+
+    // A removed child's onExit may take off a sibling, listed or not.
+    SiblingRemover* remover = SiblingRemover::create();
+    root->addChild(remover, 0, 9);
+    remover->sibling = root->getChildByTag(4);
+    const std::vector<Node*> second{remover, root->getChildByTag(1)};
+    root->removeChildren(second);
+    EXPECT_EQ(tagsInOrder(root), (std::vector<int>{3}));
+}
+
 TEST_F(NodeTest, AddingAChildTwiceIsRefusedWithALogLine) {
     LogCapture log;
     Node* child = Node::create();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -134,6 +135,32 @@ TEST_F(SchedulerTest, CancelAllOfATargetAndCancelFromAnotherCallback) {
     run(10);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 0);
+}
+
+// Most timers cancelled between two frames: the others fire in the order they were
+// scheduled, and a cancelled callback lets go of what it holds at once.
+TEST_F(SchedulerTest, TeardownOfMostTimersKeepsTheOthersInOrderAndFreesCallbacks) {
+    std::vector<int> fired;
+    std::vector<Node*> nodes;
+    auto held = std::make_shared<int>(0);
+    for (int i = 0; i < 6; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->schedule([&fired, i, held](float) { fired.push_back(i); }, "a");
+        n->schedule([](float) {}, "b");
+        nodes.push_back(n);
+    }
+    EXPECT_EQ(held.use_count(), 7);
+    for (int i : {0, 2, 3, 5}) nodes[i]->removeFromParent();
+    nodes[4]->unschedule("a");
+    EXPECT_EQ(held.use_count(), 2);
+    nodes[4]->schedule([&fired](float) { fired.push_back(40); }, "a");
+    EXPECT_EQ(director()->getScheduler()->timerCount(), 4u);
+    run(1);
+    EXPECT_EQ(fired, (std::vector<int>{1, 40}));
+    EXPECT_TRUE(nodes[4]->isScheduled("b"));
+    nodes[1]->unscheduleAllCallbacks();
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(SchedulerTest, TimersPauseOffStageAndResumeOnEntry) {
