@@ -10,6 +10,7 @@
 #include "actors/item/ItemSprite.h"
 #include "actors/summon/SummonIconSprite.h"
 #include "battle/field/GridRules.h"
+#include "battle/field/StageRules.h"
 #include "battle/field/TileSprite.h"
 #include "battle/field/VsResultType.h"
 #include "content/enums/AppearType.h"
@@ -18,6 +19,8 @@
 #include "state/screens/SaveLayer.h"
 
 class SpineButton;
+class StageData_MEM;
+class StageSprite;
 class StageScoreUI;
 class StageTimerUI;
 
@@ -97,6 +100,14 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     // The live unit of a side with the lowest HP ratio (the earlier on a tie), or null.
     UnitSprite* getMostHittedUnit(bool mine) const;
+
+    // --- the stage (BattleBaseLayerStage.cpp) -------------------------------------------------------
+    // Builds the stage the battle fights on (the player's current one, the one agreed with the
+    // versus peer, or an infinite run's random one) with its BP; an infinite run's refresh also
+    // moves its clock near the final wave and raises its level.
+    void settingStageSprite(bool isInfiniteRun, bool isRefresh);
+    // Plays the stage's battle music once, when music is on.
+    void refreshBGM();
 
     // --- the grid (BattleBaseLayerGrid.cpp) ---------------------------------------------------------
     // Builds the 45 tiles; a lane battle lays the stage's special tiles over the plain grid.
@@ -189,6 +200,7 @@ public:
     eng::RefVector<UnitSprite> turnUnitArray;      // the duel's turn queue
     UnitSprite* myControlUnit = nullptr;  // duel; not owned
     UnitSprite* aiControlUnit = nullptr;
+    StageSprite* curStageSpr = nullptr;    // the current stage, an invisible child of the layer
     StageTimerUI* stageTimerUI = nullptr;  // HUD widgets, children of the layer
     StageScoreUI* stageScoreUI = nullptr;
     int32_t amt_TileX = 0;
@@ -249,8 +261,7 @@ private:
     void addBoomEffect(eng::Vec2 pos, float skeletonScale, float nodeScale, eng::Vec2 particleVariance,
                        bool particleZFromOwnY);
 
-    // The current stage's special tiles.
-    const eng::RefVector<DataTile>& stageTileList() const;
+    StageData_MEM* stageRecordFor(const stage_rules::StageCell& cell) const;
 
     // Cell look-up of the grid; null where no tile was made.
     std::array<TileSprite*, grid_rules::kCells> cells_{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/field/BattleBaseLayer.h"
+#include "campaign/StageSprite.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/input/Touch.h"
@@ -19,7 +20,10 @@ void BattleBaseLayer::drawBGTile(bool showArt) {
     amt_TileY = kRows;
     grid_rules::GridKinds kinds;
     kinds.fill(TileType::Plain);
-    if (toBtType(curBtType) == BtType::Lane) kinds = grid_rules::layoutStageTiles(stageTileList(), isVSMode);
+    if (toBtType(curBtType) == BtType::Lane) {
+        const eng::RefVector<DataTile> noStageTiles;
+        kinds = grid_rules::layoutStageTiles(curStageSpr ? curStageSpr->dataTileArr : noStageTiles, isVSMode);
+    }
 
     tileArray.clear();
     cells_.fill(nullptr);
@@ -41,11 +45,6 @@ void BattleBaseLayer::drawBGTile(bool showArt) {
         container->addChild(tile, 1);
     }
     addChild(container, kZTiles);
-}
-
-const eng::RefVector<DataTile>& BattleBaseLayer::stageTileList() const {
-    static const eng::RefVector<DataTile> kNone;
-    return kNone;
 }
 
 bool BattleBaseLayer::selectedIconPlacesWalker() const { return curSummonIcon && !curSummonIcon->isFixed; }

@@ -41,8 +41,8 @@ public:
 };
 
 // The field base on its own, as a subclass uses it: flags stored before the base's
-// initialisation, the battle type set after it, then the grid. It records what the base
-// hands to the lane battle and the versus flow.
+// initialisation, the battle type set after it, then (lane battles and duels) the stage, and
+// the grid. It records what the base hands to the lane battle and the versus flow.
 class FieldBattle final : public BattleBaseLayer {
 public:
     struct Setup {
@@ -60,6 +60,7 @@ public:
             b.isInfinite = setup.infinite;
             if (!b.BattleBaseLayer::init()) return false;
             b.curBtType = static_cast<int32_t>(setup.mode);
+            if (setup.mode != BtType::Party) b.settingStageSprite(b.isInfinite, false);
             b.drawBGTile(setup.mode == BtType::Lane);
             return true;
         });
