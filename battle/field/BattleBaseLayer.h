@@ -46,9 +46,11 @@ class Touch;
 // false; their touch-began handlers call the base one first and refuse when it does.
 //
 // The battle is split over files by topic: BattleBaseLayer.cpp (lifecycle, ready banner,
-// frame step, touches), BattleBaseLayerGrid.cpp (the grid and its look-ups),
-// BattleBaseLayerUnits.cpp (units on the field, scores), BattleBaseLayerEffects.cpp
-// (explosions, earthquake), BattleBaseLayerMenu.cpp (pause, exit, result banner).
+// frame step, touches), BattleBaseLayerStage.cpp (the stage, BP and music),
+// BattleBaseLayerGrid.cpp (the grid and its look-ups), BattleBaseLayerUnits.cpp (units on
+// the field, scores), BattleBaseLayerDrops.cpp (dropped items, BP items),
+// BattleBaseLayerEffects.cpp (explosions, earthquake), BattleBaseLayerMenu.cpp (pause,
+// exit, result banner).
 class BattleBaseLayer : public SaveLayer, public BattleField {
 public:
     // Render bands of the battle screens.
@@ -61,7 +63,8 @@ public:
     static constexpr int kZPausedPicture = 1729;
     // The field's dim while it gets ready and while the battle is paused.
     static constexpr uint8_t kDimOpacity = 140;
-    // From the ready banner to the start of the battle.
+    // From the ready banner to the start: the subclasses call startReadyEnd this long after
+    // startReady.
     static constexpr float kReadySeconds = 5.9f;
     // Frames between two ready messages while the rival has not acknowledged.
     static constexpr int32_t kReadyResendFrames = 60;

@@ -108,7 +108,7 @@ void TileSprite::addExtraImg() {
     shadow->setScale(1.6f * s);
     shadow->setBlendFunc(eng::BlendFunc::MULTIPLY);
     shadow->setPosition(getPosition() + eng::Vec2(0, -12 * s));
-    owner_->addChild(shadow, -48);
+    owner_->addChild(shadow, BattleBaseLayer::kZFenceShadow);
 }
 
 void TileSprite::adjustColor(const eng::Color3B& colour) { tilePicture_->setColor(colour); }
