@@ -1,5 +1,6 @@
 #include "actors/item/ItemRules.h"
 #include "engine/LabelBMFont.h"
+#include "engine/RefPtr.h"
 #include "state/records/StateLimits.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -77,8 +78,9 @@ TEST_F(DropsTest, GoldWaitsForTheTapThatTheBattleAllows) {
     battle->droptemWithKind(OwnType::Enemy, ItemKind::Gold, 75, {900, 600}, 0);
     seconds(3.0f);
     ASSERT_EQ(battle->dropItemArray.size(), 2u);  // gold lies until it is taken
-    ItemSprite* mine = battle->dropItemArray.at(0);
-    ItemSprite* rivals = battle->dropItemArray.at(1);
+    // Kept alive while the test reads them after they leave the field.
+    const eng::RefPtr<ItemSprite> mine = battle->dropItemArray.at(0);
+    const eng::RefPtr<ItemSprite> rivals = battle->dropItemArray.at(1);
     EXPECT_TRUE(battle->isAble_GetDropItem(false, mine));
     EXPECT_FALSE(battle->isAble_GetDropItem(false, rivals));
     EXPECT_TRUE(battle->isAble_GetDropItem(true, rivals));
