@@ -98,6 +98,15 @@ MissionType StageDefinition::missionFor(int32_t prog) const {
     return entry < 0 ? MissionNone : static_cast<MissionType>(missionType[entry]);
 }
 
+std::vector<EnemyGroup> StageDefinition::enemyGroups() const {
+    std::vector<EnemyGroup> groups;
+    for (const EnemyGroup g : {EnemyGroup{kind_Common, amt_Common}, EnemyGroup{kind_Rare, amt_Rare},
+                               EnemyGroup{kind_Special, amt_Special}, EnemyGroup{kind_Boss, amt_Boss}}) {
+        if (g.kind != UnitKind::None && g.amount > 0) groups.push_back(g);
+    }
+    return groups;
+}
+
 // --- look-up ------------------------------------------------------------------------------------------
 
 const StageRow* stageRowOf(int32_t region, int32_t stageNo) {

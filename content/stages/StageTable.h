@@ -29,6 +29,12 @@ struct StageReward {
     int32_t amount = 0;
 };
 
+// One enemy group of a stage.
+struct EnemyGroup {
+    UnitKind kind;
+    int32_t amount;
+};
+
 // One special tile: kind, column, row (cells off the 9 x 5 field stay in the list).
 struct StageTile {
     TileType tileType;
@@ -80,6 +86,9 @@ struct StageDefinition {
     int32_t monLvFor(int32_t prog) const;
     StageReward rewardFor(int32_t prog) const;
     MissionType missionFor(int32_t prog) const;
+    // The groups that take part (a kind other than -1 and an amount above 0), in the order
+    // Common, Rare, Special, Boss.
+    std::vector<EnemyGroup> enemyGroups() const;
 };
 
 // The row of a stage, or null outside 0..9.
