@@ -19,13 +19,7 @@
 #include "engine/input/Touch.h"
 #include "engine/skeleton/SkeletonNode.h"
 
-eng::Scene* EventLayer::createScene() {
-    EventLayer* layer = create();
-    if (!layer) return nullptr;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+eng::Scene* EventLayer::createScene() { return eng::sceneWith<EventLayer>(); }
 
 EventLayer* EventLayer::create() { return eng::createAutoreleased<EventLayer>(); }
 

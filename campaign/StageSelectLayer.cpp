@@ -25,13 +25,7 @@ constexpr const char* kLockPicture = "UI/Stage/lockimg.png";
 
 }  // namespace
 
-eng::Scene* StageSelectLayer::createScene() {
-    StageSelectLayer* layer = create();
-    if (!layer) return nullptr;
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+eng::Scene* StageSelectLayer::createScene() { return eng::sceneWith<StageSelectLayer>(); }
 
 StageSelectLayer* StageSelectLayer::create() { return eng::createAutoreleased<StageSelectLayer>(); }
 

@@ -2,6 +2,7 @@
 // the battle-ready screen.
 #include <cmath>
 
+#include "app/SceneRegistry.h"
 #include "app/SpineButton.h"
 #include "campaign/RegionMapRules.h"
 #include "campaign/StageConfirmLayer.h"
@@ -18,7 +19,6 @@
 #include "engine/input/Touch.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "state/records/StageData_MEM.h"
-#include "state/services/MenuScenes.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ void StageSelectLayer::goToBattleReady() {
 }
 
 void StageSelectLayer::changeSceneToBattleReady() {
-    eng::Scene* next = MenuScenes::battleReady(false, false);
+    eng::Scene* next = SceneRegistry::make<SceneTarget::BattleReady>(false, false);
     if (!next) {
         stayAfterMissingScene();
         return;
