@@ -1,0 +1,1 @@
+varnholt_layer(campaign campaign actors state content app engine host)
