@@ -2,14 +2,18 @@
 
 #include <cstdint>
 
-// What a unit asks of the battle it is made for, while it is created and while it is on
-// stage. The battle layers implement it; a unit holds a plain link to its battle, which
-// outlives it.
-class BattleField {
+#include "actors/field/FieldDrops.h"
+#include "actors/field/FieldScreen.h"
+#include "actors/field/FieldShots.h"
+#include "actors/field/FieldUnits.h"
+
+// The battle as units, projectiles, items and summon icons see it. The battle layers implement
+// it; an actor holds a plain link to its battle, which outlives it. Its parts: the units and the
+// grid (FieldUnits), the projectiles (FieldShots), the screen's effects (FieldScreen) and the
+// dropped items (FieldDrops).
+class BattleField : public FieldUnits, public FieldShots, public FieldScreen, public FieldDrops {
 public:
     BattleField() = default;
-    BattleField(const BattleField&) = delete;
-    BattleField& operator=(const BattleField&) = delete;
 
     // The battle-speed factor of the battle's timers (1.0, 0.5 or 0.25; 0 before it runs).
     virtual float getCurBatSpdMulti() const = 0;

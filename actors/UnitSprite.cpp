@@ -1,6 +1,7 @@
 #include "actors/UnitSprite.h"
 
 #include "actors/BattleField.h"
+#include "actors/field/BattleIds.h"
 #include "state/records/RosterFiller.h"
 #include "state/records/UnitLevelUp.h"
 #include "content/roster/UnitRoster.h"
@@ -10,23 +11,9 @@
 
 namespace {
 
-constexpr int32_t kIdRange = 32000;
-// Random draws before a crowded battle falls back to walking the ids in order.
-constexpr int kIdDraws = 64;
-
-int32_t randomUnitId() {
-    return 1 + static_cast<int32_t>(eng::Random::instance().random01() * static_cast<float>(kIdRange));
-}
-
-// A random id from 1 to 32000 that no unit of the battle carries (versus messages name
-// units by id). Without a battle any draw will do.
+// An id that no unit of the battle carries; without a battle any draw will do.
 int32_t drawUnitId(const BattleField* field) {
-    int32_t id = randomUnitId();
-    if (!field) return id;
-    for (int i = 1; i < kIdDraws && field->isUnitIdInUse(id); ++i) id = randomUnitId();
-    for (int32_t step = 0; step < kIdRange && field->isUnitIdInUse(id); ++step) id = id % kIdRange + 1;
-    if (field->isUnitIdInUse(id)) eng::log("UnitSprite_createUnit - no free unit id left, %d is shared", id);
-    return id;
+    return drawBattleId([field](int32_t id) { return field && field->isUnitIdInUse(id); }, "UnitSprite_createUnit");
 }
 
 }  // namespace

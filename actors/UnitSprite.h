@@ -19,7 +19,7 @@ class Sprite;
 }  // namespace eng
 class BattleField;
 class DialogWindow;
-class TileSprite;
+class FieldTile;
 
 // One unit: a fighter of a lane battle, a duel or the party mini-game, a picture of a unit
 // on a screen, or a display-only read of a kind's roster values. It is a card (its stats
@@ -93,6 +93,29 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // --- hits, charm and equipment ------------------------------------------------------------
+    // Whether a hit can land: never while leaving; else as isAbleDamage_Include_Down, with a
+    // dodging duel unit (runResult: the dodge result runs) and a guarded skill refusing.
+    bool isAbleDamage(bool runResult);
+    // False before the unit has appeared, once dead, stone or frozen, or without HP.
+    bool isAbleDamage_Include_Down(bool runResult);
+    // True while avoiding and at least half the maximum avoid distance from the point.
+    bool isSuccessAvoid_Distance(bool runResult, eng::Vec2 point);
+    // Duels: a successful avoid grows the attack multiplier, a failed one resets it.
+    void runAvoidResultLogic(bool success);
+    // Applies one hit: refusals, defence, the tier difference and instant kills. A unit brought
+    // to 0 HP lets go of everything that targets it. Reactions, criticals and the status roll
+    // are not built yet.
+    void damageJudge(eng::Vec2 position, int32_t damage, float mul, UnitSprite* attacker, UnitTier attackerTier,
+                     StainStatus status, bool isInstantKill, DamMotion motion);
+    // Every opposing unit forgets this unit as its target and every projectile forgets it as hit.
+    void releaseTargetingToMe();
+    // false: the unit goes over to the other side (lists, flag, bar tint, row end); true: back.
+    void runTemptation(bool isRestore);
+    // Puts on (or takes off) an item record: its bonus on the unit and the card, and the record
+    // in both item lists, only when the unit's list really changes.
+    void doEquip(bool equip, ItemData_MEM* record);
+
     // --- body and state ---------------------------------------------------------------------
     int32_t baseAtt = 0;          // ATT at the end of creation; the recovery timer steps back to it
     float spineBaseScale = 0.0f;  // skeleton node scale after the screen scale
@@ -150,7 +173,7 @@ public:
     UnitSprite* lastAttacker = nullptr;  // not owned
     eng::RefVector<UnitSprite> prisonUnitArr;  // units held by the jail skill
     float lastDamMul = 0.0f;  // multiplier of the last hit taken, shown by the hit effects
-    TileSprite* curTile = nullptr;  // not owned
+    FieldTile* curTile = nullptr;  // not owned
     eng::Vec2 pos_Home;
     eng::Vec2 pos_Avoid;
     eng::Vec2 pos_Dst;

@@ -17,3 +17,6 @@ enum class UnitActState : int32_t {
 
 // The skeleton motion a unit plays.
 enum class UnitMotion : int32_t { Wait = 0, Walk, Attack, Damage, Down, Skill };
+
+// The reaction a hit asks for: a normal hit (down on death), eaten, kicked down, foot-pressed.
+enum class DamMotion : int32_t { Normal = 0, Eaten, KickedDown, FootPressed };

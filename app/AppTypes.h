@@ -24,8 +24,18 @@ LangType toLangType(int32_t raw);
 EleType toEleType(int32_t raw);
 UnitTier toUnitTier(int32_t raw);
 
-// Stat a level-up or an item raises.
-enum ItemEffType : int32_t { EffMaxHp = 3, EffMaxMp = 4, EffAttack = 5, EffDefense = 6, EffLuck = 7 };
+// What an item does: gold, BP or a heart when taken; 3..7 the stat an equipment piece (or a
+// level-up) raises, in the order of a card's five equipment bonuses.
+enum ItemEffType : int32_t {
+    EffGold = 0,
+    EffBP = 1,
+    EffHeart = 2,
+    EffMaxHp = 3,
+    EffMaxMp = 4,
+    EffAttack = 5,
+    EffDefense = 6,
+    EffLuck = 7,
+};
 
 // Palette colour of labels (0..9).
 using CoType = int32_t;

@@ -2,7 +2,6 @@
 // battle units with skeleton, shadow, bars and fade.
 #include <benchmark/benchmark.h>
 
-#include "actors/BattleField.h"
 #include "content/roster/RosterKinds.h"
 #include "actors/UnitSprite.h"
 #include "engine/AutoreleasePool.h"
@@ -11,18 +10,12 @@
 #include "engine/LogCapture.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "tests/actors/FakeField.h"
 
 namespace {
 
 // A battle in which no id is taken yet.
-class QuietField final : public BattleField {
-public:
-    float getCurBatSpdMulti() const override { return 1.0f; }
-    bool isVSMode() const override { return false; }
-    bool isUnitIdInUse(int32_t) const override { return false; }
-    bool isBattleEnded() const override { return false; }
-    int32_t getCntUnitsOnField() const override { return 0; }
-};
+using QuietField = FakeField;
 
 UnitKind kindOf(int i) { return rosterKindAt(i % kRosterKindCount); }
 

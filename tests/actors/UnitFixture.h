@@ -1,30 +1,10 @@
 #pragma once
 
-#include <set>
-
-#include "actors/BattleField.h"
 #include "actors/UnitSprite.h"
 #include "engine/Random.h"
 #include "engine/ResourceRegistry.h"
+#include "tests/actors/FakeField.h"
 #include "tests/engine/SkeletonFixture.h"
-
-// A battle as a unit sees it: a speed factor, the versus flag, the ids in use, its end and
-// the crowd on the field.
-class FakeField final : public BattleField {
-public:
-    float getCurBatSpdMulti() const override { return speed; }
-    bool isVSMode() const override { return vs; }
-    bool isUnitIdInUse(int32_t theID) const override { return takenIds.count(theID) > 0 || (allIdsBut > 0 && theID != allIdsBut); }
-    bool isBattleEnded() const override { return ended; }
-    int32_t getCntUnitsOnField() const override { return unitsOnField; }
-
-    float speed = 1.0f;
-    bool vs = false;
-    std::set<int32_t> takenIds;
-    int32_t allIdsBut = 0;  // when set, every id but this one is in use
-    bool ended = false;
-    int32_t unitsOnField = 0;
-};
 
 // Units on a 960 x 540 screen (screen scale 0.5) whose skeleton files are missing unless a
 // test writes them; a seeded random source.

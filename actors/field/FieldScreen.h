@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "content/enums/BattleModes.h"
+#include "engine/Vec2.h"
+
+namespace eng {
+class Node;
+}
+
+// The battle layer as a screen: its mode, its sound effects and the short-lived effect nodes
+// that actors put on it.
+class FieldScreen {
+public:
+    FieldScreen() = default;
+    FieldScreen(const FieldScreen&) = delete;
+    FieldScreen& operator=(const FieldScreen&) = delete;
+
+    // The battle's curBtType: Lane for stage, infinite and versus battles, Duel, Party.
+    virtual BtType getCurBtType() const = 0;
+    // Plays a sound effect once, when the player's sound effects are on.
+    virtual void playEffectSound(const std::string& file) = 0;
+    // Adds a node (an effect that removes itself) as a child of the battle layer at z.
+    virtual void addToField(eng::Node* node, int z) = 0;
+    // The normal hit spark at a point, sized by the hit's multiplier.
+    virtual void viewNormalDamEff(eng::Vec2 position, float multiplier) = 0;
+
+protected:
+    ~FieldScreen() = default;
+};

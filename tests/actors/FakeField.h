@@ -1,0 +1,123 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "actors/BattleField.h"
+#include "actors/bullet/BulletSprite.h"
+#include "actors/field/FieldTile.h"
+#include "actors/item/ItemSprite.h"
+#include "actors/UnitSprite.h"
+#include "engine/Node.h"
+#include "engine/RefPtr.h"
+#include "state/records/PlayerState.h"
+
+// A grid cell at a given place.
+class FakeTile final : public FieldTile {
+public:
+    static FakeTile* create(int32_t column, int32_t row, eng::Vec2 position) {
+        return eng::createAutoreleased<FakeTile>(column, row, position);
+    }
+
+private:
+    template <class T, class... Args>
+    friend T* eng::createAutoreleased(Args&&...);
+    FakeTile() = default;
+    bool init(int32_t column, int32_t row, eng::Vec2 position) {
+        if (!FieldTile::init()) return false;
+        pX = column;
+        pY = row;
+        setPosition(position);
+        return true;
+    }
+};
+
+// A battle as actors see it: its lists, a grid laid out like the lane battle's (columns
+// 100 x s apart, rows 112.5 x s) once buildGrid runs, a layer node that holds what actors add,
+// and a record of the effects, sounds and BP it was asked for.
+class FakeField : public BattleField {
+public:
+    FakeField() : layer(eng::Node::create()) {}
+
+    // --- BattleField -----------------------------------------------------------------------
+    float getCurBatSpdMulti() const override { return speed; }
+    bool isVSMode() const override { return vs; }
+    bool isUnitIdInUse(int32_t theID) const override {
+        return takenIds.count(theID) > 0 || (allIdsBut > 0 && theID != allIdsBut);
+    }
+    bool isBattleEnded() const override { return ended; }
+    int32_t getCntUnitsOnField() const override { return unitsOnField; }
+
+    // --- FieldUnits ------------------------------------------------------------------------
+    eng::RefVector<UnitSprite>& getMyUnitArray() override { return mine; }
+    eng::RefVector<UnitSprite>& getEnemyUnitArray() override { return enemies; }
+    FieldTile* returnTileWith_pXpY(int32_t pX, int32_t pY) const override {
+        for (FakeTile* t : tiles)
+            if (t->pX == pX && t->pY == pY) return t;
+        return nullptr;
+    }
+
+    // --- FieldShots ------------------------------------------------------------------------
+    const eng::RefVector<BulletSprite>& getBulletArray() const override { return bullets; }
+    bool addBullet(BulletSprite* bullet) override {
+        if (!bullet || bullets.size() >= kMaxBullets) return false;
+        bullets.pushBack(bullet);
+        layer->addChild(bullet, 1);
+        return true;
+    }
+
+    // --- FieldScreen -----------------------------------------------------------------------
+    BtType getCurBtType() const override { return mode; }
+    void playEffectSound(const std::string& file) override { sounds.push_back(file); }
+    void addToField(eng::Node* node, int z) override { layer->addChild(node, z); }
+    void viewNormalDamEff(eng::Vec2, float multiplier) override { sparks.push_back(multiplier); }
+
+    // --- FieldDrops ------------------------------------------------------------------------
+    void getDropItem(ItemSprite* item) override;
+    void runBPItem(bool isMine, int32_t amount) override { bpItems.push_back({isMine, amount}); }
+    bool isItemIdInUse(int32_t itemID) const override { return takenItemIds.count(itemID) > 0; }
+    PlayerState& getBattlePlayerState() override { return state; }
+
+    // The 9 x 5 grid of the lane battle at screen scale s.
+    void buildGrid(float s) {
+        for (int32_t y = 0; y < 5; ++y)
+            for (int32_t x = 0; x < 9; ++x) {
+                FakeTile* t = FakeTile::create(x, y, eng::Vec2(100.0f * s + x * 100.0f * s, 900.0f * s - y * 112.5f * s));
+                tiles.pushBack(t);
+            }
+    }
+
+    struct BPItem {
+        bool isMine;
+        int32_t amount;
+    };
+
+    eng::RefPtr<eng::Node> layer;
+    float speed = 1.0f;
+    bool vs = false;
+    std::set<int32_t> takenIds;
+    int32_t allIdsBut = 0;  // when set, every id but this one is in use
+    std::set<int32_t> takenItemIds;
+    bool ended = false;
+    int32_t unitsOnField = 0;
+    BtType mode = BtType::Lane;
+    eng::RefVector<UnitSprite> mine;
+    eng::RefVector<UnitSprite> enemies;
+    eng::RefVector<FakeTile> tiles;
+    eng::RefVector<BulletSprite> bullets;
+    eng::RefVector<ItemSprite> drops;
+    PlayerState state;
+    std::vector<std::string> sounds;
+    std::vector<float> sparks;
+    std::vector<BPItem> bpItems;
+    std::vector<ItemSprite*> collected;  // in the order they were collected; not owned
+};
+
+// Collects as the battle does: the item is used, and leaves the field when it is used up.
+inline void FakeField::getDropItem(ItemSprite* item) {
+    collected.push_back(item);
+    if (!item->useEffect()) return;
+    if (item->getParent()) item->removeFromParent();
+    drops.eraseObject(item);
+}
