@@ -127,23 +127,15 @@ void BattleReadyLayer::addBattleButtons() {
     const float w = winSize.width;
     const float h = winSize.height;
     const eng::Vec2 battlePlace = curPage_SumIcon_Pos + eng::Vec2(363 * s, 258.4f * s);
-    auto button = [this](SpnBtnType kind, eng::Vec2 at) {
-        SpineButton* made = SpineButton::create(kind, getLanguageType());
-        if (!made) return made;  // logged by the button
-        made->setPosition(at);
-        addChild(made, kZButton);
-        languageButtons.pushBack(made);
-        return made;
-    };
-    startBtn = button(kStartKind, battlePlace);
-    vsBtn = button(kVsKind, battlePlace);
+    startBtn = addButton(kStartKind, battlePlace, kZButton);
+    vsBtn = addButton(kVsKind, battlePlace, kZButton);
     for (SpineButton* b : {startBtn, vsBtn}) {
         if (b) b->setScale(0.9f);
     }
     const float d = static_cast<float>(static_cast<int>(300 * s));
     const eng::Vec2 a(w / 2 - 460 * s, h - 110 * s);
-    rankBtn = button(kRankKind, a);
-    achieveBtn = button(kAchieveKind, a + eng::Vec2(d, 0));
+    rankBtn = addButton(kRankKind, a, kZButton);
+    achieveBtn = addButton(kAchieveKind, a + eng::Vec2(d, 0), kZButton);
     if (!isVS) {
         for (SpineButton* b : {vsBtn, rankBtn, achieveBtn}) {
             if (b) b->setVisible(false);
@@ -152,7 +144,7 @@ void BattleReadyLayer::addBattleButtons() {
     }
     if (startBtn) startBtn->setVisible(false);
     const eng::Vec2 b(w / 2, 0.6f * h);
-    recordBtn = button(kRecordKind, b);
+    recordBtn = addButton(kRecordKind, b, kZButton);
     if (rankBtn) rankBtn->setPosition(b + eng::Vec2(0, -0.9f * d));
     if (achieveBtn) achieveBtn->setPosition(b + eng::Vec2(0, -1.8f * d));
     if (vsBtn) vsBtn->setPosition(b + eng::Vec2(0, -2.7f * d));
@@ -226,13 +218,6 @@ void BattleReadyLayer::goToSingleBattle_Core() {
     scene->addChild(battle);
     curBattleLayer = battle;
     eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, scene, eng::Color3B::BLACK));
-}
-
-void BattleReadyLayer::stayAfterMissingScene() {
-    eng::log("BattleReadyLayer: the next screen could not be made; the screen stays");
-    endSceneChange();
-    fadeInWithLoading();
-    playScreenMusic();
 }
 
 void BattleReadyLayer::backScene(eng::Ref* sender) {

@@ -55,7 +55,6 @@ public:
     // The start button: saves, fades out and 0.56 s later starts the battle of curBtType.
     void goToSingleBattle();
     void goToSingleBattle_Core();
-    void showTutorial() { MenuLayer::showTutorial(); }
     // The first-stage hint: drag a unit, then start the battle.
     void refreshTutorial();
     // The texts of the two drag hints.
@@ -84,7 +83,6 @@ public:
     static constexpr const char* kBattleInSound = "Sound/eff_battlein.mp3";
 
 protected:
-    void stayAfterMissingScene() override;
     void playScreenMusic() override;
 
 private:

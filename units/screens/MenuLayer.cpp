@@ -4,6 +4,7 @@
 #include "app/GoldGemUI.h"
 #include "app/SceneRegistry.h"
 #include "app/SpineButton.h"
+#include "app/Text3.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
@@ -37,14 +38,8 @@ int32_t firstRegionProg(const SavedPlayerState& state, int stageNo) {
     return record ? record->prog : 0;
 }
 
-const char* bannerText(LangType lang, bool fusion) {
-    switch (lang) {
-        case LangType::Korean: return fusion ? "[r]<퓨전>[/] 열림!" : "[r]<판매>[/] 열림!";
-        case LangType::Japanese: return fusion ? "[r]<フュージョン>[/]開！" : "<販売>[/]開！";
-        case LangType::English: break;
-    }
-    return fusion ? "[r]<Fusion>[/] Open!" : "[r]<Sell>[/] Open!";
-}
+constexpr Text3 kSellBanner{"[r]<판매>[/] 열림!", "<販売>[/]開！", "[r]<Sell>[/] Open!"};
+constexpr Text3 kFusionBanner{"[r]<퓨전>[/] 열림!", "[r]<フュージョン>[/]開！", "[r]<Fusion>[/] Open!"};
 
 }  // namespace
 
@@ -282,7 +277,8 @@ void MenuLayer::changeScene_Core(MenuLType target) {
 void MenuLayer::stayAfterMissingScene() {
     eng::log("MenuLayer: the next screen could not be made; the screen stays");
     endSceneChange();
-    fadeIn();
+    isOpeningShop = false;
+    fadeInWithLoading();
     playScreenMusic();
 }
 
@@ -318,10 +314,7 @@ void MenuLayer::openShopScene(eng::Ref*) {
 void MenuLayer::moveToShopScene() {
     eng::Scene* shop = SceneRegistry::make<SceneTarget::CashShop>(this);
     if (!shop) {
-        eng::log("MenuLayer::moveToShopScene : the store could not be made; the screen stays");
-        isOpeningShop = false;
-        fadeInWithLoading();
-        playScreenMusic();
+        stayAfterMissingScene();
         return;
     }
     eng::Director::getInstance()->pushScene(eng::TransitionFade::create(1.0f, shop, eng::Color3B::BLACK));
@@ -347,14 +340,14 @@ void MenuLayer::showTutorial() {
     const LangType lang = getLanguageType();
     if (firstRegionProg(*this, kSellBannerAt) != 0 && !isOpenSellMenu && trashCan && trashCan->isVisible()) {
         pulseTutorialNode(trashCan, 0.8f, 1.5f, s);
-        viewBalloonMsg(bannerText(lang, false), kZMessage, trashCan->getPosition() + eng::Vec2(0, 160 * s), 1.5f, 1.5f,
+        viewBalloonMsg(kSellBanner.in(lang), kZMessage, trashCan->getPosition() + eng::Vec2(0, 160 * s), 1.5f, 1.5f,
                        1.5f);
         showTutorial_AddEffWithPos(trashCan->getPosition());
         isOpenSellMenu = 1;
     }
     if (firstRegionProg(*this, kFusionOpensAt) != 0 && !isOpenFusionMenu && menuFusion) {
         pulseTutorialNode(menuFusion, 0.98f, 1.04f, 1.0f);
-        viewBalloonMsg(bannerText(lang, true), kZMessage, menuFusion->getPosition() + eng::Vec2(0, 40 * s), 1.5f,
+        viewBalloonMsg(kFusionBanner.in(lang), kZMessage, menuFusion->getPosition() + eng::Vec2(0, 40 * s), 1.5f,
                        1.5f, 1.5f);
         showTutorial_AddEffWithPos(menuFusion->getPosition());
         isOpenFusionMenu = 1;

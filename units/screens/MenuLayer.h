@@ -197,17 +197,20 @@ protected:
 
     // Picture of the screen's size: "-ipadhd" at s on a wide screen, else "-hd" at 2 s.
     eng::Sprite* sizedPicture(const char* stem, int opacity) const;
-    // Back to an idle screen after a scene change whose target could not be made.
-    virtual void stayAfterMissingScene();
+    // Back to an idle screen after a scene change (or the store) whose target could not be made.
+    void stayAfterMissingScene();
     // The screen's music (the battle-ready screen sets its own).
     virtual void playScreenMusic() {}
     // Plays a sound when sound effects are on.
     void playEffect(const char* file);
+    // A skeleton button of the kind in the screen's language, placed and added; null when it
+    // cannot be made.
+    SpineButton* addButton(SpnBtnType kind, eng::Vec2 position, int z);
 
 private:
     void addPageLabels(eng::Vec2 labelsOrigin);
     void addTabs();
     void addPageButtons();
     void pulseTutorialNode(eng::Node* node, float low, float high, float rest);
-    SpineButton* addButton(SpnBtnType kind, eng::Vec2 position, int z);
+    void turnPage(int32_t page);
 };

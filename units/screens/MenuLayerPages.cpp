@@ -50,18 +50,14 @@ void MenuLayer::refreshCurPageSummonicons() {
     refreshFusionCover_InCurSumIconArr();
 }
 
-void MenuLayer::moveItemLeft(eng::Ref*) {
-    if (!MenuLayer::isAbleToWorkState()) return;
-    playEffect(kPageSound);
-    curCardPage = pages::previousPage(curCardPage, maxCardPage);
-    refreshCurPageSummonicons();
-    refreshCurPageLabel();
-}
+void MenuLayer::moveItemLeft(eng::Ref*) { turnPage(pages::previousPage(curCardPage, maxCardPage)); }
 
-void MenuLayer::moveItemRight(eng::Ref*) {
+void MenuLayer::moveItemRight(eng::Ref*) { turnPage(pages::nextPage(curCardPage, maxCardPage)); }
+
+void MenuLayer::turnPage(int32_t page) {
     if (!MenuLayer::isAbleToWorkState()) return;
     playEffect(kPageSound);
-    curCardPage = pages::nextPage(curCardPage, maxCardPage);
+    curCardPage = page;
     refreshCurPageSummonicons();
     refreshCurPageLabel();
 }
