@@ -10,7 +10,7 @@
 #include "engine/RefPtr.h"
 #include "engine/RefVector.h"
 #include "engine/Vec2.h"
-#include "content/enums/BattleModes.h"
+#include "content/enums/BtType.h"
 #include "state/records/ItemData_MEM.h"
 
 namespace eng {

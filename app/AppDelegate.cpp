@@ -4,8 +4,11 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "host/AdService.h"
 #include "host/Platform.h"
+
+void AppDelegate::installDataFolderName() { eng::SettingsStore::setFolderName(kDataFolderName); }
 
 bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();

@@ -24,18 +24,14 @@ LangType toLangType(int32_t raw);
 EleType toEleType(int32_t raw);
 UnitTier toUnitTier(int32_t raw);
 
-// What an item does: gold, BP or a heart when taken; 3..7 the stat an equipment piece (or a
-// level-up) raises, in the order of a card's five equipment bonuses.
+// What an item does: gold, BP or the heart when picked up; 3 to 7 name the stat a level-up
+// or an equipped item raises, in the order of a card's five equipment bonuses.
 enum ItemEffType : int32_t {
-    EffGold = 0,
-    EffBP = 1,
-    EffHeart = 2,
-    EffMaxHp = 3,
-    EffMaxMp = 4,
-    EffAttack = 5,
-    EffDefense = 6,
-    EffLuck = 7,
+    EffGold = 0, EffBP = 1, EffHeart = 2, EffMaxHp = 3, EffMaxMp = 4, EffAttack = 5, EffDefense = 6, EffLuck = 7
 };
+inline constexpr int32_t kItemEffTypeMax = 7;
+// A stored or received number as an item effect; out of range it is logged and becomes gold.
+ItemEffType toItemEffType(int32_t raw);
 
 // Palette colour of labels (0..9).
 using CoType = int32_t;

@@ -7,6 +7,25 @@
 #include "engine/Color3B.h"
 #include "engine/Vec2.h"
 
+// The kinds that screens ask for by name.
+namespace spn_btn {
+
+inline constexpr SpnBtnType kMenuVersus = 0;     // round "img_con" button: the versus battle-ready screen
+inline constexpr SpnBtnType kMenuNewGame = 21;   // text buttons of the main menu
+inline constexpr SpnBtnType kMenuLoadGame = 22;
+inline constexpr SpnBtnType kOptionLanguage = 23;
+inline constexpr SpnBtnType kMenuUnitBook = 25;
+inline constexpr SpnBtnType kMenuPartyPlayers1 = 29;  // 29 to 32: the party game for 1 to 4 players
+inline constexpr SpnBtnType kMenuPartyPlayers2 = 30;
+inline constexpr SpnBtnType kMenuPartyPlayers3 = 31;
+inline constexpr SpnBtnType kMenuPartyPlayers4 = 32;
+inline constexpr SpnBtnType kMenuShop = 33;
+inline constexpr SpnBtnType kMenuOption = 34;
+inline constexpr SpnBtnType kMenuBattle = 36;    // the big battle button: infinite run and duel
+inline constexpr SpnBtnType kOptionSwitch = 37;  // on/off switch
+
+}  // namespace spn_btn
+
 // A slot of a button's skeleton and the attachment it shows.
 struct SlotAttachment {
     std::string slot;

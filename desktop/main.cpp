@@ -3,9 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "app/AppDelegate.h"
 #include "app/SceneRegistry.h"
 #include "desktop/ApplicationFactory.h"
 #include "desktop/DesktopRunner.h"
+#include "desktop/GameOptions.h"
 #include "desktop/GameRegistration.h"
 #include "desktop/SdlHostDialogs.h"
 #include "desktop/StartNotice.h"
@@ -13,7 +15,6 @@
 #include "engine/DataFolderLock.h"
 #include "engine/SettingsStore.h"
 #include "engine/headless/HeadlessRunner.h"
-#include "engine/headless/RunnerOptions.h"
 #include "host/DefaultHostDialogs.h"
 #include "host/DesktopAdService.h"
 #include "host/DesktopHost.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-host::DesktopHostSettings hostSettings(const eng::RunnerOptions& options) {
+host::DesktopHostSettings hostSettings(const GameOptions& options) {
     host::DesktopHostSettings settings;
     settings.offline = options.offline;
     if (options.versusPort) settings.versus.port = *options.versusPort;
@@ -92,12 +93,14 @@ bool lockDataFolder(eng::DataFolderLock& lock, const std::string& folder, bool d
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::RunnerOptions options;
+    GameOptions options;
     std::string error;
-    if (!eng::RunnerOptions::parse(argc, argv, options, error)) {
-        std::fprintf(stderr, "varnholt2: %s\n%s\n", error.c_str(), eng::RunnerOptions::usage());
+    if (!GameOptions::parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "varnholt2: %s\n%s\n", error.c_str(), GameOptions::usage().c_str());
         return 2;
     }
+    AppDelegate::installDataFolderName();
+    options.applyResourceRoot();
     // Headless runs keep away from the player's folder unless --data names one.
     const std::string dataFolder =
         !options.dataDir.empty() ? options.dataDir : options.headless ? std::string() : eng::SettingsStore::defaultFolder();
@@ -124,7 +127,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<eng::Application> application = createApplication();
     int code = 0;
     if (options.headless) {
-        eng::HeadlessRunner runner(options);
+        eng::HeadlessRunner runner(options, dataFolder);
         runner.setExitCheck(exitRequested);
         code = runner.run(application.get());
     } else {

@@ -179,7 +179,7 @@ public:
     bool isScheduled(const std::string& key) const;
     // Also cancels the per-frame update.
     void unscheduleAllCallbacks();
-    // Member-function forms: schedule(&BattleLayer::frameDraw, 0.04f); unschedule(&BattleLayer::frameDraw).
+    // Member-function forms: schedule(&Spinner::turn, 0.04f); unschedule(&Spinner::turn).
     template <class T>
     void schedule(void (T::*method)(float), float interval = 0.0f, unsigned repeat = kRepeatForever, float delay = 0.0f) {
         T* self = static_cast<T*>(this);

@@ -16,7 +16,7 @@ public:
 
 // A new scene holding a new layer of type L, made as createAutoreleased<L>(args...) makes it:
 // the screens' createScene. Null when the layer or the scene cannot be made.
-//   eng::Scene* MainMenu::createScene() { return eng::sceneWith<MainMenu>(); }
+//   eng::Scene* PauseScreen::createScene() { return eng::sceneWith<PauseScreen>(); }
 template <class L, class... Args>
 Scene* sceneWith(Args&&... args) {
     L* layer = createAutoreleased<L>(std::forward<Args>(args)...);

@@ -169,12 +169,25 @@ SettingsStore& SettingsStore::instance() {
 
 SettingsStore::SettingsStore(std::string fileName) : fileName_(std::move(fileName)) {}
 
+namespace {
+
+std::string& folderName() {
+    static std::string name;
+    return name;
+}
+
+}  // namespace
+
+void SettingsStore::setFolderName(std::string name) { folderName() = std::move(name); }
+
 std::string SettingsStore::defaultFolder() {
+    const std::string& name = folderName();
+    if (name.empty()) return {};
     // A relative XDG_DATA_HOME is invalid and ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/varnholt2";
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/" + name;
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::string(home) + "/.local/share/varnholt2";
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/" + name;
     return {};
 }
 

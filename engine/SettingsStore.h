@@ -19,8 +19,10 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // $XDG_DATA_HOME/varnholt2, else ~/.local/share/varnholt2; empty when neither is known.
+    // $XDG_DATA_HOME/<name>, else ~/.local/share/<name>, of the name the application
+    // installed; empty when neither is known or no name is installed.
     static std::string defaultFolder();
+    static void setFolderName(std::string name);
 
     // Bounds on what is stored and on what is read back from the file.
     static constexpr std::size_t kMaxKeyBytes = 256;

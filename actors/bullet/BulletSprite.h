@@ -5,7 +5,7 @@
 
 #include "app/AppTypes.h"
 #include "content/bullets/BulletClassData.h"
-#include "content/enums/BattleModes.h"
+#include "content/enums/BtType.h"
 #include "engine/RefVector.h"
 #include "engine/Size.h"
 #include "engine/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/enums/BattleModes.h"
+#include "content/enums/BtType.h"
 #include "engine/Vec2.h"
 
 namespace eng {

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 
-// Which item. Kinds 1..9999 are consumables (food and the heart), kinds above 9999 equipment.
+#include "app/CheckedEnum.h"
+
+// An item: 1 to 9999 are consumables (food and the heart), above 9999 equipment. None is an
+// empty record.
 enum class ItemKind : int32_t {
+    None = -1,
     Gold = 0,
     Apple = 1,
     Bread = 2,
@@ -17,5 +21,5 @@ enum class ItemKind : int32_t {
 
 constexpr int32_t toInt(ItemKind k) { return static_cast<int32_t>(k); }
 
-// Records may hold any number; the item table (content/items/ItemTable.h) answers whether it
-// names a kind, and an unknown number is shown as a "none" item.
+// A stored or received number as an item of the item table; any other number is logged and becomes None.
+ItemKind toItemKind(int32_t raw);

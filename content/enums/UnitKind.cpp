@@ -1,7 +1,5 @@
 #include "content/enums/UnitKind.h"
 
-#include "app/CheckedEnum.h"
-
 UnitKind toUnitKind(int32_t raw) {
     return checkedEnum(raw, toInt(UnitKind::None), toInt(UnitKind::MagicPort), UnitKind::None, "UnitKind");
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "app/CheckedEnum.h"
+
 // Which unit: 0..67 are the collectable kinds, 69 the wall, 70 the magic port.
 // 68 has no roster entry; -1 means "no kind" (an empty stage slot).
 enum class UnitKind : int32_t {
@@ -80,8 +82,6 @@ enum class UnitKind : int32_t {
 
 // Kinds 0..kCollectableKindCount-1 can be owned as cards and offered in the shop.
 inline constexpr int32_t kCollectableKindCount = 68;
-
-constexpr int32_t toInt(UnitKind k) { return static_cast<int32_t>(k); }
 
 // Kind of a stored or received number; numbers outside -1..70 are logged and become None.
 UnitKind toUnitKind(int32_t raw);

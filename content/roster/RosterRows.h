@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "content/roster/RosterEnums.h"
+#include "app/AppTypes.h"
 #include "content/roster/RosterKinds.h"
 #include "content/roster/UnitClassData.h"
 

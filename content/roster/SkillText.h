@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/roster/RosterEnums.h"
+#include "app/AppTypes.h"
 #include "content/roster/RosterRows.h"
 
 // The skill text of a kind: its effect sentence followed by the values its row states,

@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <string>
 
-#include "content/roster/RosterEnums.h"
+#include "app/AppTypes.h"
+#include "content/enums/AppearType.h"
+#include "content/enums/PriceType.h"
+#include "content/enums/StatType.h"
+#include "content/enums/UnitKind.h"
+#include "content/enums/UnitSkType.h"
+#include "content/enums/VoiceKind.h"
 #include "engine/Color3B.h"
 #include "engine/Color4B.h"
-#include "content/enums/UnitKind.h"
 
 // One stat's level cap and level, named and ordered as the card's maxLvX and lvX pairs.
 struct StatLevel {

@@ -3,9 +3,12 @@
 #include <array>
 #include <cstdint>
 
-#include "content/roster/RosterEnums.h"
-#include "content/roster/UnitClassData.h"
+#include "app/AppTypes.h"
+#include "content/enums/BtType.h"
+#include "content/enums/PriceType.h"
+#include "content/enums/StatType.h"
 #include "content/enums/UnitKind.h"
+#include "content/roster/UnitClassData.h"
 
 // The unit roster: the class data of a kind in a mode and a language. Pure: the same
 // arguments give the same data. A kind without an entry gets the defaults with a log line

@@ -10,7 +10,7 @@
 namespace eng {
 
 int HeadlessRunner::run(Application* application) {
-    if (!RunnerStart::prepare(options_, options_.dataDir)) return 1;
+    if (!RunnerStart::prepare(options_, settingsFolder_)) return 1;
     HeadlessBackend backend;
     if (!RunnerStart::launch(application)) return 1;
 

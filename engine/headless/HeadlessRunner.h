@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/headless/RunnerOptions.h"
 #include "engine/headless/RunnerStart.h"
 
@@ -7,13 +10,14 @@ namespace eng {
 
 class Application;
 
-// Runs the game on the headless backend as the options say: sets the visible size,
-// resource root, random seed and settings folder, launches the application (an empty
+// Runs the application on the headless backend as the options say: sets the visible size,
+// random seed and settings folder (none when empty), launches the application (an empty
 // scene when there is none), then plays frames, injecting the scripted taps and back
-// keys, until --frames is reached, the Director is ended or the game asks to exit.
+// keys, until --frames is reached, the Director is ended or the application asks to exit.
 class HeadlessRunner final {
 public:
-    explicit HeadlessRunner(const RunnerOptions& options) : options_(options) {}
+    explicit HeadlessRunner(const RunnerOptions& options, std::string settingsFolder = {})
+        : options_(options), settingsFolder_(std::move(settingsFolder)) {}
 
     // Asked after each frame; true ends the run after that frame, the settings flushed.
     void setExitCheck(RunnerStart::ExitCheck exitRequested) { exitRequested_ = std::move(exitRequested); }
@@ -23,6 +27,7 @@ public:
 
 private:
     RunnerOptions options_;
+    std::string settingsFolder_;
     RunnerStart::ExitCheck exitRequested_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/Application.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -14,7 +13,6 @@ bool RunnerStart::prepare(const RunnerOptions& options, const std::string& setti
     Director* director = Director::getInstance();
     director->reset();
     director->setVisibleSize(options.size);
-    if (!options.resDir.empty()) FileUtils::getInstance().setResourceRoot(options.resDir);
     if (options.seed) {
         Random::instance().seed(*options.seed);
     } else {

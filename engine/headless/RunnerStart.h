@@ -16,9 +16,9 @@ public:
     // Asked after every frame: whether the game asked the host to exit.
     using ExitCheck = std::function<bool()>;
 
-    // Fresh Director of the visible size, resource root, random seed (else from the clock)
-    // and the settings store opened in `settingsFolder` (left closed when empty). False
-    // (logged) when the folder cannot be used.
+    // Fresh Director of the visible size, random seed (else from the clock) and the
+    // settings store opened in `settingsFolder` (left closed when empty). False (logged)
+    // when the folder cannot be used.
     static bool prepare(const RunnerOptions& options, const std::string& settingsFolder);
     // Launches the application, or runs an empty scene without one; false (logged) when
     // the application did not finish launching.

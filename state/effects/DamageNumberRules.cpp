@@ -1,6 +1,6 @@
 #include "state/effects/DamageNumberRules.h"
 
-#include "content/enums/BattleModes.h"
+#include "content/enums/BtType.h"
 
 DamageNumberStyle DamageNumberStyle::of(bool isParty, bool wide, float s, int32_t curBtType) {
     DamageNumberStyle style;
@@ -15,7 +15,7 @@ DamageNumberStyle DamageNumberStyle::of(bool isParty, bool wide, float s, int32_
         style.cellHeight = 40;
         style.scale = 2.0f * s;
     }
-    const bool duel = curBtType == static_cast<int32_t>(BtType::Duel);
+    const bool duel = curBtType == toInt(BtType::Duel);
     style.jumpTime = duel ? 0.4f : 0.2f;
     style.fadeTime = duel ? 1.6f : 0.4f;
     return style;

@@ -3,16 +3,14 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "app/AppTypes.h"
+#include "content/enums/GameResType.h"
+#include "content/enums/ItemKind.h"
 #include "engine/Log.h"
 
 namespace {
 
-constexpr int32_t kGoldItemKind = 0;
 constexpr int32_t kLastFoodItemKind = 9999;
-constexpr int32_t kGoldEffType = 0;
-constexpr int32_t kBpEffType = 1;
-constexpr int32_t kGoldResType = 2;
-constexpr int32_t kGemResType = 3;
 
 constexpr eng::Color3B kGoldGain{255, 212, 64};
 constexpr eng::Color3B kBpGain{202, 247, 137};
@@ -42,10 +40,10 @@ std::string formatted(const char* format, int64_t n) {
 
 }  // namespace
 
-bool isFoodItemKind(int32_t itemKind) { return itemKind > kGoldItemKind && itemKind <= kLastFoodItemKind; }
+bool isFoodItemKind(int32_t itemKind) { return itemKind > toInt(ItemKind::Gold) && itemKind <= kLastFoodItemKind; }
 
 PickupFlight pickupFlightOf(int32_t itemKind, bool hasGoldCounter, bool hasBpPanel) {
-    if (itemKind == kGoldItemKind && hasGoldCounter) return PickupFlight::ToGoldCounter;
+    if (itemKind == toInt(ItemKind::Gold) && hasGoldCounter) return PickupFlight::ToGoldCounter;
     if (isFoodItemKind(itemKind) && hasBpPanel) return PickupFlight::ToBpPanel;
     return PickupFlight::StayInPlace;
 }
@@ -60,11 +58,11 @@ float FloatingText::rise(float s, float u, bool aboveItem) {
 
 FloatingText pickupText(int32_t itEffType, int32_t value, int32_t baseAmount, int32_t bonus,
                         const std::string& itemName) {
-    if (itEffType == kGoldEffType) {
+    if (itEffType == EffGold) {
         if (value >= 1) return {formatted("+%" PRId64 "G", value), kGoldGain};
         return {formatted("%" PRId64 "G", value), kLoss};
     }
-    if (itEffType == kBpEffType) {
+    if (itEffType == EffBP) {
         const int64_t bp = int64_t{baseAmount} + bonus;
         if (bp >= 1) return {formatted("BP +%" PRId64, bp), kBpGain};
         return {formatted("BP %" PRId64, bp), kLoss};
@@ -77,7 +75,7 @@ const char* voiceSoundFile(int32_t voiceKind) {
 }
 
 const char* harvestBoomTexture(int32_t gameResType) {
-    if (gameResType == kGemResType) return "Effect/Particle/cost_gem-hd.png";
-    if (gameResType != kGoldResType) eng::log("BattleLayer_viewHarvestBoomEff: 내 type 범위에러 발생");
+    if (gameResType == toInt(GameResType::Gems)) return "Effect/Particle/cost_gem-hd.png";
+    if (gameResType != toInt(GameResType::Gold)) eng::log("BattleLayer_viewHarvestBoomEff: 내 type 범위에러 발생");
     return "Effect/Particle/cost_gold-hd.png";
 }

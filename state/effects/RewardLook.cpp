@@ -1,8 +1,8 @@
 #include "state/effects/RewardLook.h"
 
-namespace {
+#include "content/enums/GameResType.h"
 
-constexpr int32_t kGoldResType = 2;
+namespace {
 
 // A row holds amounts up to and including its bound; the last row takes the rest.
 struct RewardRow {
@@ -37,6 +37,6 @@ const char* frameFor(const RewardRow (&rows)[N], int32_t amount) {
 }  // namespace
 
 RewardLook RewardLook::of(int32_t gameResType, int32_t amount) {
-    if (gameResType == kGoldResType) return {frameFor(kGoldRows, amount), "Gold", {233, 205, 63}};
+    if (gameResType == toInt(GameResType::Gold)) return {frameFor(kGoldRows, amount), "Gold", {233, 205, 63}};
     return {frameFor(kGemRows, amount), "Gem", {109, 227, 94}};
 }

@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 
-// Where a versus record panel stands: 0 centre, 1 left (the player), 2 right (the rival).
-enum class VsDataViewType : int32_t { Centre = 0, Left = 1, Right = 2 };
+#include "content/enums/VsDataViewType.h"
 
 // The counts one record panel shows. The rival's counts arrive from the peer and the
 // player's from the save, so each is clamped to 0..999999999 first; losses never go

@@ -5,7 +5,8 @@
 
 #include "app/AppTypes.h"
 #include "engine/Log.h"
-#include "content/enums/BattleModes.h"
+#include "content/enums/BtSpdMode.h"
+#include "content/enums/BtType.h"
 #include "state/records/BuildVersion.h"
 #include "state/records/StageData_MEM.h"
 #include "state/records/StateLimits.h"
@@ -47,8 +48,8 @@ void PlayerState::resetToFresh(bool koreanDevice) {
 
     isOpenSellMenu = isOpenFusionMenu = isShownNewMapBanner = isNewMapOpened = 0;
     curShopMenuKind = 0;
-    curBtType = static_cast<int32_t>(BtType::Party);
-    btSpdMode = static_cast<int32_t>(BtSpdMode::X1);
+    curBtType = toInt(BtType::Party);
+    btSpdMode = toInt(BtSpdMode::X1);
     rs_Gold = 200;
     rs_Gem = 30;
     rs_BP = 0;

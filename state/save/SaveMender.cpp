@@ -6,7 +6,8 @@
 #include <iterator>
 
 #include "app/AppTypes.h"
-#include "content/enums/BattleModes.h"
+#include "content/enums/BtSpdMode.h"
+#include "content/enums/BtType.h"
 #include "state/records/StateLimits.h"
 #include "content/enums/UnitKind.h"
 
@@ -130,8 +131,8 @@ void mendOffers(SavedPlayerState& s, Notes& notes) {
 
 std::vector<std::string> SaveMender::mend(SavedPlayerState& s, int32_t fallbackLanguage) {
     Notes notes;
-    mendEnum("curBtType", s.curBtType, kBtTypeMax, static_cast<int32_t>(BtType::Party), notes);
-    mendEnum("btSpdMode", s.btSpdMode, kBtSpdModeMax, static_cast<int32_t>(BtSpdMode::X1), notes);
+    mendEnum("curBtType", s.curBtType, kBtTypeMax, toInt(BtType::Party), notes);
+    mendEnum("btSpdMode", s.btSpdMode, kBtSpdModeMax, toInt(BtSpdMode::X1), notes);
     if (!inRange(fallbackLanguage, 0, kLangTypeMax)) fallbackLanguage = 0;
     mendEnum("languageType", s.languageType, kLangTypeMax, fallbackLanguage, notes);
     if (!std::isfinite(s.time_ShopRefresh)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "engine/SettingsStore.h"
 #include "state/records/BuildVersion.h"
 #include "state/save/SaveByteCode.h"
@@ -11,6 +12,7 @@ namespace {
 
 // Whether the player was told of the failed saves since the last one that was written.
 bool failureTold = false;
+const bool resetRegistered = eng::ProcessReset::add([] { failureTold = false; });
 
 // Keeps a refused blob so that a later save cannot overwrite the only copy.
 void keepRefusedCopy() {

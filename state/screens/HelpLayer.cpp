@@ -3,6 +3,8 @@
 #include "app/AppUtils.h"
 #include "app/DialogWindow.h"
 #include "app/SpineButton.h"
+#include "app/SpineButtonKinds.h"
+#include "content/enums/BtType.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
@@ -13,9 +15,6 @@
 
 namespace {
 
-constexpr SpnBtnType kSwitchKind = 37;
-constexpr SpnBtnType kLanguageKind = 23;
-
 struct OptionTexts {
     const char* title;
     const char* music;
@@ -23,16 +22,16 @@ struct OptionTexts {
     const char* language;
 };
 
-const OptionTexts& optionTexts(int32_t lang) {
+const OptionTexts& optionTexts(LangType lang) {
     static const OptionTexts korean{"[g]옵 션", "배경음악", "효과음", "언 어"};
     static const OptionTexts english{"[g]OPTION", "BGM", "Sound Effect", "Language"};
-    return lang == 1 ? korean : english;
+    return lang == LangType::Korean ? korean : english;
 }
 
-const char* elementLine(int32_t lang) {
+const char* elementLine(LangType lang) {
     switch (lang) {
-        case 1: return "[y]신성계[/]>[b]언데드[/]>[y]육체파[/]>[y]무속성[/]>[v]마법계[/]";
-        case 2: return "[y]神聖系[/]>[b]アンデッド[/]>[y]筋肉の[/]>[y]無属性[/]>[v]魔法系[/]>";
+        case LangType::Korean: return "[y]신성계[/]>[b]언데드[/]>[y]육체파[/]>[y]무속성[/]>[v]마법계[/]";
+        case LangType::Japanese: return "[y]神聖系[/]>[b]アンデッド[/]>[y]筋肉の[/]>[y]無属性[/]>[v]魔法系[/]>";
         default: return "[y]Holy[/]>[b]Undead[/]>[y]Muscular[/]>[y]None[/]>[v]Magical[/]";
     }
 }
@@ -106,13 +105,13 @@ void HelpLayer::addExitButton() {
 // The switch column; the party set has no cloud row, so its column sits lower and looser.
 void HelpLayer::addSwitches() {
     const float s = getScreenScale();
-    const bool party = owner_->curBtType == 3;
+    const bool party = owner_->curBtType == toInt(BtType::Party);
     const eng::Vec2 base(winSize.width / 2 + 160 * s, winSize.height / 2 + (party ? 180 : 260) * s);
     const float d = (party ? -216 : -180) * s;
     const LangType lang = owner_->getLanguageType();
-    musicSwitch_ = SpineButton::create(kSwitchKind, lang);
-    effectSwitch_ = SpineButton::create(kSwitchKind, lang);
-    langButton_ = SpineButton::create(kLanguageKind, lang);
+    musicSwitch_ = SpineButton::create(spn_btn::kOptionSwitch, lang);
+    effectSwitch_ = SpineButton::create(spn_btn::kOptionSwitch, lang);
+    langButton_ = SpineButton::create(spn_btn::kOptionLanguage, lang);
     SpineButton* column[] = {musicSwitch_, effectSwitch_, langButton_};
     for (int row = 0; row < 3; ++row) {
         column[row]->setPosition(base + eng::Vec2(0, row * d));
@@ -121,7 +120,7 @@ void HelpLayer::addSwitches() {
 }
 
 void HelpLayer::addCloudButton() {
-    if (owner_->curBtType == 3) return;
+    if (owner_->curBtType == toInt(BtType::Party)) return;
     const float s = getScreenScale();
     const float d = -180 * s;
     eng::MenuItemImage* cloud = eng::MenuItemImage::create("UI/Button/btn_cloud.png", "UI/Button/btn_cloud.png",
@@ -139,7 +138,7 @@ void HelpLayer::showSwitches() {
 }
 
 void HelpLayer::writeTexts() {
-    const OptionTexts& texts = optionTexts(owner_->languageType);
+    const OptionTexts& texts = optionTexts(owner_->getLanguageType());
     titleText_->runTxt(texts.title);
     musicLabel_->runTxt(texts.music);
     effectLabel_->runTxt(texts.effect);
@@ -148,8 +147,8 @@ void HelpLayer::writeTexts() {
 
 // The party set shows neither the element line nor a tip.
 void HelpLayer::writeElementLine() {
-    if (owner_->curBtType == 3) return;
-    elementLine_->runTxt(elementLine(owner_->languageType));
+    if (owner_->curBtType == toInt(BtType::Party)) return;
+    elementLine_->runTxt(elementLine(owner_->getLanguageType()));
     tipText_->runTxt(getStringTip(owner_->getLanguageType(), false, true, 0));
 }
 
@@ -180,8 +179,9 @@ bool HelpLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
         showSwitches();
     } else if (langButton_->isTouchInsideWithTouch(touch)) {
         // English and Korean swap; any other language stays as it is.
-        const int32_t lang = owner_->languageType;
-        if (lang == 0 || lang == 1) owner_->languageType = lang == 1 ? 0 : 1;
+        const auto lang = static_cast<LangType>(owner_->languageType);
+        if (lang == LangType::English) owner_->setLanguageType(LangType::Korean);
+        else if (lang == LangType::Korean) owner_->setLanguageType(LangType::English);
         langButton_->refreshCurLang(langButton_->getSkeleton(), owner_->getLanguageType());
         owner_->saveGameData_To_MEM();
         setLanguageType(owner_->getLanguageType());

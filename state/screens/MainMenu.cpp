@@ -5,6 +5,7 @@
 #include "app/DialogWindow.h"
 #include "app/GoldGemUI.h"
 #include "app/SpineButton.h"
+#include "app/SpineButtonKinds.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -18,12 +19,18 @@
 #include "app/CurrentScreen.h"
 #include "state/screens/HelpLayer.h"
 #include "content/PartyFee.h"
+#include "content/enums/BtType.h"
 #include "state/save/SaveStore.h"
 #include "state/screens/Title.h"
 
 namespace {
 
-constexpr SpnBtnType kButtonKinds[MainMenu::kButtonCount] = {21, 22, 0, 36, 36, 25, 34, 29, 30, 31, 32, 33};
+// The kind of each button, in the order of MainMenu::Button.
+constexpr SpnBtnType kButtonKinds[MainMenu::kButtonCount] = {
+    spn_btn::kMenuNewGame,       spn_btn::kMenuLoadGame,      spn_btn::kMenuVersus,        spn_btn::kMenuBattle,
+    spn_btn::kMenuBattle,        spn_btn::kMenuUnitBook,      spn_btn::kMenuOption,        spn_btn::kMenuPartyPlayers1,
+    spn_btn::kMenuPartyPlayers2, spn_btn::kMenuPartyPlayers3, spn_btn::kMenuPartyPlayers4, spn_btn::kMenuShop,
+};
 
 // The order in which the buttons are asked for a touch.
 constexpr MainMenu::Button kTouchOrder[] = {
@@ -73,7 +80,7 @@ bool MainMenu::init() {
     GoldGemUI* counter = GoldGemUI::create(this, GoldGemGemsOnly);
     if (counter) addChild(counter, 2);
     goldGemUI = counter;
-    if (curBtType == 3) {
+    if (curBtType == toInt(BtType::Party)) {
         addRecordUI(2);
         getBestRecordLabel()->runTxt(AppUtils::intToString(bestRecord_Party));
         getPrevRecordLabel()->runTxt(AppUtils::intToString(lastRecord_Party));
@@ -127,16 +134,16 @@ void MainMenu::refreshMenu() {
             button->setVisible(true);
         }
     };
-    switch (curBtType) {
-        case 1:
+    switch (toBtType(curBtType)) {
+        case BtType::Lane:
             if (SaveStore::isExistSaveFile()) {
                 show(kCampaignSet);
             } else {
                 show(kCampaignSetWithoutSave);
             }
             break;
-        case 2: show(kDuelSet); break;
-        case 3: show(kPartySet); break;
+        case BtType::Duel: show(kDuelSet); break;
+        case BtType::Party: show(kPartySet); break;
         default: eng::log("MainMenu::refreshMenu : curBtType %d has no button set", curBtType); break;
     }
 }
@@ -292,13 +299,13 @@ void MainMenu::startVSBattle() {
 void MainMenu::callUnitDic_Core() { goTo(SceneRegistry::make<SceneTarget::UnitBook>()); }
 
 void MainMenu::callInfinite_Core() {
-    curBtType = 1;
+    curBtType = toInt(BtType::Lane);
     saveGameData_To_MEM();
     goTo(SceneRegistry::make<SceneTarget::BattleReady>(false, true));
 }
 
 void MainMenu::callDuel_Core() {
-    curBtType = 2;
+    curBtType = toInt(BtType::Duel);
     saveGameData_To_MEM();
     goTo(SceneRegistry::make<SceneTarget::BattleReady>(false, true));
 }
@@ -313,7 +320,7 @@ void MainMenu::callDogFood_Core() {
         stayAfterMissingScene();
         return;
     }
-    curBtType = 3;
+    curBtType = toInt(BtType::Party);
     saveGameData_To_MEM();
     eng::Scene* party = SceneRegistry::make<SceneTarget::PartyGame>(players);
     if (!party) {

@@ -6,6 +6,7 @@
 
 #include "app/SceneRegistry.h"
 #include "app/SpineButton.h"
+#include "content/enums/BtType.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -176,7 +177,7 @@ void MainMenu::showGameSceneWithNewGame(bool isNew) {
     if (rs_Gold > kFreshGold) fresh.rs_Gold = rs_Gold;
     if (rs_Gem > kFreshGems) fresh.rs_Gem = rs_Gem;
     std::copy(std::begin(compensationVer), std::end(compensationVer), fresh.compensationVer);
-    fresh.curBtType = 2;
+    fresh.curBtType = toInt(BtType::Duel);
     if (!saveState(fresh)) {
         eng::log("MainMenu::showGameSceneWithNewGame : the new game was not stored; the menu stays");
         stay();

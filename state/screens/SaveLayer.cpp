@@ -152,7 +152,7 @@ void SaveLayer::playBGM(float dt) {
 
 LangType SaveLayer::getLanguageType() const { return toLangType(languageType); }
 
-void SaveLayer::setLanguageType(LangType lang) { languageType = static_cast<int32_t>(lang); }
+void SaveLayer::setLanguageType(LangType lang) { languageType = toInt(lang); }
 
 // --- game services ------------------------------------------------------------------------------------------
 

@@ -8,7 +8,7 @@
 #include "app/CurrencyHolder.h"
 #include "engine/RefPtr.h"
 #include "state/effects/EffectScreen.h"
-#include "state/services/GCCategory.h"
+#include "content/enums/GCCategory.h"
 #include "state/records/PlayerState.h"
 #include "state/save/SaveStore.h"
 #include "state/services/ServiceScreen.h"

@@ -21,10 +21,10 @@ namespace {
 
 // The exit question of the back key, by LangType; other values give a blank line.
 std::string exitQuestion(int32_t lang) {
-    switch (lang) {
-        case 0: return "Are you sure to exit game? (If you touch back key one more time, you can also exit the game.)";
-        case 1: return "게임을 종료하시겠습니까? (뒤로 가기를 한번 더 눌러도 게임이 종료됩니다.)";
-        case 2: return "ゲームを終了しますか？ （バックボタンをもう一度押してもゲームが終了します。）";
+    switch (static_cast<LangType>(lang)) {
+        case LangType::English: return "Are you sure to exit game? (If you touch back key one more time, you can also exit the game.)";
+        case LangType::Korean: return "게임을 종료하시겠습니까? (뒤로 가기를 한번 더 눌러도 게임이 종료됩니다.)";
+        case LangType::Japanese: return "ゲームを終了しますか？ （バックボタンをもう一度押してもゲームが終了します。）";
         default:
             eng::log("Title::exitQuestion : LangType %d 범위 에러", lang);
             return " ";

@@ -12,10 +12,10 @@
 
 namespace {
 
-const char* titleText(int32_t lang) {
+const char* titleText(LangType lang) {
     switch (lang) {
-        case 1: return "[g]새로 추가된 영웅들!";
-        case 2: return "[g]新たに追加された英雄たち!";
+        case LangType::Korean: return "[g]새로 추가된 영웅들!";
+        case LangType::Japanese: return "[g]新たに追加された英雄たち!";
         default: return "[g]NEW HEROES JOIN!";
     }
 }
@@ -62,7 +62,7 @@ bool VerNotiLayer::init(MainMenu* owner) {
     titleText_->setBoxSize(eng::Size(1000 * s, 120 * s));
     titleText_->setTextOrigin(centre + eng::Vec2(-40 * s, 316 * s));
     addChild(titleText_, 2);
-    titleText_->runTxt(titleText(owner->languageType));
+    titleText_->runTxt(titleText(owner->getLanguageType()));
 
     auto button = [&](const char* normal, const char* pressed, eng::Vec2 offset) {
         const ArtChoice n = m.pickArt(std::string("ObbImg/UI/stageConfirm/fhd/") + normal,

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "state/services/GCCategory.h"
+#include "content/enums/GCCategory.h"
 
 class ServiceScreen;
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "state/services/GCCategory.h"
+#include "content/enums/GCCategory.h"
 
 // The game-service project's id strings of the categories, and the targets of the unit missions.
 class GameServiceIds final {

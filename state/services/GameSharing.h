@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "state/services/GCCategory.h"
+#include "content/enums/GCCategory.h"
 
 // The game-services bridge: leaderboards, achievements and the app's exit, reported
 // through the host activity. Static functions and static state only.

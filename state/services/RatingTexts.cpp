@@ -1,5 +1,6 @@
 #include "state/services/RatingTexts.h"
 
+#include "app/AppTypes.h"
 #include "engine/Log.h"
 
 namespace {
@@ -20,9 +21,11 @@ const host::RatingTexts kJapanese{
 }  // namespace
 
 const host::RatingTexts& RatingTexts::forLanguage(int32_t langType) {
-    if (langType == 1) return kKorean;
-    if (langType == 2) return kJapanese;
-    return kEnglish;
+    switch (static_cast<LangType>(langType)) {
+        case LangType::Korean: return kKorean;
+        case LangType::Japanese: return kJapanese;
+        default: return kEnglish;
+    }
 }
 
 void RatingTexts::applyTo(host::RatingPrompt* prompt, int32_t langType) {

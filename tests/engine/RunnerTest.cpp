@@ -34,15 +34,13 @@ TEST(RunnerOptionsTest, DefaultsAndEveryOption) {
     EXPECT_FALSE(o.frames);
     EXPECT_EQ(o.programName, "varnholt2");
 
-    ASSERT_TRUE(parse({"--headless", "--frames", "120", "--size", "800x480", "--data", "/tmp/d", "--res", "assets", "--seed",
-                       "42", "--tap", "10.5,20@3", "--tap", "0,480@120", "--back", "@7", "--back", "@9"},
+    ASSERT_TRUE(parse({"--headless", "--frames", "120", "--size", "800x480", "--seed", "42", "--tap", "10.5,20@3", "--tap",
+                       "0,480@120", "--back", "@7", "--back", "@9"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(*o.frames, 120u);
     EXPECT_EQ(o.size, Size(800, 480));
-    EXPECT_EQ(o.dataDir, "/tmp/d");
-    EXPECT_EQ(o.resDir, "assets");
     EXPECT_EQ(*o.seed, 42u);
     ASSERT_EQ(o.taps.size(), 2u);
     EXPECT_EQ(o.taps[0].location, Vec2(10.5f, 20));
@@ -50,41 +48,19 @@ TEST(RunnerOptionsTest, DefaultsAndEveryOption) {
     EXPECT_EQ(o.backs, (std::vector<uint64_t>{7, 9}));
 }
 
-TEST(RunnerOptionsTest, DesktopAndHostOptions) {
+TEST(RunnerOptionsTest, ScreenshotAndUnknownOptions) {
     RunnerOptions o;
     std::string error;
     ASSERT_TRUE(parse({}, o, error));
     EXPECT_TRUE(o.screenshot.empty());
-    EXPECT_FALSE(o.offline);
-    EXPECT_FALSE(o.versusPort);
-    EXPECT_FALSE(o.adPlaceholder);
-    EXPECT_FALSE(o.storeVersion);
-    EXPECT_FALSE(o.bugRewardReply);
-    EXPECT_FALSE(o.dumpSave);
-    EXPECT_FALSE(o.effectsGallery);
-
-    ASSERT_TRUE(parse({"--frames", "300", "--screenshot", "/tmp/shot.png", "--offline", "--versus-port", "65535",
-                       "--ad-placeholder", "--store-version", "2.1.0-rc_1", "--bug-reward-reply", "player 1/A~", "--dump-save",
-                       "--effects-gallery"},
-                      o, error))
-        << error;
+    ASSERT_TRUE(parse({"--frames", "300", "--screenshot", "/tmp/shot.png"}, o, error)) << error;
     EXPECT_EQ(o.screenshot, "/tmp/shot.png");
-    EXPECT_TRUE(o.offline);
-    EXPECT_EQ(*o.versusPort, 65535);
-    EXPECT_TRUE(o.adPlaceholder);
-    EXPECT_EQ(*o.storeVersion, "2.1.0-rc_1");
-    EXPECT_EQ(*o.bugRewardReply, "player 1/A~");
-    EXPECT_TRUE(o.dumpSave);
-    EXPECT_TRUE(o.effectsGallery);
-    const std::string longest(256, 'x');
-    ASSERT_TRUE(parse({"--bug-reward-reply", longest.c_str()}, o, error)) << error;
-    EXPECT_EQ(*o.bugRewardReply, longest);
-    ASSERT_TRUE(parse({"--bug-reward-reply", ""}, o, error)) << error;
-    EXPECT_EQ(*o.bugRewardReply, "");
+    // The engine knows only its own options.
+    EXPECT_FALSE(parse({"--data", "/tmp/d"}, o, error));
+    EXPECT_EQ(error, "unknown option: --data");
 }
 
 TEST(RunnerOptionsTest, BadValuesAreRefusedWithAMessage) {
-    const std::string longReply(257, 'x');
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"},                                     // missing value
         {"--frames", "0"},                                // below 1
@@ -103,22 +79,9 @@ TEST(RunnerOptionsTest, BadValuesAreRefusedWithAMessage) {
         {"--frames", "5", "--tap", "1,1@6"},              // after the last frame
         {"--back", "7"},                                  // no @
         {"--frames", "5", "--back", "@6"},                // after the last frame
-        {"--data", ""},                                   // empty folder
         {"--screenshot", "x.png"},                        // no --frames
         {"--headless", "--frames", "5", "--screenshot", "x.png"},  // no pixels headless
         {"--screenshot", ""},                             // empty file name
-        {"--versus-port", "0"},                           // below 1
-        {"--versus-port", "65536"},                       // above 65535
-        {"--versus-port", "80a"},                         // trailing garbage
-        {"--store-version", ""},                          // empty
-        {"--store-version", "1.0 6"},                     // space
-        {"--store-version", "1.0.6;rm"},                  // not a version
-        {"--store-version", "123456789012345678901234567890123"},  // too long
-        {"--bug-reward-reply", "a\nb"},                   // a line break
-        {"--bug-reward-reply", "caf\xc3\xa9"},            // not ASCII
-        {"--bug-reward-reply", "\x7f"},                    // a control character
-        {"--bug-reward-reply", longReply.c_str()},        // too long
-        {"--offline", "yes"},                             // a flag takes no value
         {"--wat"},                                        // unknown
     };
     for (const auto& args : bad) {

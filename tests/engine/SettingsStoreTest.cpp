@@ -266,6 +266,9 @@ TEST(SettingsStoreTest, DefaultFolderFollowsXdgDataHome) {
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const std::string savedXdg = oldXdg ? oldXdg : "";
     setenv("XDG_DATA_HOME", "/data/home", 1);
+    SettingsStore::setFolderName("");
+    EXPECT_EQ(SettingsStore::defaultFolder(), "") << "no folder before the application names it";
+    SettingsStore::setFolderName("varnholt2");
     EXPECT_EQ(SettingsStore::defaultFolder(), "/data/home/varnholt2");
     setenv("XDG_DATA_HOME", "relative", 1);
     const char* oldHome = std::getenv("HOME");

@@ -23,8 +23,7 @@ TEST(RunnerExitTest, ExitRequestEndsTheRunAfterTheFrameWithTheSettingsFlushed) {
     eng::RunnerOptions options;
     options.headless = true;
     options.frames = 100;
-    options.dataDir = dir.path();
-    eng::HeadlessRunner runner(options);
+    eng::HeadlessRunner runner(options, dir.path());
     runner.setExitCheck([&] { return scripted.exitRequested(); });
     eng::LogCapture log;
     EXPECT_EQ(runner.run(nullptr), 0);

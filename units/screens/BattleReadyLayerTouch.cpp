@@ -8,7 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/input/Touch.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "state/services/GCCategory.h"
+#include "content/enums/GCCategory.h"
 #include "units/rules/FormationRules.h"
 #include "units/rules/UnitPageRules.h"
 #include "units/screens/BattleReadyLayer.h"

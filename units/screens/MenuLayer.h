@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "content/enums/BattleModes.h"
+#include "content/enums/BtType.h"
 #include "engine/RefVector.h"
 #include "engine/Vec2.h"
 #include "state/screens/SaveLayer.h"
-#include "units/rules/MenuLType.h"
+#include "content/enums/MenuLType.h"
 
 class CardSprite;
 class SpineButton;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "content/enums/BattleModes.h"
+#include "content/enums/BtType.h"
 #include "engine/RefVector.h"
 #include "engine/Sprite.h"
 #include "engine/Vec2.h"

@@ -2,35 +2,7 @@
 
 #include <cstdint>
 
-#include "app/AppTypes.h"
-#include "content/enums/BattleModes.h"
-
-// The roster's own enumerations; the ones other layers share (UnitTier, EleType,
-// LangType, BtType) come from app/AppTypes.h and state/BattleModes.h.
-
-// Currency of a kind's unit offer (gold and gems share the numbers of the game's resource types).
-enum class PriceType : int32_t { None = 0, NotOffered = 1, Gold = 2, Gems = 3 };
-
-// Tile rule used when the enemy side places a fixed unit; other values act as Random.
-enum class AppearType : int32_t { FarmTiles = 0, BesidePlayerUnit, FromBack, FromFront, Random };
-
-// Sound a unit kind makes; other values play the generic sound.
-enum class VoiceKind : int32_t {
-    Generic = 0,
-    Set,
-    Zombie,
-    AngryZombie,
-    Soldier,
-    Elf,
-    Moai,
-    Skeleton,
-    West,
-    Dung,
-};
-
-// The five stats that have a level and a cap, named and ordered as the card's pairs.
-enum class StatType : int32_t { HP = 0, MP, Att, Def, Luck };
-inline constexpr int kStatCount = 5;
+#include "app/CheckedEnum.h"
 
 // The skill of a unit kind: one effect per value.
 enum class UnitSkType : int32_t {
@@ -82,9 +54,5 @@ enum class UnitSkType : int32_t {
     Jail,               // 45
 };
 
-// Conversions of stored or received numbers: a value out of range is logged and
-// replaced by the type's safe default (the first value; Random for the tile rule).
-PriceType toPriceType(int32_t raw);
-AppearType toAppearType(int32_t raw);
-VoiceKind toVoiceKind(int32_t raw);
+// A stored or received number as a skill; out of range it is logged and becomes None.
 UnitSkType toUnitSkType(int32_t raw);
