@@ -16,6 +16,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "host/NativeEntryPoints.h"
 #include "state/screens/VerNotiLayer.h"
+#include "units/screens/BattleReadyLayer.h"
 #include "tests/state/screens/MenuFixture.h"
 
 namespace {
@@ -138,6 +139,35 @@ TEST_F(WholeGameTest, NewHeroesAreDisplayUnitsShowingTheirNames) {
             names += window->getTextOrigin() == eng::Vec2(0, -184);
         }
         EXPECT_EQ(names, 1u);
+    }
+}
+
+// The main menu's Infinite, VS and Duel buttons open their battle-ready screens.
+TEST_F(WholeGameTest, MenuButtonsOpenTheirBattleReadyScreens) {
+    struct Case {
+        int32_t btType;
+        MainMenu::Button button;
+        bool isVS, isInfinite;
+    };
+    const Case cases[] = {
+        {1, MainMenu::Infinite, false, true},
+        {1, MainMenu::VsBattle, true, false},
+        {2, MainMenu::Duel, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        eng::SettingsStore::instance().resetInMemory();
+        storeSave([&](PlayerState& s) { s.curBtType = c.btType; });
+        MainMenu* menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        tap(menu->getButton(c.button));
+        seconds(0.6f);
+        finishTransition();
+        BattleReadyLayer* screen = running<BattleReadyLayer>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->isVS, c.isVS);
+        EXPECT_EQ(screen->isInfinite, c.isInfinite);
+        EXPECT_EQ(screen->curBtType, c.btType);
     }
 }
 
