@@ -6,6 +6,7 @@
 #include "app/AppUtils.h"
 #include "engine/RefVector.h"
 #include "state/records/CardData_MEM.h"
+#include "tests/state/StateTestUtil.h"
 #include "units/rules/BattleReadyRules.h"
 #include "units/rules/CardNumbers.h"
 #include "units/rules/FormationRules.h"
@@ -36,6 +37,7 @@ std::vector<int> slotsOf(const eng::RefVector<CardData_MEM>& cards) {
 // Forming and unforming keep the slots whole, with the leader at 0 and at most seven, whatever
 // the cards held before (a save is mended when it is read, but nothing here relies on that).
 TEST(FormationRulesTest, JoinLeaveAndMoveKeepTheSlotsWhole) {
+    PoolDrain drain;
     enum Op { Join, Leave, Move };
     struct Case {
         const char* name;
@@ -130,6 +132,7 @@ TEST(UnitPageRulesTest, HitAreasIncludeTheirEdges) {
 
 // Where a carried page icon goes back: over an icon, and on the page buttons.
 TEST(UnitPageRulesTest, InsertPlaces) {
+    PoolDrain drain;
     EXPECT_EQ(pages::insertIndexOverIcon(5, 5, true), 6u);   // its own icon
     EXPECT_EQ(pages::insertIndexOverIcon(5, 2, true), 5u);   // left of another
     EXPECT_EQ(pages::insertIndexOverIcon(5, 2, false), 6u);  // right of another
@@ -152,6 +155,7 @@ TEST(UnitPageRulesTest, InsertPlaces) {
 
 // The card's numbers: shown totals held within int32 whatever the stored values.
 TEST(CardNumbersTest, ParamsPricesAndTierWords) {
+    PoolDrain drain;
     CardData_MEM* card = CardData_MEM::create();
     card->curHP = 250;
     card->maxHP = 300;
