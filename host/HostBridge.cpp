@@ -119,6 +119,8 @@ HostBridge::Result HostBridge::invoke(const MethodInfo& info, bool isStatic, Hos
         case Id::ExitGame:
             a.exitGame();
             return {};
+        case Id::kCount:
+            break;  // not a method; findMethod never yields it
     }
     return {};
 }
