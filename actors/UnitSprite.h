@@ -116,6 +116,11 @@ public:
     // in both item lists, only when the unit's list really changes.
     void doEquip(bool equip, ItemData_MEM* record);
 
+    // --- the field ---------------------------------------------------------------------------
+    // Frees the unit's tile: in a lane battle a fixed unit's tile (re-evaluating its
+    // placement highlight while the player places a unit), in a duel any tile it holds.
+    void dropCurTile();
+
     // --- body and state ---------------------------------------------------------------------
     int32_t baseAtt = 0;          // ATT at the end of creation; the recovery timer steps back to it
     float spineBaseScale = 0.0f;  // skeleton node scale after the screen scale

@@ -25,6 +25,11 @@ public:
     virtual void addToField(eng::Node* node, int z) = 0;
     // The normal hit spark at a point, sized by the hit's multiplier.
     virtual void viewNormalDamEff(eng::Vec2 position, float multiplier) = 0;
+    // The small and the large explosion centred on a field point, with their sound.
+    virtual void view3xBoomEff_Pos(eng::Vec2 pos) = 0;
+    virtual void view5xBoomEff_Pos(eng::Vec2 pos) = 0;
+    // Shakes the whole battle screen for 0.6 s.
+    virtual void runEarthquakeEff() = 0;
 
 protected:
     ~FieldScreen() = default;

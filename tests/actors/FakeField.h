@@ -57,6 +57,10 @@ public:
             if (t->pX == pX && t->pY == pY) return t;
         return nullptr;
     }
+    int32_t returnRangeX_Min(int32_t, int32_t maxRange, bool, const FieldTile*) const override { return maxRange; }
+    bool isPlacingUnit() const override { return placing; }
+    void exitFromMap(bool, UnitSprite* unit) override { exited.push_back(unit); }
+    void checkAchievementMission(Ach_MiType type, UnitKind kind) override { missions.push_back({type, kind}); }
 
     // --- FieldShots ------------------------------------------------------------------------
     const eng::RefVector<BulletSprite>& getBulletArray() const override { return bullets; }
@@ -72,6 +76,9 @@ public:
     void playEffectSound(const std::string& file) override { sounds.push_back(file); }
     void addToField(eng::Node* node, int z) override { layer->addChild(node, z); }
     void viewNormalDamEff(eng::Vec2, float multiplier) override { sparks.push_back(multiplier); }
+    void view3xBoomEff_Pos(eng::Vec2 pos) override { booms.push_back({pos, false}); }
+    void view5xBoomEff_Pos(eng::Vec2 pos) override { booms.push_back({pos, true}); }
+    void runEarthquakeEff() override { ++earthquakes; }
 
     // --- FieldDrops ------------------------------------------------------------------------
     void getDropItem(ItemSprite* item) override;
@@ -120,6 +127,14 @@ public:
         bool isMine;
         int32_t amount;
     };
+    struct Mission {
+        Ach_MiType type;
+        UnitKind kind;
+    };
+    struct Boom {
+        eng::Vec2 pos;
+        bool large;
+    };
 
     eng::RefPtr<eng::Node> layer;
     float speed = 1.0f;
@@ -129,6 +144,7 @@ public:
     std::set<int32_t> takenItemIds;
     bool ended = false;
     int32_t unitsOnField = 0;
+    bool placing = false;
     BtType mode = BtType::Lane;
     eng::RefVector<UnitSprite> mine;
     eng::RefVector<UnitSprite> enemies;
@@ -139,6 +155,10 @@ public:
     std::vector<std::string> sounds;
     std::vector<float> sparks;
     std::vector<BPItem> bpItems;
+    std::vector<UnitSprite*> exited;  // not owned
+    std::vector<Mission> missions;
+    std::vector<Boom> booms;
+    int earthquakes = 0;
     std::vector<ItemSprite*> collected;  // in the order they were collected; not owned
 };
 
