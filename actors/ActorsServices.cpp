@@ -4,12 +4,9 @@
 #include "app/AppUtils.h"
 #include "app/DialogWindow.h"
 #include "app/SceneRegistry.h"
-#include "engine/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace {
-
-constexpr float kFaceCutScale = 3.0f;  // times the skeleton's base scale
 
 UnitSprite* displayUnit(int32_t unitKind, LangType lang, BtType btType) {
     return UnitSprite::create(false, nullptr, 1, lang, btType, nullptr, 0, toUnitKind(unitKind), 0, 0, true, false, false);
@@ -21,13 +18,8 @@ UnitSprite* displayUnit(int32_t unitKind, LangType lang, BtType btType) {
 eng::Node* makeFaceUnit(int32_t unitKind, LangType lang, bool mirrored) {
     UnitSprite* unit = displayUnit(unitKind, lang, BtType::DisplayOnly);
     if (!unit) return nullptr;
-    unit->isFaceCut = true;
-    unit->fadeToFull_AtOnce_ForFaceCut();
-    if (eng::SkeletonNode* skeleton = unit->skell_Node) {
-        skeleton->setFlipX(mirrored);
-        skeleton->setScale(unit->spineBaseScale * kFaceCutScale);
-        skeleton->setAnimation(0, "fa_normal", true);
-    }
+    unit->run_SpMo_Face_wait();
+    if (unit->skell_Node) unit->skell_Node->setFlipX(mirrored);
     unit->setCascadeOpacityEnabled(true);
     return unit;
 }
@@ -40,9 +32,7 @@ eng::Node* makeNoticeUnit(int32_t unitKind, LangType lang, int32_t btType) {
 void showNoticeUnitName(eng::Node* node, float nameOffsetY) {
     auto* unit = dynamic_cast<UnitSprite*>(node);
     if (!unit) return;
-    if (unit->hpBar_Base) unit->hpBar_Base->setVisible(false);
-    if (unit->hpBar_Trail) unit->hpBar_Trail->setVisible(false);
-    if (unit->hpBar_Fill) unit->hpBar_Fill->setVisible(false);
+    unit->viewOff_HPBar();
     unit->isBarOff = true;
     if (DialogWindow* name = AppUtils::makeDialog(unit->str_Name, eng::Vec2(0, -nameOffsetY), AlignCentre, 0)) {
         unit->addChild(name, 10);

@@ -3,15 +3,17 @@
 #include <cstdint>
 
 #include "actors/field/FieldDrops.h"
+#include "actors/field/FieldLane.h"
 #include "actors/field/FieldScreen.h"
 #include "actors/field/FieldShots.h"
 #include "actors/field/FieldUnits.h"
 
 // The battle as units, projectiles, items and summon icons see it. The battle layers implement
 // it; an actor holds a plain link to its battle, which outlives it. Its parts: the units and the
-// grid (FieldUnits), the projectiles (FieldShots), the screen's effects (FieldScreen) and the
-// dropped items (FieldDrops).
-class BattleField : public FieldUnits, public FieldShots, public FieldScreen, public FieldDrops {
+// grid (FieldUnits), the projectiles (FieldShots), the screen's effects (FieldScreen), the
+// dropped items (FieldDrops) and the lane battle's ports, wall, missions and versus links
+// (FieldLane). The duel screen adds FieldDuel beside it.
+class BattleField : public FieldUnits, public FieldShots, public FieldScreen, public FieldDrops, public FieldLane {
 public:
     BattleField() = default;
 

@@ -2,8 +2,8 @@
 
 #include "actors/BattleField.h"
 #include "actors/field/BattleIds.h"
+#include "actors/field/FieldDuel.h"
 #include "state/records/RosterFiller.h"
-#include "state/records/UnitLevelUp.h"
 #include "content/roster/UnitRoster.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -32,7 +32,7 @@ UnitSprite* UnitSprite::create(bool isDataOnly, CardData_MEM* card, int32_t leve
     if (btType == BtType::Lane) {
         unit->battleLayer = layer;
     } else if (btType == BtType::Duel) {
-        unit->duelLayer = layer;
+        unit->duelLayer = dynamic_cast<FieldDuel*>(layer);
     } else {
         eng::log("UnitSprite_createUnit - 예외 케이스 발생! btType 이 없다");
     }
@@ -123,10 +123,6 @@ void UnitSprite::takeCardValues() {
     } else if (unitLevel > 0) {
         tryLvUP(unitLevel, unitLevel, unitLevel, unitLevel, unitLevel);
     }
-}
-
-bool UnitSprite::tryLvUP(int32_t hp, int32_t mp, int32_t att, int32_t def, int32_t luck) {
-    return ::tryLvUP(*this, hp, mp, att, def, luck);
 }
 
 float UnitSprite::randMaxCts() {

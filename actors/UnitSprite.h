@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "actors/CharSprite.h"
 #include "content/roster/UnitClassData.h"
@@ -14,11 +15,14 @@
 #include "state/records/ItemData_MEM.h"
 
 namespace eng {
+class FiniteTimeAction;
+class Node;
 class SkeletonNode;
 class Sprite;
 }  // namespace eng
 class BattleField;
 class DialogWindow;
+class FieldDuel;
 class FieldTile;
 
 // One unit: a fighter of a lane battle, a duel or the party mini-game, a picture of a unit
@@ -32,6 +36,15 @@ class FieldTile;
 //   UnitSprite* u = UnitSprite::create(true, nullptr, 1, lang, BtType::DisplayOnly, nullptr, 0,
 //                                      UnitKind::Farmer, 0, 0, true, false, false);
 //   const int32_t cost = u->cost_BP;
+//
+// In a lane battle the battle calls doAction for every unit once a frame; a strike reaches
+// the target's damageJudge, whose reaction ends in damageCompleteHandler. The class is split
+// over files by topic: UnitSprite.cpp (creation), UnitSpriteLane.cpp (the frame step and
+// walking), UnitSpriteTargets.cpp (targeting and the strike), UnitSpriteHits.cpp (the damage
+// rules), UnitSpriteReactions.cpp (hit reactions and their end), UnitSpriteRevival.cpp (pooled
+// enemies), UnitSpriteLevels.cpp, UnitSpriteMotions.cpp and UnitSpriteHpBar.cpp (presentation),
+// UnitSpritePictures.cpp, UnitSpriteTimers.cpp, UnitSpriteSpeech.cpp, UnitSpriteCharm.cpp,
+// UnitSpriteEquip.cpp, UnitSpriteTile.cpp and UnitSpriteSkills.cpp.
 class UnitSprite final : public CharSprite, public UnitRosterValues {
 public:
     // Tag of the skeleton child.
@@ -45,11 +58,16 @@ public:
                               BattleField* layer, int32_t theID, UnitKind kind, int32_t hp, int32_t mp, bool isParty,
                               bool isExpBar, bool isHalfAppear);
 
-    // --- roster and stats -------------------------------------------------------------------
+    // --- roster, levels and sell price -----------------------------------------------------------
     // Writes the kind's class data into the unit (values, levels, caps, texts, shadow).
     void initClassData();
     // Level-up steps for each stat; false when a level cap stopped one.
     bool tryLvUP(int32_t hp, int32_t mp, int32_t att, int32_t def, int32_t luck);
+    // Gold paid for selling the unit: its roster price and the sum of its five stat levels.
+    int32_t returnInt_SellPrice() const;
+    // The level the level formulas of skills read: a card-built unit carries level -1, and any
+    // level below 1 counts as 1, so no formula goes negative.
+    int32_t getFormulaLevel() const;
     // Draws the duel and party turn time and its half; returns the half.
     float randMaxCts();
 
@@ -76,13 +94,148 @@ public:
     // Stores the speed factor and arms the unit's timers again with it.
     void rescheduleByBtSpd(float f);
     void unscheduleAll();
-    // Timer bodies: fatigue of the producers, the periodic quote, the attack recovery.
+    // The fatigue of a producer, once per skill use: a longer skill interval and, for the
+    // farmers, a redder face per use and a bluish one when no use is left. The argument is
+    // not read.
     void changeUnitStat(float dt);
+    // Timer bodies: the periodic quote, the attack recovery.
     void runSche_Saying(float dt);
     void scheRecoverStat(float dt);
+
+    // --- lane walking ----------------------------------------------------------------------------
+    // The lane battle's frame step: search, walk, attack by the action state; `dst` is the
+    // unit's row end.
+    void doAction(float dt, eng::Vec2 dst);
+    // Shared head of the frame steps: refreshes the HP bars; true when the unit may act (it has
+    // appeared, is alive and is not stone or frozen).
+    bool doAction_Common();
+    // n random buffs of an enemy queued in an infinite run (ATT, speed, HP, MP, poise, skill
+    // chance or interval, or nothing).
+    void adjRandomBuff(int32_t n);
+    // Frees the unit's tile: in a lane battle a fixed unit's tile (re-evaluating its
+    // placement highlight while the player places a unit), in a duel any tile it holds.
+    void dropCurTile();
+    // The unit leaves the field: the battle frees its tile and marks it dead; in a duel a
+    // fallen enemy brings a random level-1 enemy in. The flag is handed on and not read.
+    void exitFromField(bool isDead);
+
+    // --- targeting and attack ------------------------------------------------------------------
+    // Looks for a target and stores it in targetEnemy; a lane unit takes the first opponent,
+    // in the order they entered the field, that can be hit, stands on its row and is in reach.
+    // True when the unit has a target afterwards.
+    bool isSuccess_SearchTargetEnemy();
+    // The reach rule of `self` (the asking unit) against `target`: outside lane battles every
+    // target; a jail within 400 x s on either side; otherwise a target in front within the reach.
+    bool isAbleAttackTarget(UnitSprite* self, UnitSprite* target);
+    // Whether a hit can land: never while leaving; else as isAbleDamage_Include_Down, with a
+    // dodging duel unit (runResult: the dodge result runs) and a guarded skill refusing.
+    bool isAbleDamage(bool runResult);
+    // False before the unit has appeared, once dead, stone or frozen, or without HP.
+    bool isAbleDamage_Include_Down(bool runResult);
+    // True while avoiding and at least half the maximum avoid distance from the point; the
+    // flag changes nothing.
+    bool isSuccessAvoid_Distance(bool runResult, eng::Vec2 point);
+    // Duels: a successful avoid grows the attack multiplier and readies the next turn at once, a
+    // failed one resets the multiplier; either shows its mark.
+    void runAvoidResultLogic(bool success);
+    // Resets the attack multiplier to 1.0, or grows it by mul_AttGrowth.
+    void adjCurMulAtt(bool reset);
+    // Every opposing unit forgets this unit as its target and attacker, and every projectile
+    // forgets it as hit.
+    void releaseTargetingToMe();
+    // The unit forgets its target and its last attacker.
+    void releaseTargetingOfMine();
+    void attackStart_Animating_On();
+    void attackStart_Animating_Off();
+    // The strike at the impact frame: the attack with the element multiplier and the attack
+    // multiplier, which this strike uses up, to the target's damageJudge.
+    void attackTarget();
+
+    // --- damage and hit reactions ------------------------------------------------------------
+    // Applies one hit: refusals, the duel's handling, defence, criticals, the bonus against
+    // fixed units, instant kills, the tier difference, the status roll, the versus score, and the
+    // reaction (death, a throw, a flinch or none). `position` is where the reaction refers to.
+    void damageJudge(eng::Vec2 position, int32_t damage, float mul, UnitSprite* attacker, UnitTier attackerTier,
+                     StainStatus status, bool isInstantKill, DamMotion motion);
+    // The damage after defence, the Galactaus rule and the critical roll; never negative.
+    int32_t damagedWithAttPow(int32_t att, float mul);
+    // The reactions; each ends in damageCompleteHandler.
+    void damageFunc(eng::Vec2 position, bool isInstantKill);
+    void damageWithNoPenaltyFunc(eng::Vec2 position, bool isInstantKill);
+    void downFunc(eng::Vec2 position, bool isInstantKill);
+    void eatedFunc(eng::Vec2 position);
+    void kickdownFunc(eng::Vec2 position);
+    void footPressFunc(eng::Vec2 position);
+    // The end of every reaction: rebirth, the charm's wear-off, the next state of a survivor,
+    // or the fall of a dead unit.
+    void damageCompleteHandler(bool isInstantKill);
+    // The unit destroys itself and everything its jail holds.
+    void suicideSelf();
+    // Makes a fallen enemy new for the ready queue: level 1 (or the infinite run's), fresh roster
+    // values, a new skeleton, the attack multiplier reset.
+    void recoverStatFromDeath();
+    // The fade-in of an enemy released from the ready queue; it can act and be hit after 1 s.
+    void rebootAppear();
+    // In a duel, the unit's AI turn ends if it holds it.
+    void releaseFromAIControl();
+
+    // --- skills' triggers ----------------------------------------------------------------------
+    // The lane step's try when the skill cooldown has run out.
+    void trySkillByTiming();
+    // The first step of every lane attack motion.
+    void tryPhySkill_inAttacking();
+    // Restarts the skill cooldown: the interval in a lane battle, 0.80 to 1.19 times it elsewhere.
+    void resetCurCtSkl();
+
+    // --- presentation ----------------------------------------------------------------------------
+    // Motions on the skeleton's track 0; wait, walk and attack set curMotion.
+    void run_SpMo_wait();
+    void run_SpMo_walk();
+    // "attack_1"; the Dravecourts pick 1 or 2 and the Kungfu Girl 1 to 3 at random.
+    void run_SpMo_attack_1();
+    void run_SpMo_skill_1();
+    void run_SpMo_damage();
+    void run_SpMo_down();
+    // Clears track 0: the unit freezes in its pose.
+    void run_SpMo_stop();
+    void setSpnTimeScale(float t);
+    // The skill (or attack) motion once, then the wait motion.
+    void run_LvUP_pose();
+    // The face-cut portrait: bars hidden, fully shown, the skeleton three times its base scale.
+    void run_SpMo_Face_Common();
+    // The portrait on its looping "fa_normal" track.
+    void run_SpMo_Face_wait();
+    // Faces the skeleton from one point toward another; equal x keeps the facing.
+    void refreshDirection(eng::Vec2 from, eng::Vec2 to);
+    // The fill slides one step toward the HP; hidden without HP.
+    void refresh_HpBar();
+    // The trail flashes the width before a hit and fades; hidden without HP.
+    void refresh_HpDesBar();
+    void viewOff_HPBar();
+    // The kind's English name at a height above the unit.
+    void viewOn_Name(float height);
+    // The tint of a hit's status: black with dead eyes, grey stone, blue ice, else white.
+    void stain_byStatus(StainStatus status);
+    // White again (a farmer keeps its tired face); the dead eyes stay.
+    void stain_Normal();
+    // The skeleton blinks once.
+    void blink_On_Spine();
+    void dodge_Off_Spine();
+    // Skeleton, unit and shadow fade in over t seconds.
+    void fadeIn_DramaEff(float t);
+    // The mark of a duel avoid rises and fades.
+    void run_AvoidEffect(bool success);
+    void toVisible(bool visible, eng::Node* node);
+    // Removes a temporary child from the unit.
+    void remove_AddChild_Handler(eng::Node* node);
+    // Half the body height, as the hit effects and marks place themselves.
+    int32_t halfHeight() const { return bodyHeight / 2; }
+
+    // --- speech --------------------------------------------------------------------------------
     // Types the unit's quote in its balloon, unless the unit may not speak now: a lane
-    // battle that has ended or a crowded field, a duel, a muted, bar-less, face-cut or
-    // silent unit, a balloon still typing, a stone, leaving or hit unit, or no quote.
+    // battle that has ended or a crowded field, a duel, a muted, face-cut or silent unit, a
+    // balloon still typing, a stone, leaving or hit unit, or no quote. An enemy jail of a
+    // lane battle low on HP may destroy itself first.
     void run_Saying();
     // The roll of an arriving enemy of a lane battle (not fixed, not versus): says its
     // quote in half of the cases.
@@ -93,33 +246,12 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // --- hits, charm and equipment ------------------------------------------------------------
-    // Whether a hit can land: never while leaving; else as isAbleDamage_Include_Down, with a
-    // dodging duel unit (runResult: the dodge result runs) and a guarded skill refusing.
-    bool isAbleDamage(bool runResult);
-    // False before the unit has appeared, once dead, stone or frozen, or without HP.
-    bool isAbleDamage_Include_Down(bool runResult);
-    // True while avoiding and at least half the maximum avoid distance from the point.
-    bool isSuccessAvoid_Distance(bool runResult, eng::Vec2 point);
-    // Duels: a successful avoid grows the attack multiplier, a failed one resets it.
-    void runAvoidResultLogic(bool success);
-    // Applies one hit: refusals, defence, the tier difference and instant kills. A unit brought
-    // to 0 HP lets go of everything that targets it. Reactions, criticals and the status roll
-    // are not built yet.
-    void damageJudge(eng::Vec2 position, int32_t damage, float mul, UnitSprite* attacker, UnitTier attackerTier,
-                     StainStatus status, bool isInstantKill, DamMotion motion);
-    // Every opposing unit forgets this unit as its target and every projectile forgets it as hit.
-    void releaseTargetingToMe();
+    // --- charm and equipment -----------------------------------------------------------------
     // false: the unit goes over to the other side (lists, flag, bar tint, row end); true: back.
     void runTemptation(bool isRestore);
     // Puts on (or takes off) an item record: its bonus on the unit and the card, and the record
     // in both item lists, only when the unit's list really changes.
     void doEquip(bool equip, ItemData_MEM* record);
-
-    // --- the field ---------------------------------------------------------------------------
-    // Frees the unit's tile: in a lane battle a fixed unit's tile (re-evaluating its
-    // placement highlight while the player places a unit), in a duel any tile it holds.
-    void dropCurTile();
 
     // --- body and state ---------------------------------------------------------------------
     int32_t baseAtt = 0;          // ATT at the end of creation; the recovery timer steps back to it
@@ -127,8 +259,9 @@ public:
     UnitActState curActState = UnitActState::Ready;
     UnitMotion curMotion = UnitMotion::Wait;
     bool is_Created = false;  // fully appeared; only then can it be hit
-    bool isAttackAnimating = false;
+    bool isAttackAnimating = false;  // the frame step does nothing while it is set
     bool is_Died = false;
+    bool isExitingField = false;  // on its way off the field from its row end; no hit turns it back
     LangType langType = LangType::English;
     BtType btType = BtType::DisplayOnly;
     bool isParty = false;  // the player's side
@@ -141,7 +274,7 @@ public:
     bool isMuted = false;  // never speaks (party units, illustrations)
     BattleField* battleBaseLayer = nullptr;  // any mode; not owned
     BattleField* battleLayer = nullptr;      // lane battles only
-    BattleField* duelLayer = nullptr;        // duels only
+    FieldDuel* duelLayer = nullptr;          // duels only; the same battle as the duel screen
     int32_t unitLevel = 0;
     eng::RefPtr<CardData_MEM> curCdMEM;  // the card the unit was built from
 
@@ -153,11 +286,10 @@ public:
     float avoidDelayTime = 0.0f;  // half of it
     float curTurn = 0.0f;         // duel and party: countdown to the next turn request
     float sec_AvoidLeft = 0.0f;   // duel: countdown until the unit may avoid again
-    float addTurnDelay = 0.0f;    // duel: extra turn delay
     float curCtSkl = 0.0f;        // seconds to the next skill attempt
     float curMulAtt = 1.0f;
     float btSpdMulti = 1.0f;
-    float cnt_DuelAtt = 0.0f;
+    float cnt_DuelAtt = 0.0f;     // duel: extra turn delay, 0.5 more with each strike
     bool isCharmed = false;
     int32_t cnt_Charm = 0;
     int32_t cnt_SkillLeft = 0;
@@ -199,8 +331,43 @@ private:
     // The speech balloon, centred above the body.
     void addSayingWin();
     bool isQuietNow() const;
+    // An enemy jail of a lane battle that is not versus, low on HP and uses, may destroy itself.
+    void trySuicideOfJail();
     void scaleShadowAndBars();
     // The three bar pieces, any of them null.
     std::array<eng::Sprite*, 3> barPieces() const;
+    void showBars(bool visible);
     void stopPieceActions();
+    // The opposing side's list of the unit's battle.
+    eng::RefVector<UnitSprite>& opponentsList() const;
+
+    // Lane steps: one walking step toward `dst`, the tile that follows it, the end of the row.
+    void walkToward(float dt, eng::Vec2 dst);
+    void followTile();
+    void reachRowEnd();
+    void spendRowEnd();
+    void fadeOutAndExit(bool isDead);
+    void startAttack();
+
+    // Steps of damageJudge: the duel's handling (false when the hit missed an avoider), the
+    // versus score of a fallen player's unit, the reaction of a dead and of a living unit.
+    bool takeDuelHit(float& mul, UnitSprite* attacker);
+    void sendFallenScore();
+    void fall(eng::Vec2 position, bool isInstantKill, DamMotion motion);
+    void surviveHit(eng::Vec2 position, bool isInstantKill, DamMotion motion, bool isStatusKept);
+    // Steps of damageCompleteHandler.
+    void wearOffCharm();
+    void retargetAfterHit();
+    void freePrisoners();
+    // The skeleton tint of a hit: light red, then white again.
+    void flashHitTint();
+    // The hold of a flinch or a plain hit (with the body's squash unless the body is rigid),
+    // then damageCompleteHandler.
+    void runReaction(eng::FiniteTimeAction* bodySquash, bool isInstantKill);
+    // The parts of a reaction that lock the unit in the down state.
+    void lockDown();
+    // Sets a skeleton slot's colour, keeping its alpha.
+    void setSlotColour(const std::string& slot, float r, float g, float b);
+    // The two farmers, whose face shows their fatigue.
+    bool isFarmer() const;
 };

@@ -33,10 +33,7 @@ void UnitSprite::addSayingWin() {
 
 bool UnitSprite::isQuietNow() const {
     if (battleLayer && battleLayer->hasBattleEnded()) return true;
-    if (btType == BtType::Duel) return true;
-    if (isMuted || isBarOff || isFaceCut || isNoSaying) return true;
-    return curActState == UnitActState::Stone || curActState == UnitActState::Leaving ||
-           curActState == UnitActState::Hit;
+    return btType == BtType::Duel || isMuted || isFaceCut;
 }
 
 void UnitSprite::run_Saying() {
@@ -46,9 +43,21 @@ void UnitSprite::run_Saying() {
         eng::log("대사가 진행중이어서 새로 들어온 대사는 무시");
         return;
     }
-    if (str_Saying.empty()) return;
+    if (curActState == UnitActState::Stone) return;
+    trySuicideOfJail();
     if (battleLayer && isCrowdedOut(battleLayer->getCntUnitsOnField())) return;
+    if (isNoSaying || curActState == UnitActState::Leaving || curActState == UnitActState::Hit) return;
     sayingWin->setTextColor(kQuoteTextColour);
     sayingWin->setBoxColor(kQuoteBoxColour);
-    sayingWin->runTxt(str_Saying);
+    if (!str_Saying.empty()) sayingWin->runTxt(str_Saying);
+}
+
+void UnitSprite::trySuicideOfJail() {
+    if (!battleLayer || battleLayer->isVersusBattle() || isParty || skType != UnitSkType::Jail ||
+        curActState == UnitActState::Leaving) {
+        return;
+    }
+    const int64_t hp = curHP;
+    const bool isWorn = (4 * hp <= maxHP && 2 * int64_t{cnt_SkillLeft} <= max_CtSkill) || (2 * hp <= maxHP && cnt_SkillLeft <= 0);
+    if (isWorn && eng::Random::instance().random01() * 100 < 50) suicideSelf();
 }

@@ -1,5 +1,5 @@
-// The unit's own timers (fatigue, speech, attack recovery), armed when it comes on stage
-// in a running battle and cancelled when it leaves.
+// The unit's own timers (speech, attack recovery), armed when it comes on stage in a running
+// battle and cancelled when it leaves, and the fatigue that each skill use of a producer brings.
 #include "actors/BattleField.h"
 #include "actors/UnitSprite.h"
 #include "engine/Log.h"
@@ -38,36 +38,44 @@ bool UnitSprite::rollSayingOnArrival() {
 void UnitSprite::rescheduleByBtSpd(float f) {
     btSpdMulti = f;
     unscheduleAll();
-    if (isTired && !isTiredPerUse) schedule(&UnitSprite::changeUnitStat, sec_Tired * f);
     const float r = eng::Random::instance().random01();
     schedule(&UnitSprite::runSche_Saying, (4 + 20 * r) * speechFactor(f));
     schedule(&UnitSprite::scheRecoverStat, 3 * f);
 }
 
 void UnitSprite::unscheduleAll() {
-    if (isTired && !isTiredPerUse) unschedule(&UnitSprite::changeUnitStat);
     unschedule(&UnitSprite::runSche_Saying);
     unschedule(&UnitSprite::scheRecoverStat);
 }
 
 void UnitSprite::changeUnitStat(float) {
+    if (!isTired || !isTiredPerUse) return;
+    eng::log("UnitSprite::changeUnitStat _ 스킬사용에 의한 스탯변경 / 변경전 skillDelayTime: %f",
+             static_cast<double>(skillDelayTime));
     skillDelayTime += sec_Tired;
-    if (!skell_Node) return;
-    const float alpha = skell_Node->getSlotColor("head").a;
-    if (cnt_SkillLeft <= 0) {
-        skell_Node->setSlotColor("head", eng::Color4F(0.7f, 0.7f, 1.0f, alpha));
-    } else {
+    eng::log("UnitSprite::changeUnitStat _ 스킬사용에 의한 스탯변경 / 변경후 skillDelayTime: %f",
+             static_cast<double>(skillDelayTime));
+    // The farmers' face reddens with each use and turns bluish once no use is left.
+    if (!isFarmer() || !skell_Node) return;
+    if (cnt_SkillLeft > 0) {
         co_FaceMul *= 0.95f;
-        skell_Node->setSlotColor("head", eng::Color4F(1.0f, co_FaceMul, co_FaceMul, alpha));
+        setSlotColour("head", 1.0f, co_FaceMul, co_FaceMul);
+    } else {
+        setSlotColour("head", 0.7f, 0.7f, 1.0f);
     }
 }
 
 void UnitSprite::runSche_Saying(float) {
-    if (eng::Random::instance().random01() < 0.5f) run_Saying();
+    // An odd draw of 0..99 speaks: one time in two.
+    if (static_cast<int>(eng::Random::instance().random01() * 100) % 2 == 1) run_Saying();
 }
 
 void UnitSprite::scheRecoverStat(float) {
-    if (att == baseAtt) return;
-    att += att < baseAtt ? 1 : -1;
-    eng::log("UnitSprite::scheRecoverStat - att : %d, baseAtt : %d", att, baseAtt);
+    if (att < baseAtt) {
+        ++att;
+        eng::log("UnitSprite::scheRecoverStat - 공격력 1 회복 증가");
+    } else if (att > baseAtt) {
+        --att;
+        eng::log("UnitSprite::scheRecoverStat - 공격력 1 복구 감소");
+    }
 }

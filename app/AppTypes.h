@@ -45,8 +45,8 @@ enum BGType : int32_t { BGNone = 0, BGForest1, BGForest2, BGDungeon, BGDesert, B
 // Style of a framed box.
 enum BoxKind : int32_t { BoxDark = 0, BoxBlue = 1 };
 
-// Skeleton tint of a button's poses.
-enum StainStatus : int32_t { StainNormal = 0, StainBlack = 1, StainOn = 2, StainFlash = 5 };
+// Skeleton tint of a button's poses and of a hit unit (black with dead eyes, grey stone, blue ice).
+enum StainStatus : int32_t { StainNormal = 0, StainBlack = 1, StainOn = 2, StainStone = 3, StainFrozen = 4, StainFlash = 5 };
 
 // How each line of a text window is shifted against the measured text width.
 enum LbAlignType : int32_t { AlignLeft = 0, AlignCentre = 1, AlignRight = 2 };

@@ -96,6 +96,8 @@ eng::Color4F AppUtils::getStainColour(StainStatus status) {
         case StainOn: return {1, 1, 1, 1};
         case StainBlack: return {0, 0, 0, 1};
         case StainFlash: return {80 / 255.0f, 90 / 255.0f, 1, 200 / 255.0f};
+        case StainStone:
+        case StainFrozen: break;  // tints of hit units, not of buttons
     }
     eng::log("AppUtils::stainSpn - StainStatus out of range : %d", static_cast<int>(status));
     return {1, 1, 1, 1};

@@ -78,8 +78,13 @@ public:
     // The ready banner: the "ready" picture, then the "wait" skeleton; the subclasses start
     // the battle 5.9 s later (startReadyEnd).
     virtual void startReady();
-    // Magic ports belong to the lane battle; the base versions only log.
-    virtual bool isTry_DestroyMagicPort(bool isMine, int32_t row);
+    // Magic ports, the wall and the hold-line mission belong to the lane battle; the base
+    // versions only log (no port, no mission).
+    bool isTry_DestroyMagicPort(bool isMine, int32_t row) override;
+    void hitWall() override;
+    void winVersusAtRowEnd() override;
+    int32_t getHeldLine_pX() const override;
+    void failToMissionHoldLine() override;
     virtual void cashBack_AllMagicport();
     // The infinite run's stage refresh, asked by the timer widget; the lane battle builds it.
     virtual void refreshStage_Infinite();
@@ -183,6 +188,23 @@ public:
     void viewNormalDamEff(eng::Vec2 position, float multiplier) override {
         SaveLayer::viewNormalDamEff(false, position, multiplier);
     }
+    void viewCritical(eng::Vec2 position, float multiplier) override {
+        SaveLayer::viewCritical(false, position, multiplier);
+    }
+    void viewDamEff_WallPos(eng::Vec2 position) override { SaveLayer::viewDamEff_WallPos(false, position); }
+    void viewItemGetEff_Pos(int32_t itemKind, eng::Vec2 position) override {
+        SaveLayer::viewItemGetEff_Pos(itemKind, position);
+    }
+    using SaveLayer::viewMsgEff;
+    void viewMsgEff(const std::string& text, eng::Vec2 position, eng::Vec2 anchor, const eng::Color3B& colour) override {
+        SaveLayer::viewMsgEff(text, position, anchor, colour);
+    }
+    void createDamageWithNum(int32_t damage, eng::Vec2 unitPos, float unitHalfHeight, bool isParty) override {
+        SaveLayer::createDamageWithNum(damage, unitPos, unitHalfHeight, isParty);
+    }
+    bool isRivalDummyAI() const override { return isVSMode && isDummyVS; }
+    bool sendFallenScoreToVS(eng::Vec2 position, int32_t score, UnitSprite* attacker) override;
+    int32_t getRecycledEnemyLevel() const override;
     bool isItemIdInUse(int32_t itemID) const override;
     void getDropItem(ItemSprite* item) override;
     void runBPItem(bool mine, int32_t amount) override;

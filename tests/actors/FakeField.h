@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "actors/BattleField.h"
 #include "actors/bullet/BulletSprite.h"
+#include "actors/field/FieldDuel.h"
 #include "actors/field/FieldTile.h"
 #include "actors/item/ItemSprite.h"
 #include "actors/UnitSprite.h"
@@ -59,7 +61,12 @@ public:
     }
     int32_t returnRangeX_Min(int32_t, int32_t maxRange, bool, const FieldTile*) const override { return maxRange; }
     bool isPlacingUnit() const override { return placing; }
-    void exitFromMap(bool, UnitSprite* unit) override { exited.push_back(unit); }
+    // As the battle does: the tile is freed and the unit marked dead.
+    void exitFromMap(bool, UnitSprite* unit) override {
+        unit->dropCurTile();
+        unit->is_Died = true;
+        exited.push_back(unit);
+    }
     void checkAchievementMission(Ach_MiType type, UnitKind kind) override { missions.push_back({type, kind}); }
 
     // --- FieldShots ------------------------------------------------------------------------
@@ -79,6 +86,13 @@ public:
     void view3xBoomEff_Pos(eng::Vec2 pos) override { booms.push_back({pos, false}); }
     void view5xBoomEff_Pos(eng::Vec2 pos) override { booms.push_back({pos, true}); }
     void runEarthquakeEff() override { ++earthquakes; }
+    void viewCritical(eng::Vec2, float multiplier) override { criticals.push_back(multiplier); }
+    void viewDamEff_WallPos(eng::Vec2 position) override { wallHits.push_back(position); }
+    void viewItemGetEff_Pos(int32_t itemKind, eng::Vec2) override { pickUps.push_back(itemKind); }
+    void viewMsgEff(const std::string& text, eng::Vec2, eng::Vec2 anchor, const eng::Color3B& colour) override {
+        messages.push_back({text, anchor, colour});
+    }
+    void createDamageWithNum(int32_t damage, eng::Vec2, float, bool) override { damageNumbers.push_back(damage); }
 
     // --- FieldDrops ------------------------------------------------------------------------
     void getDropItem(ItemSprite* item) override;
@@ -114,6 +128,25 @@ public:
         }
     }
 
+    // --- FieldLane -------------------------------------------------------------------------
+    // Spends the row's port when one stands, killing the victims on the edge tile as the
+    // battle does (with the port's instant kill, at tier 5).
+    bool isTry_DestroyMagicPort(bool isMine, int32_t row) override;
+    void hitWall() override { wallHP = std::max(0, wallHP - 1); }
+    bool isRivalDummyAI() const override { return dummyAI; }
+    void winVersusAtRowEnd() override { ++versusWins; }
+    int32_t getHeldLine_pX() const override { return heldLine; }
+    void failToMissionHoldLine() override {
+        ++holdLineFails;
+        heldLine = -1;
+    }
+    bool sendFallenScoreToVS(eng::Vec2 position, int32_t score, UnitSprite* attacker) override {
+        if (!hasReadyLink) return false;
+        fallenScores.push_back({position, score, attacker});
+        return true;
+    }
+    int32_t getRecycledEnemyLevel() const override { return recycledLevel; }
+
     // The 9 x 5 grid of the lane battle at screen scale s.
     void buildGrid(float s) {
         for (int32_t y = 0; y < 5; ++y)
@@ -134,6 +167,16 @@ public:
     struct Boom {
         eng::Vec2 pos;
         bool large;
+    };
+    struct Message {
+        std::string text;
+        eng::Vec2 anchor;
+        eng::Color3B colour;
+    };
+    struct FallenScore {
+        eng::Vec2 position;
+        int32_t score;
+        UnitSprite* attacker;  // not owned
     };
 
     eng::RefPtr<eng::Node> layer;
@@ -159,8 +202,66 @@ public:
     std::vector<Mission> missions;
     std::vector<Boom> booms;
     int earthquakes = 0;
+    std::vector<float> criticals;
+    std::vector<eng::Vec2> wallHits;
+    std::vector<int32_t> pickUps;
+    std::vector<Message> messages;
+    std::vector<int32_t> damageNumbers;
+    // The lane battle's ports (rows of the player's and of the rival's live ports), wall,
+    // hold line, versus link and recycled level.
+    std::set<int32_t> myPorts;
+    std::set<int32_t> rivalPorts;
+    int32_t wallHP = 1;
+    bool dummyAI = false;
+    int versusWins = 0;
+    int32_t heldLine = -1;
+    int holdLineFails = 0;
+    bool hasReadyLink = true;
+    std::vector<FallenScore> fallenScores;
+    int32_t recycledLevel = 1;
     std::vector<ItemSprite*> collected;  // in the order they were collected; not owned
 };
+
+// A duel screen: the fake battle with the duel's commanded unit, AI turn, turn queue, attack
+// button, status widget and new units.
+class FakeDuelField final : public FakeField, public FieldDuel {
+public:
+    FakeDuelField() { mode = BtType::Duel; }
+
+    UnitSprite* getMyControlUnit() const override { return controlUnit; }
+    void releaseAIControlOf(const UnitSprite* unit) override {
+        if (aiUnit == unit) aiUnit = nullptr;
+    }
+    void leaveTurnQueue(const UnitSprite* unit) override { std::erase(turnQueue, unit); }
+    void readyAttackButton() override { ++attackButtonReadies; }
+    void refreshUnitStatus() override { ++statusRefreshes; }
+    void addUnit(bool isMine, UnitKind kind, int32_t level, bool) override { added.push_back({isMine, kind, level}); }
+
+    struct Added {
+        bool isMine;
+        UnitKind kind;
+        int32_t level;
+    };
+    UnitSprite* controlUnit = nullptr;  // not owned
+    const UnitSprite* aiUnit = nullptr;
+    std::vector<const UnitSprite*> turnQueue;
+    int attackButtonReadies = 0;
+    int statusRefreshes = 0;
+    std::vector<Added> added;
+};
+
+inline bool FakeField::isTry_DestroyMagicPort(bool isMine, int32_t row) {
+    std::set<int32_t>& ports = isMine ? myPorts : rivalPorts;
+    if (ports.erase(row) == 0) return false;
+    eng::RefVector<UnitSprite>& victims = isMine ? enemies : mine;
+    const int32_t edge = isMine ? 0 : 8;
+    for (std::size_t i = 0; i < victims.size(); ++i) {
+        UnitSprite* u = victims.at(i);
+        if (!u->isAbleDamage_Include_Down(false) || !u->curTile || u->curTile->pX != edge || u->curTile->pY != row) continue;
+        u->damageJudge(u->getPosition(), 0, 1.0f, nullptr, UnitTier::Cosmic, StainBlack, true, DamMotion::Normal);
+    }
+    return true;
+}
 
 // Collects as the battle does: the item is used, and leaves the field when it is used up.
 inline void FakeField::getDropItem(ItemSprite* item) {

@@ -216,9 +216,11 @@ TEST_F(UnitCreationTest, ModesOtherThanLaneAndDuelLogAndLinkNoBattle) {
     UnitSprite* lane = unit(UnitKind::Farmer, BtType::Lane, &field);
     EXPECT_EQ(lane->battleLayer, &field);
     EXPECT_EQ(lane->duelLayer, nullptr);
-    UnitSprite* duel = unit(UnitKind::Farmer, BtType::Duel, &field);
-    EXPECT_EQ(duel->duelLayer, &field);
+    FakeDuelField duelField;
+    UnitSprite* duel = unit(UnitKind::Farmer, BtType::Duel, &duelField);
+    EXPECT_EQ(duel->duelLayer, static_cast<FieldDuel*>(&duelField));
     EXPECT_EQ(duel->battleLayer, nullptr);
+    EXPECT_EQ(unit(UnitKind::Farmer, BtType::Duel, &field)->duelLayer, nullptr) << "a battle that is no duel screen";
 }
 
 TEST_F(UnitCreationTest, ModeExtrasPartyBarsOffAndDuelAvoidMarks) {

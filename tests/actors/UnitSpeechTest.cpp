@@ -84,7 +84,6 @@ TEST_F(UnitSpeechTest, AUnitThatMayNotSpeakNowSaysNothing) {
         {"silent kind", [this, &lane] { return enemy(&lane, LangType::English, UnitKind::Moai); }},
         {"no quote", [this, &lane] { return enemy(&lane, LangType::English, UnitKind::Xenox); }},
         {"muted", with([](UnitSprite* u) { u->isMuted = true; })},
-        {"bars off", with([](UnitSprite* u) { u->isBarOff = true; })},
         {"face cut", with([](UnitSprite* u) { u->isFaceCut = true; })},
         {"stone", with([](UnitSprite* u) { u->curActState = UnitActState::Stone; })},
         {"leaving", with([](UnitSprite* u) { u->curActState = UnitActState::Leaving; })},
@@ -95,8 +94,10 @@ TEST_F(UnitSpeechTest, AUnitThatMayNotSpeakNowSaysNothing) {
         for (int i = 0; i < 20; ++i) u->run_Saying();
         EXPECT_FALSE(said(u)) << c.what;
     }
-    // The same unit speaks in a running lane battle and on a menu screen.
-    for (UnitSprite* u : {enemy(&lane), unit(UnitKind::OldBarbarian, BtType::DisplayOnly)}) {
+    // The same unit speaks in a running lane battle, on a menu screen, and with its bars off.
+    UnitSprite* barsOff = enemy(&lane);
+    barsOff->isBarOff = true;
+    for (UnitSprite* u : {enemy(&lane), unit(UnitKind::OldBarbarian, BtType::DisplayOnly), barsOff}) {
         u->run_Saying();
         EXPECT_TRUE(said(u));
     }
@@ -172,6 +173,59 @@ TEST_F(UnitSpeechTest, TheSpeechTimerLetsAUnitOnStageSpeakAgainAndLeavingStopsIt
     seconds(40.0f);
     EXPECT_FALSE(said(u));
     u->release();
+}
+
+// An enemy jail of a lane battle that is not versus, worn down, destroys itself in half of its
+// speaking turns: at a quarter of its HP with half its uses or fewer, or at half with none left.
+TEST_F(UnitSpeechTest, AWornEnemyJailMayDestroyItselfWhenItWouldSpeak) {
+    struct Case {
+        const char* what;
+        bool isParty;
+        bool versus;
+        int32_t hpPercent;
+        int32_t usesLeft;
+        bool mayDestroy;
+    };
+    const Case cases[] = {
+        {"a quarter, half the uses", false, false, 25, 1, true}, {"a quarter, most uses", false, false, 25, 2, false},
+        {"half, no use left", false, false, 50, 0, true},        {"half, a use left", false, false, 50, 1, false},
+        {"hardly hurt", false, false, 60, 0, false},             {"the player's jail", true, false, 10, 0, false},
+        {"versus battle", false, true, 10, 0, false},
+    };
+    for (const Case& c : cases) {
+        FakeField field;
+        field.vs = c.versus;
+        int destroyed = 0;
+        for (int i = 0; i < 100; ++i) {
+            UnitSprite* jail = UnitSprite::create(false, nullptr, 0, LangType::English, BtType::Lane, &field, 0,
+                                                  UnitKind::SpaceJail, 0, 0, c.isParty, false, false);
+            jail->fadeToFull(0);
+            jail->maxHP = 1000;
+            jail->curHP = 10 * c.hpPercent;
+            jail->cnt_SkillLeft = c.usesLeft;
+            jail->run_Saying();
+            destroyed += jail->curHP == 0;
+        }
+        if (c.mayDestroy) {
+            EXPECT_GT(destroyed, 30) << c.what;
+            EXPECT_LT(destroyed, 70) << c.what;
+        } else {
+            EXPECT_EQ(destroyed, 0) << c.what;
+        }
+    }
+}
+
+// The speech timer speaks on the odd draws of 0..99: one time in two.
+TEST_F(UnitSpeechTest, TheSpeechTimerSpeaksOnOddDraws) {
+    FakeField field;
+    int spoke = 0;
+    for (int i = 0; i < 400; ++i) {
+        UnitSprite* u = unit(UnitKind::OldBarbarian, BtType::Lane, &field, true);
+        u->runSche_Saying(0);
+        spoke += said(u);
+    }
+    EXPECT_GT(spoke, 160);
+    EXPECT_LT(spoke, 240);
 }
 
 }  // namespace

@@ -50,17 +50,15 @@ TEST_F(UnitTimersTest, UnitsOutsideARunningBattleArmNothing) {
     EXPECT_FALSE(anyArmed(staged(unit(UnitKind::Soldier, BtType::DisplayOnly))));
 }
 
-TEST_F(UnitTimersTest, ReschedulingReplacesTheTimersAndTheFatigueTimerFollowsItsFlags) {
+// Fatigue comes with each skill use, never on a timer, whatever the flags say.
+TEST_F(UnitTimersTest, ReschedulingReplacesTheTimersAndArmsNoFatigueTimer) {
     UnitSprite* u = staged(unit(UnitKind::Soldier, BtType::Lane));
     u->isTired = true;
     u->isTiredPerUse = false;
     u->rescheduleByBtSpd(0.25f);
     EXPECT_TRUE(armed(u));
-    EXPECT_TRUE(u->isScheduled(&UnitSprite::changeUnitStat));
+    EXPECT_FALSE(u->isScheduled(&UnitSprite::changeUnitStat));
     EXPECT_FLOAT_EQ(u->btSpdMulti, 0.25f);
-    const float delay = u->skillDelayTime;
-    seconds(u->sec_Tired * 0.25f + 0.05f);
-    EXPECT_FLOAT_EQ(u->skillDelayTime, delay + u->sec_Tired);
     u->unscheduleAll();
     EXPECT_FALSE(anyArmed(u));
 }
@@ -68,8 +66,11 @@ TEST_F(UnitTimersTest, ReschedulingReplacesTheTimersAndTheFatigueTimerFollowsIts
 TEST_F(UnitTimersTest, FatigueTintsTheHeadRedderPerUseAndBlueWhenNoUseIsLeft) {
     UnitSprite* u = unit(UnitKind::Farmer, BtType::Lane);
     ASSERT_NE(u->skell_Node, nullptr);
+    ASSERT_TRUE(u->isTired && u->isTiredPerUse);
+    const float delay = u->skillDelayTime;
     u->cnt_SkillLeft = 3;
     u->changeUnitStat(0);
+    EXPECT_FLOAT_EQ(u->skillDelayTime, delay + u->sec_Tired);
     EXPECT_FLOAT_EQ(u->co_FaceMul, 0.95f);
     const eng::Color4F tired = u->skell_Node->getSlotColor("head");
     EXPECT_FLOAT_EQ(tired.r, 1.0f);
@@ -82,10 +83,17 @@ TEST_F(UnitTimersTest, FatigueTintsTheHeadRedderPerUseAndBlueWhenNoUseIsLeft) {
     EXPECT_FLOAT_EQ(spent.b, 1.0f);
     EXPECT_FLOAT_EQ(u->co_FaceMul, 0.95f);
 
-    UnitSprite* bare = unit(static_cast<UnitKind>(68), BtType::Lane);
-    const float delay = bare->skillDelayTime;
-    bare->changeUnitStat(0);  // no skeleton to tint
-    EXPECT_FLOAT_EQ(bare->skillDelayTime, delay + bare->sec_Tired);
+    // Only the farmers show it on their face, and only producers tire.
+    UnitSprite* tiredOther = unit(UnitKind::Soldier, BtType::Lane);
+    tiredOther->isTired = tiredOther->isTiredPerUse = true;
+    const float otherDelay = tiredOther->skillDelayTime;
+    tiredOther->changeUnitStat(0);
+    EXPECT_FLOAT_EQ(tiredOther->skillDelayTime, otherDelay + tiredOther->sec_Tired);
+    EXPECT_EQ(tiredOther->skell_Node->getSlotColor("head"), eng::Color4F::WHITE);
+    UnitSprite* fresh = unit(UnitKind::Soldier, BtType::Lane);
+    const float freshDelay = fresh->skillDelayTime;
+    fresh->changeUnitStat(0);
+    EXPECT_FLOAT_EQ(fresh->skillDelayTime, freshDelay);
 }
 
 TEST_F(UnitTimersTest, OnlyArrivingEnemiesOfALaneBattleThatIsNotVersusMaySpeak) {

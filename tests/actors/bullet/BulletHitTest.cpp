@@ -39,7 +39,7 @@ TEST_F(BulletHitTest, PiercingKeepsFlying) {
     BulletSprite* wave = shoot(BulletKind::DragonSlaveWave, true, 0, 1, 9);
     wave->damage = 100;
     EXPECT_EQ(damageAfterEachHit(wave), (std::vector<int32_t>{80, 64, 51, 40}));
-    EXPECT_EQ(field.sparks.size(), 4u);
+    EXPECT_EQ(field.sparks.size(), 8u) << "the projectile's spark and the hit's own";
 
     for (int32_t column : {2, 3, 4}) place(UnitKind::Soldier, false, column, 3);
     BulletSprite* slash = shoot(BulletKind::GigaSlash, true, 0, 3, 9);
@@ -196,7 +196,7 @@ TEST_F(BulletHitTest, RequiemKillsTheUndeadOfItsTile) {
     EXPECT_EQ(zombie->curHP, 0);
     EXPECT_EQ(panda->curHP, panda->maxHP);
     EXPECT_EQ(nextTile->curHP, nextTile->maxHP);
-    EXPECT_EQ(field.sparks.size(), 2u);
+    EXPECT_EQ(field.sparks.size(), 4u) << "the projectile's spark and the hit's own, on two units";
 }
 
 // A giga slash splits into the lanes above and below at each unit it hits that is not fixed;
@@ -248,7 +248,8 @@ TEST_F(BulletHitTest, WindBreathDoublesAgainstFixedUnits) {
     EXPECT_TRUE(flyUntilGone(shoot(BulletKind::WindBreath, true, 0, 1, 9)));
     EXPECT_TRUE(flyUntilGone(shoot(BulletKind::WindBreath, true, 0, 3, 9)));
     const float chart = ElementChart::calc_DamageMul_Att_Def(EleType::Muscular, EleType::None);
-    EXPECT_EQ(field.sparks, (std::vector<float>{2 * chart, chart}));
+    // Each hit shows the projectile's spark and the hit's own, with the same multiplier.
+    EXPECT_EQ(field.sparks, (std::vector<float>{2 * chart, 2 * chart, chart, chart}));
 }
 
 // A unit that falls is let go: no opponent targets it and no projectile keeps it as hit.
