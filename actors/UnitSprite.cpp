@@ -109,12 +109,17 @@ void UnitSprite::initClassData() {
     }
 }
 
-// An empty card takes the roster values of its kind (init copies them back into the card);
-// any other card gives the unit its values and copies of its items; without a card the
-// level argument grows the stats.
+// An empty card takes the roster values of its kind (init copies them back into the card)
+// and keeps its place in the formation; any other card gives the unit its values and copies
+// of its items; without a card the level argument grows the stats.
 void UnitSprite::takeCardValues() {
     if (curCdMEM) {
-        if (!curCdMEM->isValueEmpty()) copyValue(curCdMEM);
+        if (curCdMEM->isValueEmpty()) {
+            is_Formed = curCdMEM->is_Formed;
+            idxFormed = curCdMEM->idxFormed;
+        } else {
+            copyValue(curCdMEM);
+        }
     } else if (unitLevel > 0) {
         tryLvUP(unitLevel, unitLevel, unitLevel, unitLevel, unitLevel);
     }

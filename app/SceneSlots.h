@@ -35,7 +35,8 @@ enum class SceneTarget : int {
 // What a lower screen needs done by a higher layer.
 enum class SceneService : int { FaceUnit, NoticeUnit, NoticeUnitName, ShakeBpPanel, kCount };
 
-// Each slot's function type, the class it builds (named in the log) and the layer that fills it.
+// Each slot's function type, the class it builds (named in the log) and the layer that fills it
+// (for the battle layer, its folder: the lane battle, the duel, the party game, the results).
 struct SlotSpec {
     const char* name;
     const char* layer;
@@ -88,23 +89,23 @@ struct RegistrySlot<SceneTarget::Fusion> {
 template <>
 struct RegistrySlot<SceneTarget::StageBattle> {
     using Fn = SaveLayer* (*)(BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite);
-    static constexpr SlotSpec spec{"BattleLayer", "battle"};
+    static constexpr SlotSpec spec{"BattleLayer", "battle/lane"};
 };
 template <>
 struct RegistrySlot<SceneTarget::Duel> {
     using Fn = SaveLayer* (*)(BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite);
-    static constexpr SlotSpec spec{"DuelLayer", "battle"};
+    static constexpr SlotSpec spec{"DuelLayer", "battle/duel"};
 };
 // The party mini-game for 1 to 4 players.
 template <>
 struct RegistrySlot<SceneTarget::PartyGame> {
     using Fn = eng::Scene* (*)(int players);
-    static constexpr SlotSpec spec{"DogFoodLayer", "battle"};
+    static constexpr SlotSpec spec{"DogFoodLayer", "battle/party"};
 };
 template <>
 struct RegistrySlot<SceneTarget::GameOver> {
     using Fn = eng::Scene* (*)(bool isInfinite);
-    static constexpr SlotSpec spec{"GameOverScene", "battle"};
+    static constexpr SlotSpec spec{"GameOverScene", "battle/result"};
 };
 // Pushed over its owner, which pops it again (SaveLayer::closeShopScene).
 template <>
@@ -136,5 +137,5 @@ struct RegistrySlot<SceneService::NoticeUnitName> {
 template <>
 struct RegistrySlot<SceneService::ShakeBpPanel> {
     using Fn = void (*)(eng::Node* panel);
-    static constexpr SlotSpec spec{"SolarUI", "battle"};
+    static constexpr SlotSpec spec{"SolarUI", "battle/lane"};
 };

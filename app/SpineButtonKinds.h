@@ -23,6 +23,7 @@ inline constexpr SpnBtnType kMenuShop = 33;
 inline constexpr SpnBtnType kMenuOption = 34;
 inline constexpr SpnBtnType kMenuBattle = 36;    // the big battle button: infinite run and duel
 inline constexpr SpnBtnType kOptionSwitch = 37;  // on/off switch
+inline constexpr SpnBtnType kBattleSpeed = 38;   // the battle-speed button of the lane battle
 
 }  // namespace spn_btn
 

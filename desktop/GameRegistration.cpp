@@ -3,10 +3,12 @@
 #include "actors/ActorsServices.h"
 #include "campaign/CampaignRegistration.h"
 #include "state/services/StateRegistration.h"
+#include "units/UnitsRegistration.h"
 
 void registerGame() {
     registerStateScenes();
     installStateEntryPoints();
     registerActorsServices();
     registerCampaignScenes();
+    registerUnitsScenes();
 }

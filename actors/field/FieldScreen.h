@@ -27,6 +27,11 @@ public:
     virtual void addToField(eng::Node* node, int z) = 0;
     // The normal hit spark at a point, sized by the hit's multiplier.
     virtual void viewNormalDamEff(eng::Vec2 position, float multiplier) = 0;
+    // The small and the large explosion centred on a field point, with their sound.
+    virtual void view3xBoomEff_Pos(eng::Vec2 pos) = 0;
+    virtual void view5xBoomEff_Pos(eng::Vec2 pos) = 0;
+    // Shakes the whole battle screen for 0.6 s.
+    virtual void runEarthquakeEff() = 0;
     // The critical hit's burst and banner at a point, sized by the hit's multiplier.
     virtual void viewCritical(eng::Vec2 position, float multiplier) = 0;
     // The explosion of a unit that reached the end of its row.
@@ -41,11 +46,6 @@ public:
     virtual void createDamageWithNum(int32_t damage, eng::Vec2 unitPos, float unitHalfHeight, bool isParty) = 0;
     // A white text (a skill's stat change) that floats up from a point.
     virtual void viewString(const std::string& text, eng::Vec2 pos) = 0;
-    // The small and the large explosion centred on a field point, with their sound.
-    virtual void view3xBoomEff_Pos(eng::Vec2 pos) = 0;
-    virtual void view5xBoomEff_Pos(eng::Vec2 pos) = 0;
-    // Shakes the whole battle screen for 0.6 s.
-    virtual void runEarthquakeEff() = 0;
 
 protected:
     ~FieldScreen() = default;

@@ -19,5 +19,7 @@ enum class ItemKind : int32_t {
     WoodShield = 10003,
 };
 
+constexpr int32_t toInt(ItemKind k) { return static_cast<int32_t>(k); }
+
 // A stored or received number as an item of the item table; any other number is logged and becomes None.
 ItemKind toItemKind(int32_t raw);

@@ -83,6 +83,9 @@ public:
     void playEffectSound(const std::string& file) override { sounds.push_back(file); }
     void addToField(eng::Node* node, int z) override { layer->addChild(node, z); }
     void viewNormalDamEff(eng::Vec2, float multiplier) override { sparks.push_back(multiplier); }
+    void view3xBoomEff_Pos(eng::Vec2 pos) override { booms.push_back({pos, false}); }
+    void view5xBoomEff_Pos(eng::Vec2 pos) override { booms.push_back({pos, true}); }
+    void runEarthquakeEff() override { ++earthquakes; }
     void viewCritical(eng::Vec2, float multiplier) override { criticals.push_back(multiplier); }
     void viewDamEff_WallPos(eng::Vec2 position) override { wallHits.push_back(position); }
     void viewItemGetEff_Pos(int32_t itemKind, eng::Vec2) override { pickUps.push_back(itemKind); }
@@ -91,9 +94,6 @@ public:
     }
     void createDamageWithNum(int32_t damage, eng::Vec2, float, bool) override { damageNumbers.push_back(damage); }
     void viewString(const std::string& text, eng::Vec2 pos) override { strings.push_back({text, pos}); }
-    void view3xBoomEff_Pos(eng::Vec2 pos) override { booms.push_back({false, pos}); }
-    void view5xBoomEff_Pos(eng::Vec2 pos) override { booms.push_back({true, pos}); }
-    void runEarthquakeEff() override { ++quakes; }
 
     // --- FieldDrops ------------------------------------------------------------------------
     void getDropItem(ItemSprite* item) override;
@@ -184,10 +184,6 @@ public:
         std::string text;
         eng::Vec2 pos;
     };
-    struct Boom {
-        bool isLarge;
-        eng::Vec2 pos;
-    };
     struct Drop {
         OwnType owner;
         ItemKind kind;
@@ -205,6 +201,10 @@ public:
     struct Mission {
         Ach_MiType type;
         UnitKind kind;
+    };
+    struct Boom {
+        eng::Vec2 pos;
+        bool large;
     };
     struct Message {
         std::string text;
@@ -238,6 +238,8 @@ public:
     std::vector<BPItem> bpItems;
     std::vector<UnitSprite*> exited;  // not owned
     std::vector<Mission> missions;
+    std::vector<Boom> booms;
+    int earthquakes = 0;
     std::vector<float> criticals;
     std::vector<eng::Vec2> wallHits;
     std::vector<int32_t> pickUps;
@@ -256,10 +258,8 @@ public:
     std::vector<FallenScore> fallenScores;
     int32_t recycledLevel = 1;
     std::vector<ItemSprite*> collected;  // in the order they were collected; not owned
-    // What skill uses asked for: texts, explosions, shakes, drops, versus reports, BP, units.
+    // What skill uses asked for: texts, drops, versus reports, BP, units.
     std::vector<Text> strings;
-    std::vector<Boom> booms;
-    int quakes = 0;
     std::vector<Drop> dropped;
     bool started = true;
     std::set<const UnitSprite*> previews;

@@ -52,8 +52,8 @@ TEST_F(UnitConditionsTest, TheFreezingReachesNobodyOnTheLaneAndTheOpponentsInADu
     for (int i = 0; i < 40; ++i) yeti->runSkillEffect_Per_SkType();
     EXPECT_EQ(close->curActState, UnitActState::Ready);
     EXPECT_EQ(close->curHP, close->maxHP);
-    EXPECT_GT(field.quakes, 3);
-    EXPECT_LT(field.quakes, 20);
+    EXPECT_GT(field.earthquakes, 3);
+    EXPECT_LT(field.earthquakes, 20);
 
     FakeDuelField duel;
     scene->addChild(duel.layer);
@@ -71,7 +71,7 @@ TEST_F(UnitConditionsTest, TheFreezingReachesNobodyOnTheLaneAndTheOpponentsInADu
         frozen += foe->curActState == UnitActState::Stone;
         struck += foe->lastAttacker == duelYeti;
     }
-    EXPECT_EQ(duel.quakes, 0) << "the shake belongs to the lane field";
+    EXPECT_EQ(duel.earthquakes, 0) << "the shake belongs to the lane field";
     EXPECT_GT(frozen, 10);
     EXPECT_GT(struck, 0);
     EXPECT_EQ(frozen + struck, 30);

@@ -88,6 +88,21 @@ TEST_F(UnitCreationTest, AnEmptyCardTakesTheRosterValuesOfItsKindAndKeepsItsItem
     EXPECT_EQ(statsOf(*u), statsOf(*card));
 }
 
+// The starting cards stay empty until a unit is first built on them, also in the formation.
+TEST_F(UnitCreationTest, AnEmptyFormedCardKeepsItsFormationSlot) {
+    CardData_MEM* card = CardData_MEM::create();
+    card->setValueEmpty();
+    card->unitKind = 40;
+    card->is_Formed = 1;
+    card->idxFormed = 3;
+    ASSERT_NE(UnitSprite::create(true, card, 1, LangType::English, BtType::DisplayOnly, nullptr, 0, UnitKind::Farmer,
+                                 0, 0, true, false, false),
+              nullptr);
+    EXPECT_FALSE(card->isValueEmpty());
+    EXPECT_EQ(card->is_Formed, 1);
+    EXPECT_EQ(card->idxFormed, 3);
+}
+
 TEST_F(UnitCreationTest, HpAndMpOfZeroOrLessMeanFullAndAFilledCardComesBackFull) {
     struct Case {
         int32_t hp, mp, wantHP, wantMP;

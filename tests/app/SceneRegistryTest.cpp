@@ -48,7 +48,7 @@ TEST_F(SceneRegistryTest, FilledSlotsGetTheirArgumentsAndResetEmptiesThem) {
     SceneRegistry::forEachSlot([&](const SlotSpec& spec, bool isFilled) {
         if (isFilled) filled.push_back(std::string(spec.name) + "@" + spec.layer);
     });
-    EXPECT_EQ(filled, (std::vector<std::string>{"BattleReadyLayer@units", "SolarUI@battle"}));
+    EXPECT_EQ(filled, (std::vector<std::string>{"BattleReadyLayer@units", "SolarUI@battle/lane"}));
 
     SceneRegistry::reset();
     EXPECT_FALSE(SceneRegistry::isFilled<SceneTarget::BattleReady>());

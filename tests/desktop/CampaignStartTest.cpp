@@ -7,6 +7,7 @@
 #include "campaign/StageSelectLayer.h"
 #include "desktop/GameRegistration.h"
 #include "engine/Menu.h"
+#include "units/screens/BattleReadyLayer.h"
 #include "state/services/DeviceLanguage.h"
 #include "tests/state/screens/MenuFixture.h"
 
@@ -82,12 +83,14 @@ TEST_F(CampaignStartTest, LoadOpensTheMapOfTheSavedRegion) {
     StageConfirmLayer* popup = tapFirstStage(map);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getTitleDial()->getText(), "The city of cold night");
-    // Go leads to the battle-ready screen, which is not built yet: the map stays.
+    // Go leads to the battle-ready screen of the chosen stage.
     seconds(1.0f);
     tapAt(popup->getButtonPosition(1));
     seconds(0.7f);
-    EXPECT_EQ(running<StageSelectLayer>(), map);
-    EXPECT_EQ(map->getConfirmLayer(), nullptr);
+    finishTransition();
+    BattleReadyLayer* ready = running<BattleReadyLayer>();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->curRegion, 2);
 }
 
 }  // namespace

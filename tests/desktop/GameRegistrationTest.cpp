@@ -16,6 +16,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "host/NativeEntryPoints.h"
 #include "state/screens/VerNotiLayer.h"
+#include "units/screens/BattleReadyLayer.h"
 #include "tests/state/screens/MenuFixture.h"
 
 namespace {
@@ -28,6 +29,9 @@ std::set<std::string> builtLayers() {
     return layers;
 }
 
+// Screens of a built layer that wait for their own work; each leaves this list when it is built.
+const std::set<std::string> kScreensStillToBuild = {"UnitBookLayer", "StatusLayer", "FusionLayer"};
+
 TEST(GameRegistrationTest, FillsEverySlotOfTheLayersThatExist) {
     SceneRegistry::reset();
     registerGame();
@@ -35,11 +39,15 @@ TEST(GameRegistrationTest, FillsEverySlotOfTheLayersThatExist) {
     EXPECT_TRUE(layers.count("state") && layers.count("actors"));
     std::vector<std::string> empty;
     std::vector<std::string> filledAbove;
+    std::vector<std::string> builtButListed;
     SceneRegistry::forEachSlot([&](const SlotSpec& spec, bool filled) {
-        if (layers.count(spec.layer) && !filled) empty.push_back(spec.name);
+        const bool waiting = kScreensStillToBuild.count(spec.name) > 0;
+        if (layers.count(spec.layer) && !filled && !waiting) empty.push_back(spec.name);
         if (!layers.count(spec.layer) && filled) filledAbove.push_back(spec.name);
+        if (filled && waiting) builtButListed.push_back(spec.name);
     });
     EXPECT_TRUE(empty.empty()) << "empty: " << ::testing::PrintToString(empty);
+    EXPECT_TRUE(builtButListed.empty()) << "built, still listed: " << ::testing::PrintToString(builtButListed);
     EXPECT_TRUE(filledAbove.empty()) << "filled by a layer not built: " << ::testing::PrintToString(filledAbove);
     EXPECT_TRUE(static_cast<bool>(host::nativeEntryHandlers().toCppSendCloudSaveData));
     eng::ProcessReset::run();
@@ -131,6 +139,35 @@ TEST_F(WholeGameTest, NewHeroesAreDisplayUnitsShowingTheirNames) {
             names += window->getTextOrigin() == eng::Vec2(0, -184);
         }
         EXPECT_EQ(names, 1u);
+    }
+}
+
+// The main menu's Infinite, VS and Duel buttons open their battle-ready screens.
+TEST_F(WholeGameTest, MenuButtonsOpenTheirBattleReadyScreens) {
+    struct Case {
+        int32_t btType;
+        MainMenu::Button button;
+        bool isVS, isInfinite;
+    };
+    const Case cases[] = {
+        {1, MainMenu::Infinite, false, true},
+        {1, MainMenu::VsBattle, true, false},
+        {2, MainMenu::Duel, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        eng::SettingsStore::instance().resetInMemory();
+        storeSave([&](PlayerState& s) { s.curBtType = c.btType; });
+        MainMenu* menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        tap(menu->getButton(c.button));
+        seconds(0.6f);
+        finishTransition();
+        BattleReadyLayer* screen = running<BattleReadyLayer>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->isVS, c.isVS);
+        EXPECT_EQ(screen->isInfinite, c.isInfinite);
+        EXPECT_EQ(screen->curBtType, c.btType);
     }
 }
 

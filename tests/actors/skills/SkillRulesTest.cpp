@@ -95,8 +95,12 @@ TEST(SkillRulesTest, TheFootPressCrushesShortTargetsByTier) {
     const Case cases[] = {{UnitTier::Normal, 100}, {UnitTier::Special, 100}, {UnitTier::Rare, 80},
                           {UnitTier::Unique, 50},  {UnitTier::Legend, 35},   {UnitTier::Cosmic, 0}};
     for (const Case& c : cases) {
-        if (c.below > 0) EXPECT_TRUE(isCrushed(79, 100, c.tier, c.below - 0.01f));
-        if (c.below < 100) EXPECT_FALSE(isCrushed(79, 100, c.tier, c.below));
+        if (c.below > 0) {
+            EXPECT_TRUE(isCrushed(79, 100, c.tier, c.below - 0.01f));
+        }
+        if (c.below < 100) {
+            EXPECT_FALSE(isCrushed(79, 100, c.tier, c.below));
+        }
         EXPECT_FALSE(isCrushed(80, 100, c.tier, 0)) << "at 0.8 x the caster's height";
     }
 }

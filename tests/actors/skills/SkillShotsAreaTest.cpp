@@ -66,7 +66,9 @@ TEST_F(SkillShotsAreaTest, ShootingTypesLaunchTheirKindWithItsRange) {
             rows.push_back(b->row);
         }
         EXPECT_EQ(rows.front(), 2) << "the first from the caster's own row";
-        if (c.shots == 3) EXPECT_EQ(rows, (std::vector<int32_t>{2, 1, 3}));
+        if (c.shots == 3) {
+            EXPECT_EQ(rows, (std::vector<int32_t>{2, 1, 3}));
+        }
     }
     // On the top row the three-row types find no row above.
     clearField();
@@ -208,7 +210,7 @@ TEST_F(SkillShotsAreaTest, TheEarthquakeHitsBothSidesInReachButNotFlyers) {
         EXPECT_FALSE(struck(outOfReach, u));
         EXPECT_FALSE(struck(u, u));
     }
-    EXPECT_EQ(field.quakes, uses);
+    EXPECT_EQ(field.earthquakes, uses);
     EXPECT_NEAR(foeHits / (5.0 * uses), 0.75, 0.1);
     EXPECT_NEAR(allyHits / (4.0 * uses), 0.25, 0.1);
 }
@@ -236,7 +238,7 @@ TEST_F(SkillShotsAreaTest, BlastsKillOnTheRowWithinTheirReach) {
         }
         EXPECT_EQ(otherRow->curHP, 1000);
         ASSERT_EQ(field.booms.size(), 1u);
-        EXPECT_EQ(field.booms[0].isLarge, c.isLarge);
+        EXPECT_EQ(field.booms[0].large, c.isLarge);
         EXPECT_EQ(field.booms[0].pos, tile(4, 2)->getPosition());
         EXPECT_EQ(field.sounds.back(), "Sound/eff_bomb.mp3");
     }

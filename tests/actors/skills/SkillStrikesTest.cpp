@@ -53,7 +53,9 @@ TEST_F(SkillStrikesTest, PlainStrikesByType) {
         UnitSprite* t = nullptr;
         UnitSprite* u = striker(c.type, t);
         u->runSkillEffect_Per_SkType();
-        if (!c.kills) EXPECT_EQ(t->lastAttacker, u) << "a fallen unit forgets its attacker";
+        if (!c.kills) {
+            EXPECT_EQ(t->lastAttacker, u) << "a fallen unit forgets its attacker";
+        }
         EXPECT_FLOAT_EQ(t->lastDamMul, c.bonus < 0 ? 1.0f : mul(u, t) + c.bonus);
         EXPECT_EQ(t->curHP == 0, c.kills);
     }

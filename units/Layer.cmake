@@ -1,0 +1,1 @@
+varnholt_layer(units units campaign actors state content app engine host)

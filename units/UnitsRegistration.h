@@ -1,0 +1,4 @@
+#pragma once
+
+// The unit screens' slots of the scene registry.
+void registerUnitsScenes();

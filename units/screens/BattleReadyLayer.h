@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+
+#include "units/screens/MenuLayer.h"
+
+class DialogWindow;
+
+namespace eng {
+class Sprite;
+}  // namespace eng
+
+// The battle-ready screen, from which every lane battle and duel starts: the formation is
+// chosen here by dragging unit icons, and the start button starts the battle (a campaign
+// stage, an infinite run or a duel); the versus variant shows the match-making, ranking and
+// achievement buttons instead. The host's versus and compensation calls reach the screen made
+// last (CurrentScreen<BattleReadyLayer>).
+//
+// Split by topic: BattleReadyLayer.cpp (creation, layout, buttons, battle start, back, life
+// cycle), BattleReadyLayerTouch.cpp (the drag machine), BattleReadyLayerHints.cpp (the drag
+// hints, the first-stage tutorial, the infinite record panel).
+class BattleReadyLayer final : public MenuLayer {
+public:
+    static constexpr SpnBtnType kStartKind = 8;
+    static constexpr SpnBtnType kVsKind = 1;
+    static constexpr SpnBtnType kRankKind = 15;
+    static constexpr SpnBtnType kRecordKind = 16;
+    static constexpr SpnBtnType kAchieveKind = 17;
+    static constexpr int kZDragHint = 1717;
+    static constexpr int kTutorialHandTag = 99;
+
+    static eng::Scene* createScene(bool isVS, bool isInfinite);
+    static BattleReadyLayer* create(bool isVS, bool isInfinite);
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    // The back key runs backScene at once (which refuses while the popup is open).
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+
+    void backScene(eng::Ref* sender) override;
+    // The battle button at full opacity with a formed card, dimmed without; the page arrows
+    // dimmed while there is one page.
+    void refreshMenuItem() override;
+
+    // The base's idle test, and no popup open, no scene change, the fade overlay clear.
+    bool isAbleToWorkState() const;
+    void createUI();
+    void createMenu();
+    // The current stage's card, from curRegion and curStageNo (region 0 stage 0 when missing).
+    void settingStageSprite();
+    // The start button: saves, fades out and 0.56 s later starts the battle of curBtType.
+    void goToSingleBattle();
+    void goToSingleBattle_Core();
+    // The first-stage hint: drag a unit, then start the battle.
+    void refreshTutorial();
+    // The texts of the two drag hints.
+    void refreshDialUI();
+    // Every page and formation icon glides one step toward its target.
+    void frameDraw(float dt);
+
+    SaveLayer* curBattleLayer = nullptr;  // the battle started from here; not owned
+    int32_t vs_Region = 0;
+    int32_t vs_ZoneNum = 0;
+    uint8_t isVSMatched = 0;
+    uint8_t isDummyVSBattle = 0;
+    // Children of the screen (the node tree owns them); null when absent on this screen.
+    SpineButton* startBtn = nullptr;
+    SpineButton* vsBtn = nullptr;
+    SpineButton* rankBtn = nullptr;
+    SpineButton* recordBtn = nullptr;
+    SpineButton* achieveBtn = nullptr;
+    DialogWindow* releaseDial = nullptr;  // follows a formation icon dragged out of the column
+    DialogWindow* selectDial = nullptr;   // follows a lifted icon over the column
+    eng::Sprite* infiniteRecordBG = nullptr;
+    eng::Sprite* newRecordBadge = nullptr;
+
+    static constexpr const char* kMusic = "Sound/bgm_menu.mp3";
+    static constexpr const char* kVersusMusic = "Sound/bgm_dungeon.mp3";
+    static constexpr const char* kBattleInSound = "Sound/eff_battlein.mp3";
+
+protected:
+    void playScreenMusic() override;
+
+private:
+    template <class T, class... Args>
+    friend T* eng::createAutoreleased(Args&&...);
+    BattleReadyLayer() = default;
+    ~BattleReadyLayer() override;
+    // The factory's flags, then the initialisation.
+    bool init(bool vs, bool infinite);
+
+    void rollVersusStage();
+    void createBg();
+    void addDragHints();
+    void addBattleButtons();
+    void addVersusCaptions();
+    void addInfiniteRecord();
+    void addRecordRow(int32_t seconds, eng::Vec2 at, const eng::Color3B (&colours)[3]);
+    void runStartedTutorial();
+
+    // --- the drag machine (BattleReadyLayerTouch.cpp) ------------------------------------------------
+    // The screen's own buttons; true when one took the touch.
+    bool pressOwnButtons(eng::Touch* touch);
+    void liftCopyOf(SummonIconSprite* icon, eng::Vec2 at);
+    void moveFormationCarry(eng::Touch* touch);
+    void movePageCarry(eng::Touch* touch);
+    void pageCarryOverGrid(eng::Touch* touch);
+    void pageCarryOverButton(bool right);
+    void dropFormationCarry(eng::Touch* touch);
+    // False when the drop opened the sell popup, which keeps the carry.
+    bool dropPageCarry(eng::Touch* touch);
+    SummonIconSprite* nearestIcon(const eng::RefVector<SummonIconSprite>& icons, eng::Vec2 at) const;
+};

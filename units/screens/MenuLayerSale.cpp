@@ -1,0 +1,84 @@
+// Unit screens' base: the sell popup, its answers and the sale of the lifted card.
+#include <algorithm>
+#include <limits>
+
+#include "actors/UnitSprite.h"
+#include "actors/summon/SummonIconSprite.h"
+#include "content/roster/UnitRoster.h"
+#include "engine/Log.h"
+#include "engine/RefPtr.h"
+#include "units/screens/MenuLayer.h"
+
+namespace {
+
+const char* const kQuote = "\"";
+
+std::string sellQuestion(LangType lang, const std::string& name, int32_t price) {
+    const std::string n = kQuote + name + kQuote;
+    const std::string p = std::to_string(price);
+    switch (lang) {
+        case LangType::Korean: return "[g]" + n + "[/] 의 판매가격은 [y]" + p + " 골드[/] 입니다. 판매하시겠습니까?";
+        case LangType::Japanese: return "[g]" + n + "[/]の販売価格は[y]" + p + "ゴールド[/]です。 販売しますか。";
+        case LangType::English: break;
+    }
+    return "The sale price of [g]" + n + "[/] is [y]" + p + "Gold. Are you sure to sell it?";
+}
+
+}  // namespace
+
+int32_t MenuLayer::sellPriceOf(CardData_MEM* card) {
+    const UnitSprite* unit = UnitSprite::create(true, card, 1, getLanguageType(), BtType::DisplayOnly, nullptr, 0,
+                                                static_cast<UnitKind>(card->unitKind), card->curHP, card->curMP, true,
+                                                false, false);
+    if (!unit) return 0;
+    return ::sellPriceOf(unit->price, unit->unitTier,
+                         {{{unit->maxLvHP, unit->lvHP}, {unit->maxLvMP, unit->lvMP}, {unit->maxLvAtt, unit->lvAtt},
+                           {unit->maxLvDef, unit->lvDef}, {unit->maxLvLuck, unit->lvLuck}}});
+}
+
+void MenuLayer::settingPopupByType(int kind, CardData_MEM* card) {
+    setCurPopUpType(kind);
+    if (kind == kPopupSell) {
+        if (card) {
+            const UnitSprite* unit = UnitSprite::create(true, card, 1, getLanguageType(), BtType::DisplayOnly, nullptr,
+                                                        0, static_cast<UnitKind>(card->unitKind), card->curHP,
+                                                        card->curMP, true, false, false);
+            if (unit) setPopupText(sellQuestion(getLanguageType(), unit->str_Name, sellPriceOf(card)));
+        }
+    } else {
+        eng::log("settingPopupByType 에 범위 에러 발생: %d", kind);
+        setPopupText(" ");
+    }
+    viewOnPopup();
+}
+
+void MenuLayer::clickPopupYes(eng::Ref*) {
+    if (getCurPopUpType() == kPopupSell) {
+        sellUnitIn_moveIon_1_Arr();
+    } else {
+        eng::log("clickPopupYes 에 범위 에러 발생: %d", getCurPopUpType());
+    }
+    resetTouchEventState();
+    closePopup();
+}
+
+void MenuLayer::clickPopupNo(eng::Ref*) {
+    resetTouchEventState();
+    closePopup();
+}
+
+void MenuLayer::sellUnitIn_moveIon_1_Arr() {
+    const SummonIconSprite* lifted = moveIcon_1_Arr.front();
+    if (!lifted) return;
+    const eng::RefPtr<CardData_MEM> card = lifted->cardMEM;
+    if (SummonIconSprite* pageIcon = pageIconOf(card.get())) pageIcon->fadeToLiftDown();
+    if (!myCardArray_MEM.contains(card.get())) return;
+    // The sale adds without the rewards' cap, but never past what the gold can hold.
+    const int64_t gold = static_cast<int64_t>(rs_Gold) + sellPriceOf(card.get());
+    rs_Gold = static_cast<int32_t>(std::min<int64_t>(gold, std::numeric_limits<int32_t>::max()));
+    if (card->is_Formed) unEquipFromSelectArray(card.get());
+    refreshActiveCard_1_Arr(true, nullptr);
+    myCardArray_MEM.eraseObject(card.get());
+    refreshCurPageSummonicons();
+    saveGameData_To_MEM();
+}
