@@ -23,6 +23,23 @@ protected:
         u->maxHP = u->curHP = hp;
         return u;
     }
+    // A fresh field for the next case: no units or projectiles, nothing recorded, a running
+    // battle that is not versus.
+    void clearField() {
+        field.mine.clear();
+        field.enemies.clear();
+        for (std::size_t i = 0; i < field.bullets.size(); ++i) field.bullets.at(i)->removeFromParent();
+        field.bullets.clear();
+        field.previews.clear();
+        field.strings.clear();
+        field.dropped.clear();
+        field.skillUnits.clear();
+        field.booms.clear();
+        field.sounds.clear();
+        field.ended = false;
+        field.started = true;
+        field.vs = field.dummyAI = false;
+    }
     static float hitSeconds(const UnitSprite* u) { return static_cast<float>(u->fr_SkImp) / kFrames; }
     static float motionSeconds(const UnitSprite* u) { return static_cast<float>(u->fr_SkTot) / kFrames; }
 };

@@ -22,17 +22,6 @@ protected:
         u->targetEnemy = dummy(UnitKind::Soldier, false, 3, 2);
         return u;
     }
-    void clearField() {
-        field.mine.clear();
-        field.enemies.clear();
-        field.bullets.clear();
-        field.previews.clear();
-        field.ended = false;
-        field.started = true;
-        field.vs = false;
-        field.dummyAI = false;
-    }
-    int uses(const UnitSprite* u, int32_t before) const { return before - u->cnt_SkillLeft; }
 };
 
 // The check answers false at the first rule that holds; a forced use skips the rules after the

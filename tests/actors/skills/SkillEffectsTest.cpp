@@ -10,14 +10,6 @@ namespace {
 
 class SkillEffectsTest : public SkillFixture {
 protected:
-    void clearField() {
-        field.mine.clear();
-        field.enemies.clear();
-        field.dropped.clear();
-        field.strings.clear();
-        field.skillUnits.clear();
-        field.vs = field.dummyAI = false;
-    }
     int textsOf(const std::string& text) const {
         int n = 0;
         for (const FakeField::Text& t : field.strings) n += t.text == text;

@@ -11,14 +11,6 @@ namespace {
 
 class SkillShotsAreaTest : public SkillFixture {
 protected:
-    void clearField() {
-        field.mine.clear();
-        field.enemies.clear();
-        for (std::size_t i = 0; i < field.bullets.size(); ++i) field.bullets.at(i)->removeFromParent();
-        field.bullets.clear();
-        field.booms.clear();
-        field.sounds.clear();
-    }
     static float mul(EleType attacker, const UnitSprite* t) {
         return ElementChart::calc_DamageMul_Att_Def(attacker, t->eleType);
     }

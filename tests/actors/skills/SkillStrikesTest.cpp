@@ -7,11 +7,6 @@ namespace {
 
 class SkillStrikesTest : public SkillFixture {
 protected:
-    void clearField() {
-        field.mine.clear();
-        field.enemies.clear();
-        field.strings.clear();
-    }
     // A caster of the type with its target in front of it.
     UnitSprite* striker(UnitSkType type, UnitSprite*& target, UnitTier targetTier = UnitTier::Normal) {
         clearField();
