@@ -10,11 +10,12 @@
 
 namespace {
 
-// The window's first size: the logical size, shrunk to fit most of the display.
-void initialWindowSize(const eng::Size& logical, int& width, int& height) {
+// The window's first size: the logical size, shrunk to fit most of a real display.
+void initialWindowSize(const eng::Size& logical, bool display, int& width, int& height) {
     width = static_cast<int>(logical.width);
     height = static_cast<int>(logical.height);
     SDL_Rect usable;
+    if (!display) return;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
     const float scale = std::min({1.0f, 0.9f * usable.w / logical.width, 0.9f * usable.h / logical.height});
     width = std::max(1, static_cast<int>(std::lround(logical.width * scale)));
@@ -29,10 +30,11 @@ SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool SdlWindow::open(const std::string& title, const eng::Size& logicalSize) {
+bool SdlWindow::open(const std::string& title, const eng::Size& logicalSize, const eng::Size& windowSize) {
     logical_ = logicalSize;
-    int width = 0, height = 0;
-    initialWindowSize(logicalSize, width, height);
+    display_ = SdlLibraries::videoHasDisplay();  // else nothing to sync with: drawn in memory
+    int width = static_cast<int>(windowSize.width), height = static_cast<int>(windowSize.height);
+    if (width <= 0 || height <= 0) initialWindowSize(logicalSize, display_, width, height);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -40,7 +42,6 @@ bool SdlWindow::open(const std::string& title, const eng::Size& logicalSize) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    display_ = SdlLibraries::videoHasDisplay();  // else nothing to sync with: drawn in memory
     if (display_) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                         SDL_RENDERER_TARGETTEXTURE);

@@ -18,8 +18,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Opens the window and its renderer (accelerated with vsync when there is a display,
-    // the software renderer otherwise); false (logged) when SDL cannot.
-    bool open(const std::string& title, const eng::Size& logicalSize);
+    // the software renderer otherwise); false (logged) when SDL cannot. Without a window
+    // size it fits most of the display, or is the logical size when there is none.
+    bool open(const std::string& title, const eng::Size& logicalSize, const eng::Size& windowSize = {});
     void setTitle(const std::string& title);
 
     SDL_Window* window() const { return window_; }
