@@ -84,7 +84,7 @@ void timeFrames(benchmark::State& state, int windowWidth, int settleFrames, cons
         state.SkipWithError("no SDL window");
         return;
     }
-    SdlRenderer renderer(window.renderer(), window.frameTexture(), SystemFont::path());
+    SdlRenderer renderer(window.renderer(), SystemFont::path());
     SdlTextMetrics metrics(renderer.fonts());
     TextMetrics::install(&metrics);
     Director* director = Director::getInstance();
