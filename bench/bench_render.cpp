@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "desktop/GameRegistration.h"
 #include "desktop/SdlLibraries.h"
 #include "desktop/SdlRenderer.h"
 #include "desktop/SdlTextMetrics.h"
@@ -24,8 +25,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "host/Platform.h"
 #include "host/ScriptedHost.h"
-#include "state/MainMenu.h"
-#include "state/StateHooks.h"
+#include "state/screens/MainMenu.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ void BM_DesktopMainMenu(benchmark::State& state) {
     SettingsStore::instance().resetInMemory();
     host::ScriptedHost host;
     host::Platform::install(&host, &host, &host.ads, &host.rating);
-    installStateHooks();
+    registerGame();
     timeFrames(state, static_cast<int>(state.range(0)), 180, [] { return MainMenu::createScene(); });
     host::Platform::uninstall();
     SettingsStore::instance().resetInMemory();
