@@ -204,9 +204,7 @@ void SdlRenderer::drawQuad(const eng::AffineTransform& world, const eng::Texture
     SDL_Texture* texture = quad.texture->isStandIn() ? nullptr : textures_.get(quad.texture->getPath());
     int tw = 0, th = 0;
     if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) {
-        constexpr Color4B kUnreadable{96, 120, 168, 230};  // a picture that is there but cannot be read
-        drawStandIn(world, quad.dest, draw::withAlpha(kUnreadable, draw::multiplyAlpha(kUnreadable.a, quad.color.a)),
-                    quad.texture->shortName());
+        drawStandIn(world, quad.dest, eng::StandInPaint::of(quad.texture->standInLook(), quad.color, quad.texture->shortName()));
         return;
     }
     // Texture corners of the region (y down), in the order of the destination's corners:

@@ -30,10 +30,9 @@ public:
     void drawLine(const eng::AffineTransform& world, const eng::Vec2& from, const eng::Vec2& to, float width,
                   const eng::Color4B& color) override;
     void drawText(const eng::AffineTransform& world, const eng::TextRun& run) override;
-    void drawStandIn(const eng::AffineTransform& world, const eng::Rect& rect, const eng::Color4B& tint,
-                     const std::string& caption) override;
-    void drawSkeletonStandIn(const eng::AffineTransform& world, const eng::Rect& rect, const eng::Color4B& tint,
-                             const std::string& caption) override;
+    void drawStandIn(const eng::AffineTransform& world, const eng::Rect& rect, const eng::StandInPaint& paint) override;
+    void drawSkeletonStandIn(const eng::AffineTransform& world, const eng::Rect& rect,
+                             const eng::SkeletonStandInPaint& paint) override;
     void pushClip(const eng::AffineTransform& world, const eng::Rect& rect) override;
     void popClip() override;
 

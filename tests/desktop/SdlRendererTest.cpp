@@ -211,7 +211,12 @@ TEST_F(SdlRendererTest, MissingPicturesFontsAndSkeletonsStillDraw) {
     run.box = Rect(0, 80, 40, 12);
     renderer->drawText(AffineTransform::IDENTITY, run);
     EXPECT_NE(at(3, 85), kBlack);
-    renderer->drawSkeletonStandIn(AffineTransform::translation(50, 50), Rect(0, 0, 40, 40), Color4B::WHITE, "idle");
+    SkeletonStandInPaint figure;
+    figure.figure = true;
+    figure.body = Color4B::WHITE;
+    figure.outline = Color4B::BLACK;
+    figure.motion = "idle";
+    renderer->drawSkeletonStandIn(AffineTransform::translation(50, 50), Rect(0, 0, 40, 40), figure);
     EXPECT_NE(at(70, 70), kBlack);  // the body
     standIn->release();
     unreadable->release();
