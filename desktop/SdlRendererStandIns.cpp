@@ -72,11 +72,13 @@ void SdlRenderer::drawStandIn(const eng::AffineTransform& world, const Rect& rec
         drawText(world, run);
         return;
     }
-    // As large as fits the shape (a disc's text stays inside its square), up to 40.
+    // As large as fits the shape (a disc's text stays inside its square), up to 40, or 72 for
+    // the words of a panel (a logo, a title plate).
     const float inner = paint.shape == eng::StandInShape::Disc ? 0.72f : 0.88f;
+    const float largest = paint.role == eng::StandInRole::Panel ? 72.0f : 40.0f;
     const float size = std::clamp(std::min(shape.size.height * inner / (lineHeight * lines),
                                            shape.size.width * inner / (advance * widest)),
-                                  6.0f, 40.0f);
+                                  6.0f, largest);
     drawText(world, captionRun(paint.caption, size, paint.captionColor, paint.captionOutline, shape));
 }
 

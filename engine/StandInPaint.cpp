@@ -19,7 +19,7 @@ struct RoleLook {
 RoleLook lookOf(StandInRole role) {
     switch (role) {
         case StandInRole::Background: return {StandInShape::Box, {26, 31, 40, 255}, {0, 0, 0, 0}, 0, false, CaptionPlace::Corner};
-        case StandInRole::Panel: return {StandInShape::RoundedBox, {16, 22, 32, 215}, {205, 214, 228, 255}, 2, false, CaptionPlace::Centre};
+        case StandInRole::Panel: return {StandInShape::RoundedBox, {16, 22, 32, 232}, {205, 214, 228, 255}, 2, false, CaptionPlace::Centre};
         case StandInRole::FramePiece: return {StandInShape::Box, {150, 164, 186, 255}, {0, 0, 0, 0}, 0, false, CaptionPlace::Centre};
         case StandInRole::Button: return {StandInShape::RoundedBox, {40, 92, 150, 245}, {215, 228, 245, 255}, 2, true, CaptionPlace::Centre};
         case StandInRole::Icon: return {StandInShape::Disc, {64, 94, 126, 240}, {215, 228, 245, 255}, 2, true, CaptionPlace::Centre};

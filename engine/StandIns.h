@@ -45,13 +45,15 @@ struct StandInFamily {
     StandInRole role;
 };
 // Words a skeleton's art carries on an attachment or in an animation (a switch's "on"), and
-// for a state word the colour its stand-in takes.
+// for a state word the colour its stand-in takes. An animation that shows the art without
+// its plate (`bare`) leaves the stand-in its words alone.
 struct StandInWords {
     const char* skeleton;  // the ".json" file
     const char* key;       // an attachment or an animation name
-    StandInCaption caption;
+    StandInCaption caption{};
     bool colored = false;
     Color3B color;
+    bool bare = false;
 };
 
 // Everything known about one stand-in.

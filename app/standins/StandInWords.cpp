@@ -15,7 +15,9 @@ constexpr eng::StandInWords kWords[] = {
     {kTextMenu, "txt-01", {"Load", "이어하기", "ロード"}},
     {kTextMenu, "txt-05", {"Main Menu", "메인 메뉴", "メインメニュー"}},
     {kTextMenu, "txt-07", {"Unit Book", "유닛 도감", "ユニット図鑑"}},
-    // the language button names the language it shows, in that language
+    // the language button names the language it shows, in that language, without a plate
+    {kTextMenu, "wait_nobg", {}, false, {}, true},
+    {kTextMenu, "run_nobg", {}, false, {}, true},
     {kTextMenu, "txt-02", {"한국어", "한국어", "한국어"}},
     {kTextMenu, "txt-03", {"日本語", "日本語", "日本語"}},
     {kTextMenu, "txt-04", {"English", "English", "English"}},

@@ -39,6 +39,7 @@ SkeletonStandInPaint SkeletonNode::standInPaint() const {
     // one queued behind a move that only leads into it (a switch's "run" before "on").
     std::string words;
     const StandInWords* state = nullptr;
+    bool bare = false;
     auto add = [&words](const StandInWords* w) {
         const std::string text = StandIns::text(w ? &w->caption : nullptr);
         if (text.empty()) return;
@@ -51,6 +52,7 @@ SkeletonStandInPaint SkeletonNode::standInPaint() const {
         if (const StandInWords* w = StandIns::wordsFor(name_, entry->getAnimationName())) {
             add(w);
             if (w->colored) state = w;
+            bare = w->bare;
             break;
         }
     }
@@ -67,6 +69,11 @@ SkeletonStandInPaint SkeletonNode::standInPaint() const {
         // A state word colours the whole shape, so the state shows at a glance.
         paint.shape.fill = Color4B(state->color.r, state->color.g, state->color.b, paint.shape.fill.a);
         paint.shape.chooseCaptionColors(opacity);
+    }
+    if (bare) {
+        paint.shape.fill.a = 0;
+        paint.shape.border.a = 0;
+        paint.shape.chooseCaptionColors(opacity);  // light words with a dark outline
     }
     paint.figure = !drawnAsShape(standInLook_.role);
     if (paint.figure) {
