@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "app/standins/StandInTables.h"
 #include "desktop/GameRegistration.h"
 #include "desktop/SdlLibraries.h"
 #include "desktop/SdlRenderer.h"
@@ -121,14 +122,17 @@ BENCHMARK(BM_DesktopFrame)
     ->ArgsProduct({{0}, {200}, {1280, 1920}})
     ->Unit(benchmark::kMillisecond);
 
-// The main menu of a fresh game (the party set) once its entrance has played.
+// The main menu of a fresh game (the party set) through the game's stand-ins, once its
+// entrance has played.
 void BM_DesktopMainMenu(benchmark::State& state) {
     SettingsStore::instance().resetInMemory();
     host::ScriptedHost host;
     host::Platform::install(&host, &host, &host.ads, &host.rating);
     registerGame();
+    StandInTables::install();
     timeFrames(state, static_cast<int>(state.range(0)), 180, [] { return MainMenu::createScene(); });
     host::Platform::uninstall();
+    StandIns::uninstall();
     SettingsStore::instance().resetInMemory();
 }
 BENCHMARK(BM_DesktopMainMenu)->ArgNames({"window"})->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);

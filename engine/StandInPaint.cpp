@@ -27,7 +27,8 @@ RoleLook lookOf(StandInRole role) {
         case StandInRole::Effect: return {StandInShape::RoundedBox, {255, 214, 120, 70}, {0, 0, 0, 0}, 0, true, CaptionPlace::Corner};
         case StandInRole::Plain: break;
     }
-    return {StandInShape::RoundedBox, {58, 68, 88, 235}, {150, 165, 190, 255}, 1, true, CaptionPlace::Centre};
+    // Nothing else tells what it is: its file name, small.
+    return {StandInShape::RoundedBox, {58, 68, 88, 235}, {150, 165, 190, 255}, 1, true, CaptionPlace::Corner};
 }
 
 uint8_t times(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }

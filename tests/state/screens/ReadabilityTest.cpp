@@ -141,6 +141,12 @@ std::vector<std::string> faultsOf(const std::vector<Record>& frame) {
     return faults;
 }
 
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
 struct Screen {
     const char* name;
     int32_t btType;  // of the stored save; 0: no save
@@ -229,11 +235,7 @@ TEST_F(ReadabilityTest, EveryScreenReadsThroughItsStandIns) {
         const std::vector<std::string> found = check(screen);
         faults.insert(faults.end(), found.begin(), found.end());
     }
-    EXPECT_TRUE(faults.empty()) << [&] {
-        std::string all;
-        for (const std::string& f : faults) all += f + "\n";
-        return all;
-    }();
+    EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
 // The shared effects and notices, each looked at while it plays.
@@ -251,11 +253,7 @@ TEST_F(ReadabilityTest, EveryEffectAndNoticeReadsWhilePlaying) {
             seconds(EffectsGallery::kStep - 0.9f);
         }
     }
-    EXPECT_TRUE(faults.empty()) << [&] {
-        std::string all;
-        for (const std::string& f : faults) all += f + "\n";
-        return all;
-    }();
+    EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
 // The check itself: white text on a white tile, and a label under a box drawn after it.
