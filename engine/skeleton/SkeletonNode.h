@@ -28,10 +28,10 @@ class Texture2D;
 // When the files are missing (or unreadable) the node is a stand-in: it accepts every
 // call, remembers animations, colours and attachments, has the nominal size and role the
 // stand-in tables give its file (StandIns), and lets non-looping animations end after a
-// nominal second. A button, icon, panel or effect is drawn as its shape centred on the
-// node's origin, with the words its attachments and animation carry; anything else as a
-// figure standing on the origin with its track-0 animation (a unit also with its name and
-// side). Every animation asked for is noted in the resource registry.
+// nominal second. A button, icon, panel, backdrop or effect is drawn as its shape centred on
+// the node's origin, with the words its attachments and animation carry; a unit or an
+// unknown skeleton as a figure standing on the origin with its track-0 animation (a unit
+// also with its name and side). Every animation asked for is noted in the resource registry.
 //   auto* s = SkeletonNode::create("ObbImg2/UISpn/btn.json", "ObbImg2/UISpn/btn.atlas", 1.0f);
 //   s->setMix("wait", "run", 0.1f);
 //   s->setAnimation(0, "run", false);

@@ -10,10 +10,8 @@ namespace {
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-bool drawnAsShape(StandInRole role) {
-    return role == StandInRole::Button || role == StandInRole::Icon || role == StandInRole::Panel ||
-           role == StandInRole::Effect;
-}
+// Only an unknown skeleton or a unit is a figure; the rest are drawn as their shape.
+bool drawnAsShape(StandInRole role) { return role != StandInRole::Plain && role != StandInRole::UnitBody; }
 
 }  // namespace
 
@@ -56,11 +54,9 @@ SkeletonStandInPaint SkeletonNode::standInPaint() const {
             break;
         }
     }
-    Color4B shapeTint = color;
-    if (state) shapeTint = Color4B(state->color.r, state->color.g, state->color.b, opacity);
     StandInLook look = standInLook_;
     if (!words.empty()) look.caption = nullptr;  // its words replace the file's own caption
-    paint.shape = StandInPaint::of(look, shapeTint, std::string());
+    paint.shape = StandInPaint::of(look, color, std::string());
     if (!words.empty()) {
         paint.shape.caption = words;
         paint.shape.place = CaptionPlace::Centre;
