@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/standins/StandInTables.h"
 #include "engine/ColorContrast.h"
 #include "engine/TextMetrics.h"
 #include "engine/Utf8.h"
@@ -154,17 +153,8 @@ struct Screen {
     std::function<void(class ReadabilityTest&)> open;
 };
 
+// The screens on the game's stand-in tables (the screen fixture installs them).
 class ReadabilityTest : public MenuFixture {
-protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-        StandInTables::install();
-    }
-    void TearDown() override {
-        eng::StandIns::uninstall();
-        MenuFixture::TearDown();
-    }
-
 public:
     // The faults of every screen, at every size and in every language.
     std::vector<std::string> check(const Screen& screen) {
