@@ -73,6 +73,8 @@ void UnitSprite::attachSpineData() {
     addChild(skell_Node, 2, kSkeletonTag);
     // A player unit faces right and every other unit left.
     skell_Node->setFlipX(isParty != isArtRight);
+    // Without its art the unit shows its kind and its side: the player's blue, the rest red.
+    skell_Node->setStandInIdentity(str_Name, isParty ? eng::Color3B(120, 180, 255) : eng::Color3B(255, 130, 120), isArtRight);
 }
 
 void UnitSprite::settingSpineEquip() {

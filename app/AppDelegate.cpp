@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/IntroLayer.h"
+#include "app/standins/StandInTables.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -14,6 +15,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setAnimationInterval(1.0 / 60.0);
     eng::FileUtils::getInstance().addSearchPath("res");
+    StandInTables::install();  // no art ships: every screen is seen through its stand-ins
     if (host::AdService* ads = host::Platform::ads()) {
         ads->init();
         ads->cache(kAdPlacement);

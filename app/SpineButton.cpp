@@ -78,6 +78,10 @@ void SpineButton::loadSkeleton() {
         return;
     }
     baseScale_ = screenScale_ * kindData_.skeletonScale;
+    // Without its art the button shows its touch area, so a player taps what they see.
+    if (skeleton_->isStandIn()) {
+        skeleton_->setContentSize(eng::Size(static_cast<float>(kindData_.hitWidth), static_cast<float>(kindData_.hitHeight)));
+    }
     settingSpineEquip(skeleton_);
     const char* wait = SpineButtonKinds::waitAnimation(kindData_);
     const char* run = SpineButtonKinds::runAnimation(kindData_);

@@ -1,5 +1,6 @@
-// Layer: desktop. Cost of one frame of 1,000 sprites and 200 labels: drawn by the SDL
-// renderer (software renderer, offscreen driver) and by the headless renderer.
+// Layer: desktop. Cost of one frame drawn by the SDL renderer (software renderer, offscreen
+// driver) into a window of 1280x720 or 1920x1080 over a 1920x1080 world: a scene of 1,000
+// sprites and 200 labels, and the main menu; the scene also through the headless renderer.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -7,8 +8,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "app/standins/StandInTables.h"
+#include "desktop/GameRegistration.h"
 #include "desktop/SdlLibraries.h"
 #include "desktop/SdlRenderer.h"
 #include "desktop/SdlTextMetrics.h"
@@ -17,8 +21,12 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "host/Platform.h"
+#include "host/ScriptedHost.h"
+#include "state/screens/MainMenu.h"
 
 namespace {
 
@@ -46,8 +54,7 @@ std::string fixturePicture() {
 }
 
 // The screen: sprites spread and scaled over the screen, one in ten turned, some mirrored
-// and some additive,
-// and labels in rows.
+// and some additive, and labels in rows.
 void buildTree(Scene* scene, const std::string& picture, int sprites, int labels) {
     for (int i = 0; i < sprites; ++i) {
         Sprite* sprite = Sprite::create(picture);
@@ -68,45 +75,67 @@ void buildTree(Scene* scene, const std::string& picture, int sprites, int labels
     }
 }
 
-// Builds the tree of state.range(0) sprites and state.range(1) labels.
-void build(benchmark::State& state, Scene* scene) {
-    buildTree(scene, fixturePicture(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-}
-
-void BM_DesktopFrame(benchmark::State& state) {
+// Runs `scene()` in an offscreen window of the given width (16:9) over the 1920x1080 world,
+// lets it settle for `settleFrames`, then times one frame an iteration, shown in the window.
+void timeFrames(benchmark::State& state, int windowWidth, int settleFrames, const std::function<Scene*()>& scene) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SdlLibraries sdl;
     SdlWindow window;
-    if (!sdl.ok() || !window.open("bench", kScreen)) {
+    if (!sdl.ok() || !window.open("bench", kScreen, Size(windowWidth, windowWidth * 9 / 16))) {
         state.SkipWithError("no SDL window");
         return;
     }
-    SdlRenderer renderer(window.renderer(), window.frameTexture(), SystemFont::path());
+    SdlRenderer renderer(window.renderer(), SystemFont::path());
     SdlTextMetrics metrics(renderer.fonts());
     TextMetrics::install(&metrics);
     Director* director = Director::getInstance();
     director->reset();
     director->setVisibleSize(kScreen);
     director->setRenderer(&renderer);
-    Scene* scene = Scene::create();
-    director->runWithScene(scene);
-    build(state, scene);
-    director->mainLoop(1.0f / 60);  // textures and text decoded once
+    director->runWithScene(scene());
+    for (int i = 0; i < settleFrames; ++i) {  // pictures and text decoded once
+        director->mainLoop(1.0f / 60);
+        window.present();
+    }
     for (auto _ : state) {
         director->mainLoop(1.0f / 60);
-        SDL_RenderFlush(window.renderer());
+        window.present();
     }
     director->reset();
     director->setRenderer(nullptr);
     TextMetrics::install(nullptr);
 }
+
+void BM_DesktopFrame(benchmark::State& state) {
+    const std::string picture = fixturePicture();
+    timeFrames(state, static_cast<int>(state.range(2)), 1, [&] {
+        Scene* scene = Scene::create();
+        buildTree(scene, picture, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        return scene;
+    });
+}
 // The whole screen, then its sprites alone and its labels alone.
 BENCHMARK(BM_DesktopFrame)
-    ->ArgNames({"sprites", "labels"})
-    ->Args({1000, 200})
-    ->Args({1000, 0})
-    ->Args({0, 200})
+    ->ArgNames({"sprites", "labels", "window"})
+    ->ArgsProduct({{1000}, {200}, {1280, 1920}})
+    ->ArgsProduct({{1000}, {0}, {1280, 1920}})
+    ->ArgsProduct({{0}, {200}, {1280, 1920}})
     ->Unit(benchmark::kMillisecond);
+
+// The main menu of a fresh game (the party set) through the game's stand-ins, once its
+// entrance has played.
+void BM_DesktopMainMenu(benchmark::State& state) {
+    SettingsStore::instance().resetInMemory();
+    host::ScriptedHost host;
+    host::Platform::install(&host, &host, &host.ads, &host.rating);
+    registerGame();
+    StandInTables::install();
+    timeFrames(state, static_cast<int>(state.range(0)), 180, [] { return MainMenu::createScene(); });
+    host::Platform::uninstall();
+    StandIns::uninstall();
+    SettingsStore::instance().resetInMemory();
+}
+BENCHMARK(BM_DesktopMainMenu)->ArgNames({"window"})->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessFrame(benchmark::State& state) {
     Director* director = Director::getInstance();
@@ -115,7 +144,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     HeadlessBackend backend;
     Scene* scene = Scene::create();
     director->runWithScene(scene);
-    build(state, scene);
+    buildTree(scene, fixturePicture(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     backend.advanceFrame();
     for (auto _ : state) backend.advanceFrame();
     director->reset();

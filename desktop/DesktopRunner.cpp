@@ -95,7 +95,7 @@ int DesktopRunner::run(eng::Application* application) {
     std::string title = application ? application->windowTitle() : std::string();
     if (title.empty()) title = options_.programName;
     if (!window.open(title, options_.size)) return 1;
-    SdlRenderer renderer(window.renderer(), window.frameTexture(), SystemFont::path());
+    SdlRenderer renderer(window.renderer(), SystemFont::path());
     SdlTextMetrics metrics(renderer.fonts());
     SdlAudioBackend audio;
     SdlInput input(window);
@@ -116,6 +116,7 @@ int DesktopRunner::run(eng::Application* application) {
     double pending = 0;
     uint64_t frame = 0;
     bool running = code == 0;
+    bool shotTaken = false;
     while (running && !director->hasEnded() && (!options_.frames || frame < *options_.frames)) {
         SDL_Event event;
         while (running && SDL_PollEvent(&event)) running = handleEvent(event, input, lifecycle);
@@ -132,6 +133,7 @@ int DesktopRunner::run(eng::Application* application) {
             pending -= due * interval;
             if (due > kMaxCatchUpFrames) due = kMaxCatchUpFrames;
         }
+        const uint64_t drawnBefore = director->getTotalFrames();
         for (int i = 0; i < due && running; ++i) {
             ++frame;
             eng::RunnerStart::queueScriptedInput(options_, frame);
@@ -139,20 +141,25 @@ int DesktopRunner::run(eng::Application* application) {
             if (!eng::RunnerStart::continueAfterFrame(exitRequested_)) running = false;
             if (director->hasEnded() || (options_.frames && frame >= *options_.frames)) break;
         }
-        if (lifecycle.inBackground() || window.isMinimized()) {
-            SDL_Delay(static_cast<Uint32>(interval * 1000));  // nothing to show
-        } else {
-            window.present();  // waits for the display's refresh when synced
+        const bool drew = director->getTotalFrames() != drawnBefore;
+        const bool last = !running || director->hasEnded() || (options_.frames && frame >= *options_.frames);
+        // The frame lives in the window until it is shown: the screenshot is read before.
+        if (last && code == 0 && !options_.screenshot.empty()) {
+            shotTaken = window.savePng(options_.screenshot);
+            if (shotTaken) eng::log("screenshot written to %s", options_.screenshot.c_str());
         }
-        if (realTime && !window.isVsynced() && due == 0) SDL_Delay(1);
+        if (drew && !lifecycle.inBackground() && !window.isMinimized()) {
+            window.present();  // waits for the display's refresh when synced
+        } else if (lifecycle.inBackground() || window.isMinimized()) {
+            SDL_Delay(static_cast<Uint32>(interval * 1000));  // nothing to show
+        } else if (realTime) {
+            SDL_Delay(1);  // no frame due yet
+        }
     }
     eng::log("desktop run ended after %" PRIu64 " frames", frame);
-    if (code == 0 && !options_.screenshot.empty()) {
-        if (window.savePng(options_.screenshot)) {
-            eng::log("screenshot written to %s", options_.screenshot.c_str());
-        } else {
-            code = 1;
-        }
+    if (code == 0 && !options_.screenshot.empty() && !shotTaken) {
+        eng::log("no screenshot: the run ended before its last frame");
+        code = 1;
     }
     director->reset();
     director->setRenderer(nullptr);

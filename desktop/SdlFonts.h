@@ -4,10 +4,10 @@
 
 #include <map>
 #include <string>
-#include <utility>
 
-// The system font opened at the pixel sizes and outline widths the renderer asks for.
-// Without a font file every request answers null.
+// The system font: one face per outline width, set to the pixel size each caller asks for
+// (a face holds the file's tables; a size is only a scale on it). Without a font file every
+// request answers null.
 class SdlFonts final {
 public:
     static constexpr int kMinPixels = 4;
@@ -19,10 +19,15 @@ public:
     SdlFonts& operator=(const SdlFonts&) = delete;
 
     bool hasFont() const { return !path_.empty(); }
-    // Sizes are clamped to kMinPixels..kMaxPixels; null (logged once) when the file fails.
+    // The face at the size (clamped to kMinPixels..kMaxPixels), valid until the next call;
+    // null (logged once) when the file fails.
     TTF_Font* get(int pixelSize, int outline = 0);
 
 private:
+    struct Face {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
     std::string path_;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    std::map<int, Face> faces_;  // by outline width
 };

@@ -1,24 +1,22 @@
 #include "desktop/SdlRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
+#include "desktop/DrawHelpers.h"
+#include "desktop/Letterbox.h"
+#include "desktop/PixelSpans.h"
 #include "engine/BlendFunc.h"
-#include "engine/TextMetrics.h"
 #include "engine/Texture2D.h"
-#include "engine/Utf8.h"
 
 namespace {
 
+using draw::corners;
+using draw::sdlColor;
 using eng::Color4B;
 using eng::Rect;
 using eng::Vec2;
-
-constexpr Color4B kStandInTint{96, 120, 168, 230};
-// Texture corners for the destination's bottom-left, bottom-right, top-right, top-left.
-constexpr SDL_FPoint kWholeTexture[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
 
 SDL_BlendMode blendModeOf(const eng::BlendFunc& blend) {
     using F = eng::BlendFunc::Factor;
@@ -28,73 +26,27 @@ SDL_BlendMode blendModeOf(const eng::BlendFunc& blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
-SDL_Color sdlColor(const Color4B& c) { return {c.r, c.g, c.b, c.a}; }
-
-Color4B scaled(const Color4B& c, float factor, uint8_t alpha) {
-    auto channel = [factor](uint8_t v) { return static_cast<uint8_t>(std::clamp(v * factor, 0.0f, 255.0f)); };
-    return {channel(c.r), channel(c.g), channel(c.b), alpha};
-}
-
-uint8_t multiplyAlpha(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
-
-std::array<Vec2, 4> corners(const Rect& r) {
-    return {Vec2(r.getMinX(), r.getMinY()), Vec2(r.getMaxX(), r.getMinY()), Vec2(r.getMaxX(), r.getMaxY()),
-            Vec2(r.getMinX(), r.getMaxY())};
-}
-
-// A rounded rectangle as a convex polygon, corners of `radius` in a few steps each.
-std::vector<Vec2> roundedRect(const Rect& r, float radius) {
-    constexpr int kSteps = 4;
-    const Vec2 centres[4] = {{r.getMaxX() - radius, r.getMinY() + radius},
-                             {r.getMaxX() - radius, r.getMaxY() - radius},
-                             {r.getMinX() + radius, r.getMaxY() - radius},
-                             {r.getMinX() + radius, r.getMinY() + radius}};
-    std::vector<Vec2> points;
-    points.reserve(4 * (kSteps + 1));
-    for (int corner = 0; corner < 4; ++corner) {
-        const float start = (corner - 1) * std::numbers::pi_v<float> / 2;  // -90, 0, 90, 180 degrees
-        for (int i = 0; i <= kSteps; ++i) {
-            const float angle = start + i * (std::numbers::pi_v<float> / 2) / kSteps;
-            points.push_back(centres[corner] + Vec2(std::cos(angle), std::sin(angle)) * radius);
-        }
-    }
-    return points;
-}
-
-std::vector<Vec2> circle(const Vec2& centre, float radius) {
-    constexpr int kSteps = 20;
-    std::vector<Vec2> points;
-    points.reserve(kSteps);
-    for (int i = 0; i < kSteps; ++i) {
-        const float angle = i * 2 * std::numbers::pi_v<float> / kSteps;
-        points.push_back(centre + Vec2(std::cos(angle), std::sin(angle)) * radius);
-    }
-    return points;
-}
-
-// Light text on dark tints, dark text on light ones.
-Color4B captionColor(const Color4B& tint) {
-    const int luminance = (tint.r * 299 + tint.g * 587 + tint.b * 114) / 1000;
-    return luminance > 150 ? Color4B{20, 20, 30, tint.a} : Color4B{250, 250, 250, tint.a};
-}
-
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Texture* target, std::string fontPath)
-    : renderer_(renderer), target_(target), textures_(renderer), fonts_(std::move(fontPath)), texts_(renderer, fonts_) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), textures_(renderer), fonts_(std::move(fontPath)), texts_(renderer, fonts_) {}
 
 void SdlRenderer::beginFrame(const eng::Size& visibleSize) {
-    SDL_SetRenderTarget(renderer_, target_);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const float sx = visibleSize.width > 0 ? width / visibleSize.width : 1.0f;
-    const float sy = visibleSize.height > 0 ? height / visibleSize.height : 1.0f;
-    worldToPixels_ = {sx, 0.0f, 0.0f, -sy, 0.0f, static_cast<float>(height)};
+    // The world's area in whole pixels; drawing and clips are relative to it and kept in it.
+    const SDL_FRect fit = letterbox(static_cast<float>(width), static_cast<float>(height), visibleSize);
+    const SDL_Rect viewport{static_cast<int>(std::lround(fit.x)), static_cast<int>(std::lround(fit.y)),
+                            std::max(1, static_cast<int>(std::lround(fit.w))), std::max(1, static_cast<int>(std::lround(fit.h)))};
+    const float sx = visibleSize.width > 0 ? viewport.w / visibleSize.width : 1.0f;
+    const float sy = visibleSize.height > 0 ? viewport.h / visibleSize.height : 1.0f;
+    worldToPixels_ = {sx, 0.0f, 0.0f, -sy, 0.0f, static_cast<float>(viewport.h)};
     clips_.clear();
+    SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    SDL_RenderClear(renderer_);  // the whole output, bars included
 }
 
 void SdlRenderer::endFrame() {
@@ -123,8 +75,59 @@ void SdlRenderer::fillPolygon(const eng::AffineTransform& pixels, std::span<cons
                        static_cast<int>(indices_.size()));
 }
 
+bool SdlRenderer::pixelBox(const eng::AffineTransform& pixels, const Rect& rect, SDL_Rect& box) {
+    const float along = std::fabs(pixels.a) + std::fabs(pixels.d), across = std::fabs(pixels.b) + std::fabs(pixels.c);
+    if (across > 1e-4f * along) return false;
+    const Vec2 p = pixels.apply(rect.origin), q = pixels.apply(Vec2(rect.getMaxX(), rect.getMaxY()));
+    const int x0 = static_cast<int>(std::lround(std::min(p.x, q.x))), x1 = static_cast<int>(std::lround(std::max(p.x, q.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(p.y, q.y))), y1 = static_cast<int>(std::lround(std::max(p.y, q.y)));
+    box = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void SdlRenderer::fillSpans(const Color4B& color) {
+    if (spans_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+    spans_.clear();
+}
+
+void SdlRenderer::fillRoundedRect(const eng::AffineTransform& pixels, const Rect& rect, float radius, const Color4B& color) {
+    if (color.a == 0 || clippedAway()) return;
+    SDL_Rect box;
+    if (!pixelBox(pixels, rect, box)) {
+        if (radius > 0) {
+            fillPolygon(pixels, draw::roundedRect(rect, radius), color);
+        } else {
+            fillPolygon(pixels, corners(rect), color);
+        }
+        return;
+    }
+    spans_.clear();
+    PixelSpans::roundedBox(box, static_cast<int>(std::lround(radius * pixelScale(pixels))), spans_);
+    fillSpans(color);
+}
+
+void SdlRenderer::strokeRoundedRect(const eng::AffineTransform& pixels, const Rect& rect, float radius, float widthPixels,
+                                    const Color4B& color) {
+    if (color.a == 0 || clippedAway()) return;
+    SDL_Rect box;
+    if (!pixelBox(pixels, rect, box)) {
+        const std::vector<Vec2> outline = draw::roundedRect(rect, radius);
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            pixelLine(pixels.apply(outline[i]), pixels.apply(outline[(i + 1) % outline.size()]), widthPixels, color);
+        }
+        return;
+    }
+    spans_.clear();
+    PixelSpans::roundedRing(box, static_cast<int>(std::lround(radius * pixelScale(pixels))),
+                            std::max(1, static_cast<int>(std::lround(widthPixels))), spans_);
+    fillSpans(color);
+}
+
 void SdlRenderer::fillRect(const eng::AffineTransform& world, const Rect& rect, const Color4B& color) {
-    fillPolygon(toPixels(world), corners(rect), color);
+    fillRoundedRect(toPixels(world), rect, 0.0f, color);
 }
 
 void SdlRenderer::drawTexture(const eng::AffineTransform& pixels, SDL_Texture* texture, const Rect& dest,
@@ -159,10 +162,14 @@ bool SdlRenderer::copyRectangle(const eng::AffineTransform& pixels, SDL_Texture*
                                 const SDL_FPoint (&uv)[4], const Color4B& color) {
     // The picture must run along the destination's edges (not turned in the texture)...
     if (uv[0].x != uv[3].x || uv[0].y != uv[1].y) return false;
-    // ...and the destination stay an upright rectangle on screen, perhaps mirrored (turned
-    // copies cost the software renderer more than triangles do).
+    // ...and the destination stay a rectangle on screen, perhaps mirrored. Turned, it is copied
+    // only with nearest sampling: SDL's software renderer turns a smoothed copy slower than it
+    // draws triangles, an unsmoothed one several times faster.
     const float lx = std::hypot(pixels.a, pixels.b), ly = std::hypot(pixels.c, pixels.d);
-    if (lx <= 0 || ly <= 0 || std::fabs(pixels.b) > 1e-4f * lx || std::fabs(pixels.c) > 1e-4f * ly) return false;
+    if (lx <= 0 || ly <= 0 || std::fabs(pixels.a * pixels.c + pixels.b * pixels.d) > 1e-3f * lx * ly) return false;
+    const bool turned = std::fabs(pixels.b) > 1e-4f * lx || std::fabs(pixels.c) > 1e-4f * ly;
+    SDL_ScaleMode sampling = SDL_ScaleModeLinear;
+    if (turned && (SDL_GetTextureScaleMode(texture, &sampling) != 0 || sampling != SDL_ScaleModeNearest)) return false;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
     const float uLeft = uv[0].x, uRight = uv[1].x, vBottom = uv[0].y, vTop = uv[3].y;
@@ -197,8 +204,7 @@ void SdlRenderer::drawQuad(const eng::AffineTransform& world, const eng::Texture
     SDL_Texture* texture = quad.texture->isStandIn() ? nullptr : textures_.get(quad.texture->getPath());
     int tw = 0, th = 0;
     if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) {
-        drawStandIn(world, quad.dest, scaled(kStandInTint, 1.0f, multiplyAlpha(kStandInTint.a, quad.color.a)),
-                    quad.texture->shortName());
+        drawStandIn(world, quad.dest, eng::StandInPaint::of(quad.texture->standInLook(), quad.color, quad.texture->shortName()));
         return;
     }
     // Texture corners of the region (y down), in the order of the destination's corners:
@@ -246,113 +252,6 @@ void SdlRenderer::drawLine(const eng::AffineTransform& world, const Vec2& from, 
                            const Color4B& color) {
     const eng::AffineTransform pixels = toPixels(world);
     pixelLine(pixels.apply(from), pixels.apply(to), width * pixelScale(pixels), color);
-}
-
-void SdlRenderer::drawText(const eng::AffineTransform& world, const eng::TextRun& run) {
-    if (run.text.empty() || run.color.a == 0 || run.fontSize <= 0 || clippedAway()) return;
-    const eng::AffineTransform pixels = toPixels(world);
-    const float scale = pixelScale(pixels);
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(run.fontSize * scale)), SdlFonts::kMinPixels,
-                                     SdlFonts::kMaxPixels);
-    const float perUnit = pixelSize / run.fontSize;  // texture pixels per node unit
-    const Rect& box = run.box;
-    // Labels break their lines themselves; a little slack keeps a line that fits at the
-    // measured size from breaking again at the drawn size.
-    const int wrap = box.size.width > 0 ? static_cast<int>(std::lround(box.size.width * perUnit * 1.05f)) + 2 : 0;
-    const int outline = run.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(run.outlineWidth * perUnit))) : 0;
-    const SdlTextCache::Entry* entry = texts_.get(run.text, pixelSize, wrap, run.hAlign, outline);
-    if (!entry) {
-        if (!fonts_.hasFont()) drawTextBoxes(pixels, run);
-        return;
-    }
-    const float w = entry->width / perUnit;
-    const float h = entry->height / perUnit;
-    float x = box.getMinX();
-    if (run.hAlign == eng::TextHAlignment::Center) x += (box.size.width - w) / 2;
-    if (run.hAlign == eng::TextHAlignment::Right) x += box.size.width - w;
-    float y = box.getMaxY() - h;
-    if (run.vAlign == eng::TextVAlignment::Center) y = box.getMinY() + (box.size.height - h) / 2;
-    if (run.vAlign == eng::TextVAlignment::Bottom) y = box.getMinY();
-    if (entry->outline) {
-        int ow = 0, oh = 0;
-        SDL_QueryTexture(entry->outline, nullptr, nullptr, &ow, &oh);
-        const float o = entry->outlinePixels / perUnit;
-        Color4B oc = run.outlineColor;
-        oc.a = multiplyAlpha(oc.a, run.color.a);
-        drawTexture(pixels, entry->outline, Rect(x - o, y - o, ow / perUnit, oh / perUnit), kWholeTexture, oc,
-                    SDL_BLENDMODE_BLEND);
-    }
-    drawTexture(pixels, entry->fill, Rect(x, y, w, h), kWholeTexture, run.color, SDL_BLENDMODE_BLEND);
-}
-
-void SdlRenderer::drawTextBoxes(const eng::AffineTransform& pixels, const eng::TextRun& run) {
-    // No font at all: one translucent bar a line, as long as the fixed measure says.
-    const float lineHeight = run.fontSize * eng::FixedTextMetrics::kLineHeight;
-    float top = run.box.getMaxY();
-    std::size_t start = 0;
-    while (start <= run.text.size()) {
-        std::size_t end = run.text.find('\n', start);
-        if (end == std::string::npos) end = run.text.size();
-        const std::size_t chars = eng::utf8Length(run.text.substr(start, end - start));
-        const Color4B c{run.color.r, run.color.g, run.color.b, multiplyAlpha(run.color.a, 160)};
-        const float width = chars * run.fontSize * eng::FixedTextMetrics::kAdvance;
-        fillPolygon(pixels, corners(Rect(run.box.getMinX(), top - run.fontSize, width, run.fontSize)), c);
-        top -= lineHeight;
-        start = end + 1;
-    }
-}
-
-void SdlRenderer::drawStandIn(const eng::AffineTransform& world, const Rect& rect, const Color4B& tint,
-                              const std::string& caption) {
-    if (tint.a == 0 || clippedAway() || rect.size.width <= 0 || rect.size.height <= 0) return;
-    const eng::AffineTransform pixels = toPixels(world);
-    const float radius = std::min({12.0f, rect.size.width / 4, rect.size.height / 4});
-    const std::vector<Vec2> outline = roundedRect(rect, radius);
-    fillPolygon(pixels, outline, tint);
-    const Color4B edge = scaled(tint, 0.55f, tint.a);
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        pixelLine(pixels.apply(outline[i]), pixels.apply(outline[(i + 1) % outline.size()]), 2.0f, edge);
-    }
-    if (caption.empty()) return;
-    // As large as fits: the width of the caption at the fixed measure, or a third of the height.
-    const std::size_t chars = std::max<std::size_t>(1, caption.size());
-    const float size = std::clamp(std::min(rect.size.height * 0.3f, rect.size.width * 0.9f / (eng::FixedTextMetrics::kAdvance * chars)), 6.0f, 36.0f);
-    eng::TextRun run;
-    run.text = caption;
-    run.fontSize = size;
-    run.color = captionColor(tint);
-    run.box = Rect(rect.getMinX() + 2, rect.getMinY(), std::max(1.0f, rect.size.width - 4), rect.size.height);
-    run.hAlign = eng::TextHAlignment::Center;
-    run.vAlign = eng::TextVAlignment::Center;
-    drawText(world, run);
-}
-
-void SdlRenderer::drawSkeletonStandIn(const eng::AffineTransform& world, const Rect& rect, const Color4B& tint,
-                                      const std::string& caption) {
-    if (tint.a == 0 || clippedAway() || rect.size.width <= 0 || rect.size.height <= 0) return;
-    const eng::AffineTransform pixels = toPixels(world);
-    const float x = rect.getMidX(), y = rect.getMinY(), w = rect.size.width, h = rect.size.height;
-    const float stroke = std::max(2.0f, std::min(w, h) * 0.05f) * pixelScale(pixels);
-    const Color4B body{tint.r, tint.g, tint.b, tint.a};
-    auto limb = [&](Vec2 a, Vec2 b) { pixelLine(pixels.apply(a), pixels.apply(b), stroke, body); };
-    const Vec2 neck{x, y + h * 0.70f}, hip{x, y + h * 0.40f}, shoulder{x, y + h * 0.62f};
-    fillPolygon(pixels, circle({x, y + h * 0.82f}, std::min(w, h) * 0.12f), body);
-    limb(neck, hip);
-    limb(shoulder, {x - w * 0.28f, y + h * 0.46f});
-    limb(shoulder, {x + w * 0.28f, y + h * 0.46f});
-    limb(hip, {x - w * 0.20f, y + h * 0.14f});
-    limb(hip, {x + w * 0.20f, y + h * 0.14f});
-    if (caption.empty()) return;
-    eng::TextRun run;
-    run.text = caption;
-    run.fontSize = std::clamp(h * 0.08f, 8.0f, 28.0f);
-    run.color = Color4B{255, 255, 255, tint.a};
-    run.outlineColor = Color4B{0, 0, 0, tint.a};
-    run.outlineWidth = 1.5f;
-    run.box = Rect(rect.getMinX(), y, w, h * 0.12f);
-    run.hAlign = eng::TextHAlignment::Center;
-    run.vAlign = eng::TextVAlignment::Center;
-    drawText(world, run);
 }
 
 void SdlRenderer::pushClip(const eng::AffineTransform& world, const Rect& rect) {

@@ -13,13 +13,13 @@
 
 // The engine's renderer on SDL2: every primitive becomes triangles through
 // SDL_RenderGeometry, so any affine transform (rotation, scale, mirror, skew) works.
-// World space (y up, the visible size) maps onto the target texture (y down). Pictures
+// World space (y up, the visible size) maps straight onto the renderer's output (y down),
+// scaled to fit and letterboxed, so nothing is drawn at one size and scaled again. Pictures
 // come from the texture cache, text from the system font; missing pictures, fonts and
 // skeletons are drawn as readable stand-ins.
 class SdlRenderer final : public eng::Renderer {
 public:
-    // Draws into `target` (a render-target texture; null draws into the window).
-    SdlRenderer(SDL_Renderer* renderer, SDL_Texture* target, std::string fontPath);
+    SdlRenderer(SDL_Renderer* renderer, std::string fontPath);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -30,10 +30,9 @@ public:
     void drawLine(const eng::AffineTransform& world, const eng::Vec2& from, const eng::Vec2& to, float width,
                   const eng::Color4B& color) override;
     void drawText(const eng::AffineTransform& world, const eng::TextRun& run) override;
-    void drawStandIn(const eng::AffineTransform& world, const eng::Rect& rect, const eng::Color4B& tint,
-                     const std::string& caption) override;
-    void drawSkeletonStandIn(const eng::AffineTransform& world, const eng::Rect& rect, const eng::Color4B& tint,
-                             const std::string& caption) override;
+    void drawStandIn(const eng::AffineTransform& world, const eng::Rect& rect, const eng::StandInPaint& paint) override;
+    void drawSkeletonStandIn(const eng::AffineTransform& world, const eng::Rect& rect,
+                             const eng::SkeletonStandInPaint& paint) override;
     void pushClip(const eng::AffineTransform& world, const eng::Rect& rect) override;
     void popClip() override;
 
@@ -51,8 +50,17 @@ private:
     static float pixelScale(const eng::AffineTransform& pixels);
     bool clippedAway() const { return !clips_.empty() && clips_.back().empty; }
     void applyClip();
-    // A convex polygon (node space) as a triangle fan, optionally textured.
+    // A convex polygon (node space) as a triangle fan.
     void fillPolygon(const eng::AffineTransform& pixels, std::span<const eng::Vec2> points, const eng::Color4B& color);
+    // The whole-pixel box of a node-space rect; false when the transform turns or skews it.
+    static bool pixelBox(const eng::AffineTransform& pixels, const eng::Rect& rect, SDL_Rect& box);
+    // A rectangle with corners of `radius` (node units; 0: square), filled or as a border of
+    // `widthPixels`: rows of plain rectangles while it stays upright, else polygons.
+    void fillRoundedRect(const eng::AffineTransform& pixels, const eng::Rect& rect, float radius, const eng::Color4B& color);
+    void strokeRoundedRect(const eng::AffineTransform& pixels, const eng::Rect& rect, float radius, float widthPixels,
+                           const eng::Color4B& color);
+    // Fills the collected spans in one call and empties them.
+    void fillSpans(const eng::Color4B& color);
     // `uv` gives the texture corner of each destination corner, bottom-left first, anticlockwise.
     void drawTexture(const eng::AffineTransform& pixels, SDL_Texture* texture, const eng::Rect& dest,
                      const SDL_FPoint (&uv)[4], const eng::Color4B& color, SDL_BlendMode blend);
@@ -65,7 +73,6 @@ private:
     void drawTextBoxes(const eng::AffineTransform& pixels, const eng::TextRun& run);
 
     SDL_Renderer* renderer_;
-    SDL_Texture* target_;
     SdlTextureCache textures_;
     SdlFonts fonts_;
     SdlTextCache texts_;
@@ -73,4 +80,5 @@ private:
     eng::AffineTransform worldToPixels_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Rect> spans_;
 };

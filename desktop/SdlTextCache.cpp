@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "desktop/SdlFonts.h"
 
 namespace {
@@ -15,6 +17,40 @@ int wrappedAlign(eng::TextHAlignment align) {
     return TTF_WRAPPED_ALIGN_LEFT;
 }
 
+uint32_t rgbaOf(const eng::Color4B& c) { return static_cast<uint32_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a; }
+
+// Lays `top` over `bottom` at (x, y) of it, both ARGB8888 with straight alpha, so that the
+// result keeps straight alpha where the outline is faint or missing.
+void composeOver(SDL_Surface* bottom, const SDL_Surface* top, int x, int y) {
+    for (int row = 0; row < top->h; ++row) {
+        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(top->pixels) + row * top->pitch);
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(bottom->pixels) + (row + y) * bottom->pitch) + x;
+        for (int col = 0; col < top->w; ++col) {
+            const Uint32 s = src[col], d = dst[col];
+            const Uint32 sa = s >> 24, da = d >> 24;
+            if (sa == 0) continue;
+            const Uint32 keep = da * (255 - sa);    // the bottom's share, times 255
+            const Uint32 alpha = sa * 255 + keep;   // the result's alpha, times 255
+            auto mix = [&](int shift) {
+                const Uint32 sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+                return ((sc * sa * 255 + dc * keep + alpha / 2) / alpha) << shift;
+            };
+            dst[col] = ((alpha + 127) / 255) << 24 | mix(16) | mix(8) | mix(0);
+        }
+    }
+}
+
+// Scales every pixel's alpha of an ARGB8888 picture by alpha / 255.
+void fade(SDL_Surface* picture, uint8_t alpha) {
+    for (int row = 0; row < picture->h; ++row) {
+        auto* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + row * picture->pitch);
+        for (int col = 0; col < picture->w; ++col) {
+            const Uint32 a = ((p[col] >> 24) * alpha + 127) / 255;
+            p[col] = (p[col] & 0xFFFFFFu) | a << 24;
+        }
+    }
+}
+
 }  // namespace
 
 SdlTextCache::~SdlTextCache() {
@@ -22,44 +58,63 @@ SdlTextCache::~SdlTextCache() {
 }
 
 void SdlTextCache::destroy(Entry& entry) {
-    if (entry.fill) SDL_DestroyTexture(entry.fill);
-    if (entry.outline) SDL_DestroyTexture(entry.outline);
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry = Entry{};
 }
 
-const SdlTextCache::Entry* SdlTextCache::get(const std::string& text, int pixelSize, int wrapPixels,
-                                             eng::TextHAlignment align, int outlinePixels) {
+const SdlTextCache::Entry* SdlTextCache::get(const std::string& text, const Style& style) {
     if (text.empty() || !fonts_.hasFont()) return nullptr;
-    const auto found = entries_.find(std::forward_as_tuple(text, pixelSize, wrapPixels, static_cast<int>(align), outlinePixels));
+    const int outline = std::max(0, style.outlinePixels);
+    const uint32_t outlineRgba = outline > 0 ? rgbaOf(style.outlineColor) : 0;
+    const auto found = entries_.find(std::forward_as_tuple(text, style.pixelSize, style.wrapPixels, static_cast<int>(style.align),
+                                                           outline, rgbaOf(style.color), outlineRgba));
     if (found != entries_.end()) {
         found->second.lastUsed = frame_;
         return &found->second;
     }
+    SDL_Surface* fill = render(text, style, 0, style.color);
+    if (!fill) return nullptr;
     Entry entry;
-    entry.fill = render(text, pixelSize, 0, wrapPixels, align, entry.width, entry.height);
-    if (!entry.fill) return nullptr;
-    if (outlinePixels > 0) {
-        int w = 0, h = 0;
-        entry.outline = render(text, pixelSize, outlinePixels, wrapPixels, align, w, h);
-        entry.outlinePixels = entry.outline ? outlinePixels : 0;
+    entry.fillWidth = fill->w;
+    entry.fillHeight = fill->h;
+    SDL_Surface* picture = fill;
+    // The outline's lines wrap 2 x outline wider, so they break where the fill's do and its
+    // picture is the fill's grown by the outline on every side, whatever the alignment.
+    if (SDL_Surface* around = outline > 0 ? render(text, style, outline, style.outlineColor) : nullptr) {
+        if (style.outlineColor.a < 255) fade(around, style.outlineColor.a);
+        if (around->w >= fill->w + 2 * outline && around->h >= fill->h + 2 * outline) {
+            composeOver(around, fill, outline, outline);
+            entry.fillX = entry.fillY = outline;
+            picture = around;
+            SDL_FreeSurface(fill);
+        } else {
+            SDL_FreeSurface(around);
+        }
     }
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    entry.width = picture->w;
+    entry.height = picture->h;
+    SDL_FreeSurface(picture);
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     entry.lastUsed = frame_;
-    return &entries_.emplace(Key{text, pixelSize, wrapPixels, static_cast<int>(align), outlinePixels}, entry).first->second;
+    return &entries_
+                .emplace(Key{text, style.pixelSize, style.wrapPixels, static_cast<int>(style.align), outline,
+                             rgbaOf(style.color), outlineRgba},
+                         entry)
+                .first->second;
 }
 
-SDL_Texture* SdlTextCache::render(const std::string& text, int pixelSize, int outline, int wrapPixels,
-                                  eng::TextHAlignment align, int& width, int& height) {
-    TTF_Font* font = fonts_.get(pixelSize, outline);
+SDL_Surface* SdlTextCache::render(const std::string& text, const Style& style, int outline, const eng::Color4B& color) {
+    TTF_Font* font = fonts_.get(style.pixelSize, outline);
     if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, wrappedAlign(align));
+    TTF_SetFontWrappedAlign(font, wrappedAlign(style.align));
+    const int wrap = style.wrapPixels > 0 ? style.wrapPixels + 2 * outline : 0;
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapPixels));
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    width = surface->w;
-    height = surface->h;
-    SDL_FreeSurface(surface);
-    return texture;
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255}, static_cast<Uint32>(wrap));
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_FreeSurface(surface);  // the blended renderer answers ARGB8888, which composing needs
+    return nullptr;
 }
 
 void SdlTextCache::endFrame() {

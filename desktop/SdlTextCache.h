@@ -8,22 +8,37 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Color4B.h"
 #include "engine/TextAlignment.h"
 
 class SdlFonts;
 
-// Text drawn by the system font into white textures (the renderer tints them), kept
-// while they are drawn: an entry not drawn for kKeepFrames frames is freed.
+// Text drawn by the system font into textures in its own colours, the outline beneath the
+// fill in one picture, so drawing it is a single untinted copy. An entry not drawn for
+// kKeepFrames frames is freed.
 class SdlTextCache final {
 public:
     static constexpr uint64_t kKeepFrames = 120;
 
+    // How the text is laid out and coloured: the fill is opaque (the drawing applies its
+    // opacity), the outline's alpha is its share of the fill's.
+    struct Style {
+        int pixelSize = 0;
+        int wrapPixels = 0;  // 0: break only at "\n"
+        eng::TextHAlignment align = eng::TextHAlignment::Left;
+        int outlinePixels = 0;  // 0: no outline
+        eng::Color4B color;
+        eng::Color4B outlineColor;
+    };
+
     struct Entry {
-        SDL_Texture* fill = nullptr;
-        SDL_Texture* outline = nullptr;  // the outline glyphs, drawn beneath; null without one
-        int width = 0;                   // of the fill, in pixels
+        SDL_Texture* texture = nullptr;
+        int width = 0;  // of the texture, in pixels
         int height = 0;
-        int outlinePixels = 0;
+        int fillX = 0;  // where the fill lies in it (the outline reaches this far around it)
+        int fillY = 0;
+        int fillWidth = 0;  // the fill's own box, which the text is aligned by
+        int fillHeight = 0;
         uint64_t lastUsed = 0;
     };
 
@@ -32,18 +47,17 @@ public:
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    // The text laid out at the pixel size, wrapped at wrapPixels (0: only at "\n"), lines
-    // aligned among themselves; null when there is no font or nothing to draw.
-    const Entry* get(const std::string& text, int pixelSize, int wrapPixels, eng::TextHAlignment align,
-                     int outlinePixels);
+    // The text laid out in the style, lines aligned among themselves; null when there is no
+    // font or nothing to draw.
+    const Entry* get(const std::string& text, const Style& style);
     // Ends a frame: frees what was not drawn lately.
     void endFrame();
     std::size_t size() const { return entries_.size(); }
 
 private:
-    using Key = std::tuple<std::string, int, int, int, int>;
-    SDL_Texture* render(const std::string& text, int pixelSize, int outline, int wrapPixels, eng::TextHAlignment align,
-                        int& width, int& height);
+    // Text, size, wrap, alignment, outline, fill colour, outline colour (both 0xRRGGBBAA).
+    using Key = std::tuple<std::string, int, int, int, int, uint32_t, uint32_t>;
+    SDL_Surface* render(const std::string& text, const Style& style, int outline, const eng::Color4B& color);
     static void destroy(Entry& entry);
 
     SDL_Renderer* renderer_;

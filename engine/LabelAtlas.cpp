@@ -1,5 +1,6 @@
 #include "engine/LabelAtlas.h"
 
+#include "engine/ColorContrast.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/TextMetrics.h"
@@ -53,6 +54,10 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& world) {
         run.text = text;
         run.fontSize = static_cast<float>(itemHeight_) / FixedTextMetrics::kLineHeight;
         run.color = color;
+        // Digits drawn in place of their picture get an outline that stands out from their
+        // colour, so they read on whatever lies under them.
+        run.outlineColor = ColorContrast::luminance(color) > 0.35f ? Color4B{0, 0, 0, color.a} : Color4B{255, 255, 255, color.a};
+        run.outlineWidth = static_cast<float>(itemHeight_) * 0.06f;
         run.box = Rect(Vec2::ZERO, getContentSize());
         run.vAlign = TextVAlignment::Center;
         renderer.drawText(world, run);

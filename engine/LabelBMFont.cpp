@@ -4,7 +4,7 @@
 
 #include "engine/BitmapFont.h"
 #include "engine/Renderer.h"
-#include "engine/StandInSizes.h"
+#include "engine/StandIns.h"
 #include "engine/TextLayout.h"
 #include "engine/TextMetrics.h"
 #include "engine/TextureCache.h"
@@ -19,13 +19,13 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt
 bool LabelBMFont::init(const std::string& text, const std::string& fntFile) {
     fntFile_ = fntFile;
     font_ = loadDrawable(fntFile, &pages_);
-    fallbackSize_ = StandInSizes::fontSizeFor(fntFile);
+    fallbackSize_ = StandIns::fontSizeFor(fntFile);
     return initWithText(text);
 }
 
 Size LabelBMFont::measure(const std::string& text, const std::string& fntFile) {
     const BitmapFont* font = loadDrawable(fntFile, nullptr);
-    if (!font) return fallbackSize(text, StandInSizes::fontSizeFor(fntFile));
+    if (!font) return fallbackSize(text, StandIns::fontSizeFor(fntFile));
     return layOut(*font, font->pages.size(), text, nullptr);
 }
 

@@ -14,7 +14,7 @@ struct BitmapFont;
 // Text in a bitmap font from a ".fnt" file and its page pictures, left aligned, "\n"
 // breaking lines; characters the font lacks are skipped. The content size is the widest
 // line by the lines' height. When the font file or a page picture is missing, the text is
-// drawn in the backend's system font at a nominal size (StandInSizes::fontSizeFor).
+// drawn in the backend's system font at a nominal size (StandIns::fontSizeFor).
 class LabelBMFont final : public LabelBase {
 public:
     static LabelBMFont* create(const std::string& text, const std::string& fntFile);

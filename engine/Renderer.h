@@ -7,6 +7,7 @@
 #include "engine/Color4B.h"
 #include "engine/Rect.h"
 #include "engine/Size.h"
+#include "engine/StandInPaint.h"
 #include "engine/TextAlignment.h"
 #include "engine/Vec2.h"
 
@@ -59,12 +60,11 @@ public:
     virtual void drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,
                           const Color4B& color) = 0;
     virtual void drawText(const AffineTransform& world, const TextRun& run) = 0;
-    // A missing picture: a tinted rounded box with the file's short name.
-    virtual void drawStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
-                             const std::string& caption) = 0;
-    // A missing skeleton: a simple figure with the animation's name.
-    virtual void drawSkeletonStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
-                                     const std::string& caption) = 0;
+    // A missing picture in the rect, painted as the engine worked it out.
+    virtual void drawStandIn(const AffineTransform& world, const Rect& rect, const StandInPaint& paint) = 0;
+    // A missing skeleton in the rect: its shape, or a figure standing on the rect's bottom.
+    virtual void drawSkeletonStandIn(const AffineTransform& world, const Rect& rect,
+                                     const SkeletonStandInPaint& paint) = 0;
     // Until the matching popClip, drawing is limited to the rectangle (nested clips intersect).
     virtual void pushClip(const AffineTransform& world, const Rect& rect) = 0;
     virtual void popClip() = 0;

@@ -128,7 +128,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     if (texture_ && texture_->isStandIn()) {
         const std::string& caption = frame_ && !frame_->getName().empty() ? frame_->getName() : texture_->shortName();
-        renderer.drawStandIn(world, Rect(Vec2::ZERO, getContentSize()), color, caption);
+        renderer.drawStandIn(world, Rect(Vec2::ZERO, getContentSize()), StandInPaint::of(texture_->standInLook(), color, caption));
         return;
     }
     TexturedQuad quad;

@@ -6,7 +6,7 @@
 #include "engine/ReadFile.h"
 #include "engine/ResourceRegistry.h"
 #include "engine/SpriteFrame.h"
-#include "engine/StandInSizes.h"
+#include "engine/StandIns.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
@@ -121,7 +121,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     ResourceRegistry::getInstance().requestFrame(name, it != frames_.end());
     if (it != frames_.end()) return it->second;
     // A stand-in named after the frame, not kept here, so a sheet added later takes its place.
-    SpriteFrame* standIn = SpriteFrame::create(Texture2D::create(name, {}, StandInSizes::forFile(name), PixelFormat::RGBA8888));
+    SpriteFrame* standIn = SpriteFrame::create(Texture2D::create(name, {}, StandIns::sizeFor(name), PixelFormat::RGBA8888));
     if (standIn) standIn->setName(name);
     return standIn;
 }

@@ -31,6 +31,7 @@ bool Texture2D::init(const std::string& name, const std::string& path, const Siz
     pixelSize_ = pixelSize;
     format_ = format;
     id_ = ++counter;
+    if (path.empty()) look_ = StandIns::lookFor(name);
     return true;
 }
 

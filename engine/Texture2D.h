@@ -6,6 +6,7 @@
 #include "engine/PixelFormat.h"
 #include "engine/Ref.h"
 #include "engine/Size.h"
+#include "engine/StandIns.h"
 
 namespace eng {
 
@@ -33,6 +34,8 @@ public:
     uint64_t id() const { return id_; }
     // The file name without folder and extension, the caption of a stand-in box.
     const std::string& shortName() const { return shortName_; }
+    // What a stand-in stands for, looked up by its name when it is made.
+    const StandInLook& standInLook() const { return look_; }
 
 private:
     std::string name_;
@@ -41,6 +44,7 @@ private:
     Size pixelSize_;
     PixelFormat format_ = PixelFormat::RGBA8888;
     uint64_t id_ = 0;
+    StandInLook look_;
 };
 
 }  // namespace eng

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/RefMapHelpers.h"
 #include "engine/ResourceRegistry.h"
-#include "engine/StandInSizes.h"
+#include "engine/StandIns.h"
 #include "engine/Texture2D.h"
 
 namespace eng {
@@ -30,7 +30,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         log("TextureCache::addImage: \"%s\" is not a readable PNG or JPEG; using a stand-in", name.c_str());
         path.clear();
     }
-    if (path.empty()) pixels = StandInSizes::forFile(name);
+    if (path.empty()) pixels = StandIns::sizeFor(name);
     Texture2D* texture = Texture2D::create(name, path, pixels, Director::getInstance()->getDefaultPixelFormat());
     if (!texture) return nullptr;
     textures_[name] = texture;

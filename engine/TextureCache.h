@@ -11,7 +11,7 @@ class Texture2D;
 
 // Loads each picture once, by name, in the Director's default pixel format at the time of
 // its first load. A missing or unreadable picture of a non-empty name gives a stand-in
-// texture of a nominal size (StandInSizes), so addImage returns null only for an empty name.
+// texture of a nominal size (StandIns), so addImage returns null only for an empty name.
 class TextureCache final {
 public:
     static TextureCache& getInstance();

@@ -83,14 +83,28 @@ void HeadlessRenderer::drawText(const AffineTransform& world, const TextRun& run
     d.outlineWidth = run.outlineWidth;
 }
 
-void HeadlessRenderer::drawStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
-                                   const std::string& caption) {
-    add(Kind::StandIn, world, rect, tint).text = keep(caption);
+HeadlessRenderer::Draw& HeadlessRenderer::addStandIn(Kind kind, const AffineTransform& world, const Rect& rect,
+                                                     const StandInPaint& paint) {
+    Draw& d = add(kind, world, rect, paint.fill);
+    d.text = keep(paint.caption);
+    d.role = paint.role;
+    d.captionColor = paint.captionColor;
+    d.outlineColor = paint.captionOutline;
+    return d;
 }
 
-void HeadlessRenderer::drawSkeletonStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
-                                           const std::string& caption) {
-    add(Kind::SkeletonStandIn, world, rect, tint).text = keep(caption);
+void HeadlessRenderer::drawStandIn(const AffineTransform& world, const Rect& rect, const StandInPaint& paint) {
+    addStandIn(Kind::StandIn, world, rect, paint);
+}
+
+void HeadlessRenderer::drawSkeletonStandIn(const AffineTransform& world, const Rect& rect,
+                                           const SkeletonStandInPaint& paint) {
+    Draw& d = addStandIn(Kind::SkeletonStandIn, world, rect, paint.shape);
+    if (!paint.figure) return;
+    d.figure = true;
+    d.color = paint.body;
+    d.name = keep(paint.name);
+    d.motion = keep(paint.motion);
 }
 
 void HeadlessRenderer::pushClip(const AffineTransform& world, const Rect& rect) {
@@ -106,6 +120,8 @@ HeadlessRenderer::DrawRecord HeadlessRenderer::expand(const Draw& d) const {
     r.kind = kKindNames[static_cast<std::size_t>(d.kind)];
     r.text = text(d.text);
     r.fontName = text(d.fontName);
+    r.name = text(d.name);
+    r.motion = text(d.motion);
     return r;
 }
 

@@ -19,7 +19,7 @@ public:
     struct DrawFields {
         AffineTransform world;
         Rect rect;      // destination rect, text box, stand-in rect or clip rect
-        Color4B color;  // fill, tint or text colour
+        Color4B color;  // fill, tint or text colour; a stand-in's fill, a skeleton figure's body
         // quad
         Rect source;
         bool sourceRotated = false;
@@ -37,12 +37,18 @@ public:
         TextVAlignment vAlign = TextVAlignment::Top;
         Color4B outlineColor;
         float outlineWidth = 0.0f;
+        // stand-ins: `outlineColor` is the caption's outline
+        StandInRole role = StandInRole::Plain;
+        Color4B captionColor;
+        bool figure = false;  // a skeleton drawn as a figure
     };
     // One primitive.
     struct DrawRecord : DrawFields {
         std::string kind;  // "fillRect", "quad", "line", "text", "standIn", "skeletonStandIn", "clipPush", "clipPop"
         std::string text;  // text of a run, caption of a stand-in, texture name of a quad
         std::string fontName;
+        std::string name;    // a figure's name
+        std::string motion;  // a figure's animation
     };
 
     void beginFrame(const Size& visibleSize) override;
@@ -52,10 +58,8 @@ public:
     void drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,
                   const Color4B& color) override;
     void drawText(const AffineTransform& world, const TextRun& run) override;
-    void drawStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
-                     const std::string& caption) override;
-    void drawSkeletonStandIn(const AffineTransform& world, const Rect& rect, const Color4B& tint,
-                             const std::string& caption) override;
+    void drawStandIn(const AffineTransform& world, const Rect& rect, const StandInPaint& paint) override;
+    void drawSkeletonStandIn(const AffineTransform& world, const Rect& rect, const SkeletonStandInPaint& paint) override;
     void pushClip(const AffineTransform& world, const Rect& rect) override;
     void popClip() override;
 
@@ -75,6 +79,8 @@ private:
         Kind kind;
         uint32_t text = kNoText;
         uint32_t fontName = kNoText;
+        uint32_t name = kNoText;
+        uint32_t motion = kNoText;
     };
     struct Frame {
         std::vector<Draw> draws;
@@ -84,6 +90,8 @@ private:
     Draw& add(Kind kind, const AffineTransform& world, const Rect& rect, const Color4B& color);
     uint32_t keep(const std::string& text);
     DrawRecord expand(const Draw& draw) const;
+    // A stand-in's shape and caption.
+    Draw& addStandIn(Kind kind, const AffineTransform& world, const Rect& rect, const StandInPaint& paint);
 
     Frame current_;
     Frame last_;

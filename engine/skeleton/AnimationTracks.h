@@ -46,6 +46,8 @@ public:
     void clearTrack(int track);
     void clearTracks();
     TrackEntry* getCurrent(int track) const;
+    // The first entry waiting behind the current one, or null.
+    TrackEntry* getQueued(int track) const;
 
     void setMix(const std::string& from, const std::string& to, float duration);
     void setDefaultMix(float duration) { defaultMix_ = duration; }

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/ResourceRegistry.h"
-#include "engine/StandInSizes.h"
+#include "engine/StandIns.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "engine/skeleton/SkeletonDataCache.h"
@@ -49,7 +49,8 @@ bool SkeletonNode::init(const std::string& jsonFile, const std::string& atlasFil
     name_ = jsonFile;
     scale_ = scale;
     data_ = SkeletonDataCache::getInstance().load(jsonFile, atlasFile, scale);
-    Size size = StandInSizes::forFile(jsonFile) * scale;
+    standInLook_ = StandIns::lookFor(jsonFile);
+    Size size = standInLook_.size * scale;
     if (data_) {
         pose_ = std::make_unique<SkeletonPose>(data_);
         for (const AtlasPage& page : data_->atlas.getPages()) {
@@ -266,19 +267,9 @@ float SkeletonNode::colorOpacityFactor() const {
     return opacityModifiesColor_ ? getDisplayedOpacity() / 255.0f : 1.0f;
 }
 
-Rect SkeletonNode::getStandInRect() const {
-    const Size& size = getContentSize();
-    return Rect(-size.width * 0.5f, 0.0f, size.width, size.height);
-}
-
 void SkeletonNode::draw(Renderer& renderer, const AffineTransform& world) {
     if (!pose_) {
-        const Color3B tint = getDisplayedColor();
-        const float rgb = colorOpacityFactor() / 255.0f;
-        renderer.drawSkeletonStandIn(world, getStandInRect(),
-                                     Color4B(toByte(tint.r * rgb), toByte(tint.g * rgb), toByte(tint.b * rgb),
-                                             getDisplayedOpacity()),
-                                     getAnimationName(0));
+        renderer.drawSkeletonStandIn(world, getStandInRect(), standInPaint());
         return;
     }
     for (const Quad& q : collectQuads()) renderer.drawQuad(world * q.transform, q.quad);

@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/RefPtr.h"
 #include "engine/Renderer.h"
+#include "engine/StandIns.h"
 #include "engine/skeleton/AnimationTracks.h"
 #include "engine/skeleton/SkeletonPose.h"
 #include "engine/skeleton/TrackEntry.h"
@@ -25,10 +26,12 @@ class Texture2D;
 // work on it.
 //
 // When the files are missing (or unreadable) the node is a stand-in: it accepts every
-// call, remembers animations, colours and attachments, has a nominal size, lets
-// non-looping animations end after a nominal second, and draws a figure with the name
-// of its track-0 animation. Every animation asked for is noted in the resource registry.
-// The skeleton's origin is the node's origin; a stand-in's figure stands on it.
+// call, remembers animations, colours and attachments, has the nominal size and role the
+// stand-in tables give its file (StandIns), and lets non-looping animations end after a
+// nominal second. A button, icon, panel, backdrop or effect is drawn as its shape centred on
+// the node's origin, with the words its attachments and animation carry; a unit or an
+// unknown skeleton as a figure standing on the origin with its track-0 animation (a unit
+// also with its name and side). Every animation asked for is noted in the resource registry.
 //   auto* s = SkeletonNode::create("ObbImg2/UISpn/btn.json", "ObbImg2/UISpn/btn.atlas", 1.0f);
 //   s->setMix("wait", "run", 0.1f);
 //   s->setAnimation(0, "run", false);
@@ -45,6 +48,9 @@ public:
     bool init(const std::string& jsonFile, const std::string& atlasFile, float scale);
 
     bool isStandIn() const { return !pose_; }
+    // What a unit's stand-in shows of it: its name over the figure, its side's colour, and
+    // which way its art faces unmirrored (the figure faces the way the art would).
+    void setStandInIdentity(const std::string& name, const Color3B& side, bool artFacesRight);
     float getDataScale() const { return scale_; }
 
     // --- tracks ---------------------------------------------------------------------------
@@ -113,8 +119,10 @@ public:
     };
     // The pictures of the current pose, in draw order, tinted by node and slot colours.
     std::vector<Quad> collectQuads() const;
-    // Where a stand-in draws its figure, in node space.
+    // Where a stand-in draws, in node space.
     Rect getStandInRect() const;
+    // How a stand-in draws now: its shape or figure, words, motion and facing.
+    SkeletonStandInPaint standInPaint() const;
 
 private:
     struct StandInSlot {
@@ -136,6 +144,10 @@ private:
     AnimationTracks tracks_;
     std::unordered_map<std::string, Animation> standInAnimations_;
     std::map<std::string, StandInSlot> standInSlots_;
+    StandInLook standInLook_;
+    std::string standInName_;
+    Color3B standInSide_ = Color3B::WHITE;
+    bool standInArtFacesRight_ = true;
     float scale_ = 1.0f;
     bool flipX_ = false;
     bool opacityModifiesColor_ = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/BaseLayer.h"
+#include "app/standins/StandInTables.h"
 #include "host/Platform.h"
 #include "host/ScriptedHost.h"
 #include "tests/engine/MediaFixture.h"
@@ -43,12 +44,17 @@ public:
 };
 
 // A media fixture (fresh Director, headless backend, empty caches, log captured) with a
-// scripted host installed and a chosen visible size.
+// scripted host installed, the game's stand-in tables, and a chosen visible size.
 class ScreenFixture : public MediaFixture {
 protected:
     void SetUp() override {
         MediaFixture::SetUp();
+        StandInTables::install();
         start({1920, 1080});
+    }
+    void TearDown() override {
+        eng::StandIns::uninstall();
+        MediaFixture::TearDown();
     }
 
     // Restarts at another visible size with an empty running scene.

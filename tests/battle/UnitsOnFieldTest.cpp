@@ -1,4 +1,5 @@
 #include "battle/field/FieldRules.h"
+#include "campaign/StageSprite.h"
 #include "engine/LabelBMFont.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -216,6 +217,39 @@ TEST_F(UnitsOnFieldTest, ExplosionsAndTheEarthquakeRemoveThemselves) {
     EXPECT_FLOAT_EQ(battle->getScale(), 1.0f);
     seconds(3.0f);
     EXPECT_EQ(battle->getChildrenCount(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A unit that falls to a rival in versus scores through the battle-ready link at the point where
+// it fell; without the link nothing is sent and the fall is still remembered.
+TEST_F(UnitsOnFieldTest, AFallenUnitsScoreGoesThroughTheLinkFromWhereItFell) {
+    FakeReadyScreen ready;
+    FieldBattle* linked = openBattle({.vs = true, .link = &ready});
+    UnitSprite* attacker = unitOf(linked, UnitKind::Soldier, false);
+    EXPECT_TRUE(linked->sendFallenScoreToVS({300, 400}, 150, attacker));
+    ASSERT_EQ(ready.sent.size(), 1u);
+    EXPECT_EQ(ready.sent[0].type, NetMsgType::K_NETMSG_SCORE);
+    EXPECT_FALSE(ready.sent[0].flag);
+    EXPECT_EQ(ready.sent[0].value, 150);
+    EXPECT_EQ(ready.sent[0].unit, attacker);
+    EXPECT_EQ(linked->pos_LastDead, eng::Vec2(300, 400));
+
+    FieldBattle* alone = openBattle({.vs = true});
+    EXPECT_FALSE(alone->sendFallenScoreToVS({10, 20}, 100, nullptr));
+    EXPECT_EQ(alone->pos_LastDead, eng::Vec2(10, 20));
+}
+
+// Recycled enemies come back at level 1 on a campaign stage and at the stage's first enemy level
+// in an infinite run.
+TEST_F(UnitsOnFieldTest, RecycledEnemiesTakeTheInfiniteRunsLevel) {
+    EXPECT_EQ(openBattle()->getRecycledEnemyLevel(), 1);
+    FieldBattle* infinite = openBattle({.infinite = true});
+    ASSERT_NE(infinite->curStageSpr, nullptr);
+    infinite->curStageSpr->monLv[0] = 30;
+    EXPECT_EQ(infinite->getRecycledEnemyLevel(), 30);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
         std::string slotList;
         std::string skin;
         for (std::size_t n = 0; n < slots.size(); ++n) {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "no_%02zu", n);
             bones += ", {\"name\": \"" + std::string(name) + "\", \"parent\": \"root\", \"x\": " +
                      std::to_string(slots[n].x) + ", \"y\": " + std::to_string(slots[n].y) + "}";

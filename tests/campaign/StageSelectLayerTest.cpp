@@ -133,7 +133,9 @@ TEST_F(StageSelectLayerTest, DragsChangeRegionPastTheirThresholds) {
         backend.touchMove(start + eng::Vec2(c.dx, 0));
         frames(1);
         EXPECT_EQ(map->curRegion, c.region);
-        if (c.region == 0) EXPECT_FLOAT_EQ(map->getMapSpn()->getPositionX(), c.heldX);
+        if (c.region == 0) {
+            EXPECT_FLOAT_EQ(map->getMapSpn()->getPositionX(), c.heldX);
+        }
         backend.touchUp(start + eng::Vec2(c.dx, 0));
         seconds(0.7f);
         EXPECT_EQ(map->getMapSpn()->getPosition(), eng::Vec2(960, 540));

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "desktop/SdlRenderer.h"
+#include "desktop/SystemFont.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/BlendFunc.h"
 #include "engine/Texture2D.h"
@@ -31,12 +33,13 @@ protected:
         surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(sdl, nullptr) << SDL_GetError();
-        renderer = std::make_unique<SdlRenderer>(sdl, nullptr, "");
+        renderer = std::make_unique<SdlRenderer>(sdl, "");
         renderer->beginFrame(Size(100, 100));
     }
     void TearDown() override {
         AutoreleasePool::instance().drain();  // the textures the test made
         renderer.reset();
+        if (fontOpen) TTF_Quit();
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
     }
@@ -65,6 +68,30 @@ protected:
         SDL_FreeSurface(picture);
         return path.string();
     }
+    // Columns and rows of the pixels that pass `match`, as [min, max] in world coordinates;
+    // min > max when none does.
+    struct Extent {
+        int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
+    };
+    template <class Match>
+    Extent extentOf(Match match) {
+        Extent e;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                if (!match(at(x, y))) continue;
+                e.minX = std::min(e.minX, x), e.maxX = std::max(e.maxX, x);
+                e.minY = std::min(e.minY, y), e.maxY = std::max(e.maxY, y);
+            }
+        }
+        return e;
+    }
+    // The renderer with the system font instead; false when the machine has none.
+    bool useSystemFont() {
+        if (SystemFont::path().empty() || TTF_Init() != 0) return false;
+        renderer = std::make_unique<SdlRenderer>(sdl, SystemFont::path());
+        fontOpen = true;
+        return true;
+    }
     TexturedQuad pictureQuad(Texture2D* texture) {
         TexturedQuad quad;
         quad.texture = texture;
@@ -76,6 +103,7 @@ protected:
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
+    bool fontOpen = false;
 };
 
 const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
@@ -183,10 +211,73 @@ TEST_F(SdlRendererTest, MissingPicturesFontsAndSkeletonsStillDraw) {
     run.box = Rect(0, 80, 40, 12);
     renderer->drawText(AffineTransform::IDENTITY, run);
     EXPECT_NE(at(3, 85), kBlack);
-    renderer->drawSkeletonStandIn(AffineTransform::translation(50, 50), Rect(0, 0, 40, 40), Color4B::WHITE, "idle");
+    SkeletonStandInPaint figure;
+    figure.figure = true;
+    figure.body = Color4B::WHITE;
+    figure.outline = Color4B::BLACK;
+    figure.motion = "idle";
+    renderer->drawSkeletonStandIn(AffineTransform::translation(50, 50), Rect(0, 0, 40, 40), figure);
     EXPECT_NE(at(70, 70), kBlack);  // the body
     standIn->release();
     unreadable->release();
+}
+
+TEST_F(SdlRendererTest, WorldIsLetterboxedIntoTheOutput) {
+    // A 200 x 100 world in the 100 x 100 canvas: scaled by a half, between bars of 25 rows.
+    renderer->beginFrame(Size(200, 100));
+    renderer->fillRect(AffineTransform::IDENTITY, Rect(0, 0, 200, 100), Color4B{255, 0, 0, 255});
+    EXPECT_EQ(at(50, 80), kBlack);
+    EXPECT_EQ(at(50, 70), kRed);
+    EXPECT_EQ(at(50, 26), kRed);
+    EXPECT_EQ(at(50, 20), kBlack);
+    renderer->pushClip(AffineTransform::IDENTITY, Rect(0, 0, 100, 200));  // reaches above the world
+    renderer->fillRect(AffineTransform::IDENTITY, Rect(0, 0, 100, 300), Color4B{0, 255, 0, 255});
+    renderer->popClip();
+    EXPECT_EQ(at(25, 70), kGreen);
+    EXPECT_EQ(at(25, 80), kBlack);  // drawing stays inside the world's area
+    EXPECT_EQ(at(75, 50), kRed);
+}
+
+// The outline reaches as far on each side of the text whatever the alignment, and the
+// same text in two colours is drawn in both.
+TEST_F(SdlRendererTest, OutlinedTextIsCentredOnItsOutlineAndKeepsItsColour) {
+    if (!useSystemFont()) GTEST_SKIP() << "no system font";
+    auto white = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    auto red = [](Rgb c) { return c.r > 120 && c.g < 60 && c.b < 60; };
+    for (TextHAlignment align : {TextHAlignment::Left, TextHAlignment::Center, TextHAlignment::Right}) {
+        SCOPED_TRACE(static_cast<int>(align));
+        renderer->beginFrame(Size(100, 100));
+        TextRun run;
+        run.text = "HIH";
+        run.fontSize = 24;
+        run.box = Rect(5, 30, 90, 40);
+        run.hAlign = align;
+        run.vAlign = TextVAlignment::Center;
+        run.outlineColor = Color4B{255, 0, 0, 255};
+        run.outlineWidth = 3;
+        renderer->drawText(AffineTransform::IDENTITY, run);
+        const Extent fill = extentOf(white), outline = extentOf(red);
+        ASSERT_LE(fill.minX, fill.maxX);
+        ASSERT_LE(outline.minX, outline.maxX);
+        const int left = fill.minX - outline.minX, right = outline.maxX - fill.maxX;
+        EXPECT_NEAR(left, 3, 1);
+        EXPECT_NEAR(right, 3, 1);
+        EXPECT_NEAR(fill.minY - outline.minY, outline.maxY - fill.maxY, 1);
+    }
+    renderer->beginFrame(Size(100, 100));
+    TextRun run;
+    run.text = "HIH";
+    run.fontSize = 24;
+    run.box = Rect(0, 0, 100, 50);
+    run.color = Color4B{0, 255, 0, 255};
+    renderer->drawText(AffineTransform::IDENTITY, run);
+    run.box = Rect(0, 50, 100, 50);
+    run.color = Color4B{0, 0, 255, 255};
+    renderer->drawText(AffineTransform::IDENTITY, run);
+    const Extent green = extentOf([](Rgb c) { return c.g > 200 && c.r < 60 && c.b < 60; });
+    const Extent blue = extentOf([](Rgb c) { return c.b > 200 && c.r < 60 && c.g < 60; });
+    EXPECT_LT(green.maxY, 50);
+    EXPECT_GE(blue.minY, 50);
 }
 
 }  // namespace

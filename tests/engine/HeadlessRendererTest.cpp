@@ -27,7 +27,9 @@ TEST(HeadlessRendererTest, RecordsKeepTheirOwnTextsFromFrameToFrame) {
     run.fontName = "Arial";
     r.beginFrame({1920, 1080});
     r.drawText(world, run);
-    r.drawStandIn(world, Rect(0, 0, 4, 4), Color4B::WHITE, "nowloading_01");
+    StandInPaint paint;
+    paint.caption = "nowloading_01";
+    r.drawStandIn(world, Rect(0, 0, 4, 4), paint);
     r.fillRect(world, Rect(0, 0, 8, 8), Color4B::BLACK);
     r.endFrame();
     ASSERT_EQ(kinds(r.lastFrame()), (std::vector<std::string>{"text", "standIn", "fillRect"}));

@@ -4,7 +4,7 @@
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelBMFont.h"
-#include "engine/StandInSizes.h"
+#include "engine/StandIns.h"
 #include "engine/TextMetrics.h"
 
 using namespace eng;
@@ -132,7 +132,7 @@ TEST_F(LabelTest, MissingBitmapFontFallsBackToTheSystemFont) {
     LabelBMFont* l = LabelBMFont::create("Lv 12\nHP", "Font/bf_hd.fnt");
     ASSERT_NE(l, nullptr);
     EXPECT_FALSE(l->hasBitmapFont());
-    const float size = StandInSizes::fontSizeFor("Font/bf_hd.fnt");
+    const float size = StandIns::fontSizeFor("Font/bf_hd.fnt");
     EXPECT_EQ(l->getContentSize(), Size(5 * 0.6f * size, 2 * 1.2f * size));
     LabelBMFont::create("x", "Font/bf_hd.fnt");
     EXPECT_EQ(logLines("bf_hd.fnt"), 1u);

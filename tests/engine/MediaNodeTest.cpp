@@ -8,7 +8,7 @@
 #include "engine/ParallaxNode.h"
 #include "engine/PlistReader.h"
 #include "engine/Sprite.h"
-#include "engine/StandInSizes.h"
+#include "engine/StandIns.h"
 
 using namespace eng;
 
@@ -95,7 +95,7 @@ TEST_F(MediaNodeTest, ImageMenuItemOfMissingPicturesHasASizeAndTakesTaps) {
     MenuItemImage* item = MenuItemImage::create("UI/Button/bt_yes_n-hd.png", "UI/Button/bt_yes_a-hd.png",
                                                 [&taps](Ref*) { ++taps; });
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->getContentSize(), StandInSizes::forFile("UI/Button/bt_yes_n-hd.png"));
+    EXPECT_EQ(item->getContentSize(), StandIns::sizeFor("UI/Button/bt_yes_n-hd.png"));
     Menu* menu = Menu::create(item, nullptr);
     menu->setPosition(0, 0);
     item->setPosition(300, 200);

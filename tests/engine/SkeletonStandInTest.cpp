@@ -6,7 +6,7 @@
 #include "SkeletonFixture.h"
 #include "engine/Actions.h"
 #include "engine/LogCapture.h"
-#include "engine/StandInSizes.h"
+#include "engine/StandIns.h"
 
 using namespace eng;
 
@@ -27,7 +27,7 @@ TEST_F(SkeletonStandInTest, AcceptsEveryCallAndRemembersItsState) {
                             [](const std::string& line) { return line.find(kJsonName) != std::string::npos; }),
               1);
     EXPECT_TRUE(log.contains(kAtlasName));
-    const Size nominal = StandInSizes::forFile(kJsonName) * 0.5f;
+    const Size nominal = StandIns::sizeFor(kJsonName) * 0.5f;
     EXPECT_EQ(s->getContentSize(), nominal);
     EXPECT_GT(nominal.width * nominal.height, 0.0f);
     EXPECT_FLOAT_EQ(s->getDataScale(), 0.5f);
@@ -112,7 +112,8 @@ TEST_F(SkeletonStandInTest, DrawsAFigureCaptionedWithItsAnimation) {
     frames(1);
     const auto figures = backend.renderer().lastFrameOf("skeletonStandIn");
     ASSERT_EQ(figures.size(), 1u);
-    EXPECT_EQ(figures[0].text, "attack_1");
+    EXPECT_TRUE(figures[0].figure);
+    EXPECT_EQ(figures[0].motion, "attack_1");
     EXPECT_EQ(figures[0].rect, s->getStandInRect());
     EXPECT_EQ(figures[0].color.a, 127);
     EXPECT_EQ(figures[0].world.apply(Vec2(0, 0)), Vec2(300, 200));

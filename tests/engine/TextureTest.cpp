@@ -4,7 +4,7 @@
 #include "engine/ImageHeader.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
-#include "engine/StandInSizes.h"
+#include "engine/StandIns.h"
 #include "engine/Texture2D.h"
 
 using namespace eng;
@@ -86,14 +86,14 @@ TEST_F(TextureTest, MissingOrDamagedPicturesAreStandInsLoggedOnce) {
     Texture2D* missing = cache.addImage("ObbImg/BG/bg_forest_01_bk.jpg");
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->isStandIn());
-    EXPECT_EQ(missing->getContentSizeInPixels(), StandInSizes::forFile("ObbImg/BG/bg_forest_01_bk.jpg"));
+    EXPECT_EQ(missing->getContentSizeInPixels(), StandIns::sizeFor("ObbImg/BG/bg_forest_01_bk.jpg"));
     Sprite::create("ObbImg/BG/bg_forest_01_bk.jpg");
     EXPECT_EQ(logLines("bg_forest_01_bk.jpg"), 1u);
 
     Texture2D* damaged = cache.addImage("Card/card_bg.png");
     ASSERT_NE(damaged, nullptr);
     EXPECT_TRUE(damaged->isStandIn());
-    EXPECT_EQ(damaged->getPixelsWide(), StandInSizes::forFile("Card/card_bg.png").width);
+    EXPECT_EQ(damaged->getPixelsWide(), StandIns::sizeFor("Card/card_bg.png").width);
     EXPECT_EQ(cache.addImage(""), nullptr);
     EXPECT_EQ(ResourceRegistry::getInstance().missingFiles(), std::vector<std::string>{"ObbImg/BG/bg_forest_01_bk.jpg"});
 }
@@ -107,26 +107,6 @@ TEST_F(TextureTest, UnusedTexturesAreDropped) {
     cache.removeUnusedTextures();
     EXPECT_NE(cache.getTextureForKey("Item/ItemImg/item_gem.png"), nullptr);
     EXPECT_EQ(cache.getTextureForKey("Item/ItemImg/item_slot.png"), nullptr);
-}
-
-TEST_F(TextureTest, StandInSizesFollowTheFamilies) {
-    const Size screen = director()->getVisibleSize();
-    const Size bg = StandInSizes::forFile("ObbImg/BG/bg_city_01_fr.png");
-    EXPECT_GE(bg.width * 2, screen.width);  // drawn at twice the scale, it fills the screen
-    EXPECT_GE(bg.height * 2, screen.height);
-    EXPECT_EQ(StandInSizes::forFile("Title/title.jpg"), screen);
-    const Size full = StandInSizes::forFile("UI/Button/bt_exit_n-ipadhd.png");
-    const Size half = StandInSizes::forFile("UI/Button/bt_exit_n-hd.png");
-    EXPECT_EQ(half.width * 2, full.width);
-    EXPECT_EQ(half.height * 2, full.height);
-    EXPECT_LT(StandInSizes::forFile("Item/ItemImg/item_gem.png").width, full.width);
-    EXPECT_GT(StandInSizes::forFile("Card/card_bg.png").height, StandInSizes::forFile("Card/card_bg.png").width);
-    for (const char* name : {"", "x", "Sound/bgm_title.mp3", "ObbImg2/Unit/u01/skeleton.json", "Effect/Particle/heal.plist",
-                             "Font/bf_hd.fnt", "UI/ImgFont/num_nor_wh-hd.png", "Battle/radar/radar_bg.png"}) {
-        const Size s = StandInSizes::forFile(name);
-        EXPECT_GT(s.width, 0) << name;
-        EXPECT_GT(s.height, 0) << name;
-    }
 }
 
 TEST_F(TextureTest, SpriteFromAFileTakesThePictureSizeAndDrawsAQuad) {
@@ -156,7 +136,7 @@ TEST_F(TextureTest, SpriteFromAFileTakesThePictureSizeAndDrawsAQuad) {
 TEST_F(TextureTest, MissingPictureSpriteIsACaptionedStandIn) {
     Sprite* s = Sprite::create("ObbImg/UI/loading/nowloading_01.png");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->getContentSize(), StandInSizes::forFile("ObbImg/UI/loading/nowloading_01.png"));
+    EXPECT_EQ(s->getContentSize(), StandIns::sizeFor("ObbImg/UI/loading/nowloading_01.png"));
     scene->addChild(s);
     frames(1);
     const auto boxes = backend.renderer().lastFrameOf("standIn");
@@ -225,7 +205,7 @@ TEST_F(TextureTest, MissingSheetOrFrameGivesStandIns) {
     EXPECT_FALSE(frames.addSpriteFramesWithFile("Item/cashtem-ipadhd.plist"));
     Sprite* s = Sprite::createWithSpriteFrameName("item_heart_f.png");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->getContentSize(), StandInSizes::forFile("item_heart_f.png"));
+    EXPECT_EQ(s->getContentSize(), StandIns::sizeFor("item_heart_f.png"));
     Sprite::createWithSpriteFrameName("item_heart_f.png");
     EXPECT_EQ(logLines("item_heart_f.png"), 1u);
     EXPECT_EQ(logLines("cashtem-ipadhd.plist"), 1u);

@@ -110,7 +110,9 @@ TEST_F(FormationDragTest, FormationIconsReorderAndLeave) {
         EXPECT_EQ(slotsOf(*screen), c.slots);
         EXPECT_EQ(screen->sel_SumIcon_Arr.size(), c.toSlot < 0 ? 4u : 5u);
         for (const CardData_MEM* card : screen->myCardArray_MEM) {
-            if (card->idxFormed == 0 && card->is_Formed) EXPECT_EQ(screen->myFaceKind, card->unitKind);
+            if (card->idxFormed == 0 && card->is_Formed) {
+                EXPECT_EQ(screen->myFaceKind, card->unitKind);
+            }
         }
         EXPECT_EQ(stored().myCardArray_MEM.size(), 5u);
         seconds(1.0f);

@@ -151,7 +151,9 @@ TEST_F(SummonIconTest, FixedUnitTileBlock) {
     for (const Case& c : cases) {
         eng::LogCapture capture;
         EXPECT_EQ(icon(c.icon)->summonCharacterIn(c.column, c.row), c.summons) << c.column;
-        if (!c.summons) EXPECT_TRUE(capture.contains(c.logged));
+        if (!c.summons) {
+            EXPECT_TRUE(capture.contains(c.logged));
+        }
     }
     ownFixed->curHP = 0;
     EXPECT_TRUE(icon(UnitKind::Farmer)->summonCharacterIn(2, 1));

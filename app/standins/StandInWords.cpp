@@ -1,0 +1,42 @@
+// Words that skeleton art carries: captions on button attachments, icon names, and switch
+// states in their animations (English, Korean, Japanese).
+#include "app/standins/StandInTables.h"
+
+namespace {
+
+constexpr const char* kTextMenu = "ObbImg2/UISpn/uisp_08_txtmenu.json";
+constexpr const char* kRoundButton = "ObbImg2/UISpn/uisp_12_goome.json";
+constexpr const char* kBattleButton = "ObbImg2/UISpn/uisp_01_btnvsbat.json";
+constexpr const char* kSwitch = "ObbImg2/UISpn/uisp_11_onoff.json";
+
+constexpr eng::StandInWords kWords[] = {
+    // the text buttons of the main menu, the options and game over
+    {kTextMenu, "txt-00", {"New Game", "새 게임", "ニューゲーム"}},
+    {kTextMenu, "txt-01", {"Load", "이어하기", "ロード"}},
+    {kTextMenu, "txt-05", {"Main Menu", "메인 메뉴", "メインメニュー"}},
+    {kTextMenu, "txt-07", {"Unit Book", "유닛 도감", "ユニット図鑑"}},
+    // the language button names the language it shows, in that language, without a plate
+    {kTextMenu, "wait_nobg", {}, false, {}, true},
+    {kTextMenu, "run_nobg", {}, false, {}, true},
+    {kTextMenu, "txt-02", {"한국어", "한국어", "한국어"}},
+    {kTextMenu, "txt-03", {"日本語", "日本語", "日本語"}},
+    {kTextMenu, "txt-04", {"English", "English", "English"}},
+    // the battle button serves the infinite run and the duel alike
+    {kBattleButton, "txt1_1", {"Battle", "배틀", "バトル"}},
+    // round buttons: their icons
+    {kRoundButton, "img_con", {"VS", "VS", "VS"}},
+    {kRoundButton, "img_mat", {"Match", "매칭", "マッチ"}},
+    {kRoundButton, "icl_save", {"Save", "저장", "セーブ"}},
+    {kRoundButton, "icl_load", {"Load", "불러오기", "ロード"}},
+    {kRoundButton, "img_lb", {"Ranking", "랭킹", "ランキング"}},
+    {kRoundButton, "img_ach", {"Awards", "업적", "実績"}},
+    {kRoundButton, "gcicon_v7", {"Games", "게임", "ゲーム"}},
+    {kRoundButton, "gcicon_v6", {"Games", "게임", "ゲーム"}},
+    // switches: the state in word and colour
+    {kSwitch, "on", {"ON", "켜짐", "オン"}, true, {52, 150, 78}},
+    {kSwitch, "off", {"OFF", "꺼짐", "オフ"}, true, {92, 96, 108}},
+};
+
+}  // namespace
+
+std::span<const eng::StandInWords> StandInTables::words() { return kWords; }

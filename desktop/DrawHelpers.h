@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Color4B.h"
+#include "engine/Rect.h"
+#include "engine/Vec2.h"
+
+// Small pieces the desktop renderer's files share: colours in SDL's form and outlines of
+// shapes as node-space polygons.
+namespace draw {
+
+inline SDL_Color sdlColor(const eng::Color4B& c) { return {c.r, c.g, c.b, c.a}; }
+
+inline uint8_t multiplyAlpha(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+inline eng::Color4B withAlpha(const eng::Color4B& c, uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
+
+// Bottom-left, bottom-right, top-right, top-left.
+inline std::array<eng::Vec2, 4> corners(const eng::Rect& r) {
+    return {eng::Vec2(r.getMinX(), r.getMinY()), eng::Vec2(r.getMaxX(), r.getMinY()),
+            eng::Vec2(r.getMaxX(), r.getMaxY()), eng::Vec2(r.getMinX(), r.getMaxY())};
+}
+
+// A rounded rectangle as a convex polygon, corners of `radius` in a few steps each.
+std::vector<eng::Vec2> roundedRect(const eng::Rect& r, float radius);
+
+}  // namespace draw

@@ -1,0 +1,70 @@
+#include "engine/StandInPaint.h"
+
+#include "engine/ColorContrast.h"
+
+namespace eng {
+
+namespace {
+
+struct RoleLook {
+    StandInShape shape;
+    Color4B fill;
+    Color4B border;
+    float borderPixels;
+    bool named;         // writes its caption, or else its file name
+    CaptionPlace place;
+};
+
+// Dark fills, so the game's mostly light text reads on them; frames light, effects faint.
+RoleLook lookOf(StandInRole role) {
+    switch (role) {
+        case StandInRole::Background: return {StandInShape::Box, {26, 31, 40, 255}, {0, 0, 0, 0}, 0, false, CaptionPlace::Corner};
+        case StandInRole::Panel: return {StandInShape::RoundedBox, {16, 22, 32, 232}, {205, 214, 228, 255}, 2, false, CaptionPlace::Centre};
+        case StandInRole::FramePiece: return {StandInShape::Box, {150, 164, 186, 255}, {0, 0, 0, 0}, 0, false, CaptionPlace::Centre};
+        case StandInRole::Button: return {StandInShape::RoundedBox, {40, 92, 150, 245}, {215, 228, 245, 255}, 2, true, CaptionPlace::Centre};
+        case StandInRole::Icon: return {StandInShape::Disc, {64, 94, 126, 240}, {215, 228, 245, 255}, 2, true, CaptionPlace::Centre};
+        case StandInRole::UnitBody: return {StandInShape::RoundedBox, {70, 60, 90, 220}, {200, 190, 220, 255}, 1, true, CaptionPlace::Centre};
+        case StandInRole::Effect: return {StandInShape::RoundedBox, {255, 214, 120, 70}, {0, 0, 0, 0}, 0, true, CaptionPlace::Corner};
+        case StandInRole::Plain: break;
+    }
+    // Nothing else tells what it is: its file name, small.
+    return {StandInShape::RoundedBox, {58, 68, 88, 235}, {150, 165, 190, 255}, 1, true, CaptionPlace::Corner};
+}
+
+uint8_t times(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+Color4B tinted(const Color4B& base, const Color4B& tint) {
+    return {times(base.r, tint.r), times(base.g, tint.g), times(base.b, tint.b), times(base.a, tint.a)};
+}
+
+}  // namespace
+
+StandInPaint StandInPaint::of(const StandInLook& look, const Color4B& tint, const std::string& name) {
+    const RoleLook base = lookOf(look.role);
+    StandInPaint paint;
+    paint.role = look.role;
+    paint.shape = base.shape;
+    paint.fill = tinted(look.light ? Color4B{232, 234, 238, 240} : base.fill, tint);
+    paint.border = Color4B(base.border.r, base.border.g, base.border.b, times(base.border.a, tint.a));
+    paint.borderPixels = base.borderPixels;
+    paint.place = base.place;
+    const std::string words = StandIns::text(look.caption);
+    if (!words.empty()) {
+        paint.caption = words;
+        paint.place = CaptionPlace::Centre;
+    } else if (base.named) {
+        paint.caption = name;
+    }
+    paint.chooseCaptionColors(tint.a);
+    return paint;
+}
+
+void StandInPaint::chooseCaptionColors(uint8_t alpha) {
+    // Judged on the fill as it shows over dark ground, where stand-ins mostly lie.
+    const Color4B shown = ColorContrast::blend(fill, Color4B{20, 24, 32, 255});
+    const bool light = ColorContrast::luminance(shown) > 0.35f;
+    captionColor = light ? Color4B{16, 20, 28, alpha} : Color4B{244, 246, 250, alpha};
+    captionOutline = light ? Color4B{255, 255, 255, times(150, alpha)} : Color4B{0, 0, 0, times(170, alpha)};
+}
+
+}  // namespace eng

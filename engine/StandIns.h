@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/Color3B.h"
+#include "engine/Size.h"
+
+namespace eng {
+
+// What a missing picture or skeleton stands for, which decides how it is drawn (StandInPaint).
+enum class StandInRole : uint8_t {
+    Plain,       // nothing known: a box with the file's name
+    Background,  // a calm, dark backdrop
+    Panel,       // a window or plate that text sits on: translucent, light border
+    FramePiece,  // a piece of a frame: plain, no name
+    Button,      // a filled shape with its caption
+    Icon,        // a disc with a short name
+    UnitBody,    // a unit: a figure with its name, side and motion
+    Effect,      // a short-lived flash: translucent, never hides what lies under it
+};
+
+// Texts in the captions' languages, by the index the language source answers (0, 1, 2).
+using StandInCaption = std::array<const char*, 3>;
+
+// A file the game names: its nominal size (of the file itself, so a half-size "-hd" file has
+// half the numbers), its role and, for art that carries words, those words.
+struct StandInFile {
+    const char* file;
+    float width;
+    float height;
+    StandInRole role;
+    StandInCaption caption{};
+    bool light = false;  // light art that dark text is written on (a speech balloon)
+};
+// A rule for files not listed one by one: the first rule whose pattern occurs in the name
+// wins, and half-size names ("-hd.", "_hd.", "/hd/") get half its size.
+struct StandInFamily {
+    const char* pattern;
+    float width;
+    float height;
+    StandInRole role;
+};
+// Words a skeleton's art carries on an attachment or in an animation (a switch's "on"), and
+// for a state word the colour its stand-in takes. An animation that shows the art without
+// its plate (`bare`) leaves the stand-in its words alone.
+struct StandInWords {
+    const char* skeleton;  // the ".json" file
+    const char* key;       // an attachment or an animation name
+    StandInCaption caption{};
+    bool colored = false;
+    Color3B color;
+    bool bare = false;
+};
+
+// Everything known about one stand-in.
+struct StandInLook {
+    Size size;
+    StandInRole role = StandInRole::Plain;
+    const StandInCaption* caption = nullptr;  // null: no words of its own
+    bool light = false;
+};
+
+// The stand-in look-up. The engine knows no game: the game installs its tables of files,
+// families and words at start-up, and the language its captions are chosen in. Without them
+// every file is a plain box of kDefaultSize.
+class StandIns final {
+public:
+    static constexpr Size kDefaultSize{128, 128};
+
+    static void install(std::span<const StandInFile> files, std::span<const StandInFamily> families,
+                        std::span<const StandInWords> words);
+    static void uninstall();
+    // Which of the three caption texts to use; without a source, the first.
+    static void setLanguageSource(std::function<int()> source);
+
+    static StandInLook lookFor(std::string_view file);
+    static Size sizeFor(std::string_view file) { return lookFor(file).size; }
+    // The words of a skeleton's attachment or animation in the current language; null when
+    // it carries none.
+    static const StandInWords* wordsFor(std::string_view skeleton, std::string_view key);
+    // A caption in the current language; empty for null or a missing text.
+    static std::string text(const StandInCaption* caption);
+    // Size of the system font that draws the text of a missing bitmap font.
+    static float fontSizeFor(std::string_view fntFile);
+    static bool isHalfSize(std::string_view name);
+};
+
+}  // namespace eng

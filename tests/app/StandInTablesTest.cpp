@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/SpineButton.h"
+#include "app/standins/StandInTables.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "tests/engine/MediaFixture.h"
+
+namespace {
+
+using eng::Size;
+using eng::StandIns;
+
+bool complete(const eng::StandInCaption& caption) { return caption[0] && caption[1] && caption[2]; }
+
+TEST(StandInTablesTest, RowsAreUniqueSizedAndWordedInEveryLanguage) {
+    std::set<std::string> files;
+    for (const eng::StandInFile& row : StandInTables::files()) {
+        SCOPED_TRACE(row.file);
+        EXPECT_TRUE(files.insert(row.file).second);
+        EXPECT_GT(row.width, 0);
+        EXPECT_GT(row.height, 0);
+        if (row.caption[0]) EXPECT_TRUE(complete(row.caption));
+    }
+    std::set<std::string> keys;
+    for (const eng::StandInWords& row : StandInTables::words()) {
+        SCOPED_TRACE(row.key);
+        EXPECT_TRUE(keys.insert(std::string(row.skeleton) + " " + row.key).second);
+        EXPECT_TRUE(row.bare || complete(row.caption));
+    }
+    for (const eng::StandInFamily& row : StandInTables::families()) EXPECT_GT(row.width * row.height, 0) << row.pattern;
+}
+
+// What the screens' layouts expect of the art's sizes.
+class StandInLayoutTest : public MediaFixture {
+protected:
+    void SetUp() override {
+        MediaFixture::SetUp();
+        StandInTables::install();
+    }
+    void TearDown() override {
+        StandIns::uninstall();
+        MediaFixture::TearDown();
+    }
+};
+
+TEST_F(StandInLayoutTest, WindowsCoverTheirTextAndFramePiecesStaySmall) {
+    // The popup window, drawn at twice the scale, holds the 920 x 360 question, the title 220
+    // above the centre and the buttons 160 below it.
+    const Size window = StandIns::sizeFor("UI/Alarm/alarmBG-hd.png") * 2;
+    const Size title = StandIns::sizeFor("UI/Alarm/alti_notice-ipadhd.png");
+    const Size yes = StandIns::sizeFor("UI/Button/bt_yes_n-ipadhd.png");
+    EXPECT_GE(window.width, 920);
+    EXPECT_GE(window.height / 2, 220 + title.height / 2);
+    EXPECT_GE(window.height / 2, 160 + yes.height / 2);
+    EXPECT_LE(yes.width, 400 - 20);  // yes and no, 400 apart, do not touch
+    // The record box is 500 x 200 and the gem box 500 x 100; their corners are small beside them.
+    for (const char* piece : {"UI/Box/00/boxP_LU.png", "UI/Box/00/boxP_RD.png", "UI/Box/00/boxP_U.png"}) {
+        EXPECT_LE(StandIns::sizeFor(piece).width, 500 / 20) << piece;
+        EXPECT_LE(StandIns::sizeFor(piece).height, 100 / 5) << piece;
+        EXPECT_EQ(StandIns::lookFor(piece).role, eng::StandInRole::FramePiece);
+    }
+    // The title picture fills the screen.
+    EXPECT_EQ(StandIns::sizeFor("Title/title.jpg"), Size(1920, 1080));
+}
+
+// Every skeleton button's stand-in is its touch area, so a player taps what they see.
+TEST_F(StandInLayoutTest, ButtonStandInsAreTheirTouchAreas) {
+    for (int kind = 0; kind <= 41; ++kind) {
+        SpineButton* button = SpineButton::create(static_cast<SpnBtnType>(kind), LangType::English);
+        ASSERT_NE(button, nullptr);
+        const eng::SkeletonNode* skeleton = button->getSkeleton();
+        if (!skeleton) continue;
+        SCOPED_TRACE(kind);
+        const eng::Rect drawn = skeleton->getNodeToParentTransform().apply(skeleton->getStandInRect());
+        EXPECT_NEAR(drawn.size.width, button->getHitWidth(), 1.0f);
+        EXPECT_NEAR(drawn.size.height, button->getHitHeight(), 1.0f);
+        EXPECT_NEAR(drawn.getMidX(), 0, 0.5f);  // centred on the button, as its touch area is
+        EXPECT_NEAR(drawn.getMidY(), 0, 0.5f);
+    }
+}
+
+}  // namespace

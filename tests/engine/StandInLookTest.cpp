@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/ColorContrast.h"
+#include "engine/StandInPaint.h"
+#include "engine/StandIns.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "tests/engine/MediaFixture.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr StandInFile kFiles[] = {
+    {"UI/ok.png", 300, 100, StandInRole::Button, {"OK", "확인", nullptr}},
+    {"Spn/button.json", 200, 80, StandInRole::Button},
+    {"Spn/switch.json", 190, 78, StandInRole::Button},
+    {"Spn/unit.json", 100, 200, StandInRole::UnitBody},
+};
+constexpr StandInFamily kFamilies[] = {{"UI/", 200, 100, StandInRole::Panel}, {"bg/", 960, 720, StandInRole::Background}};
+constexpr StandInWords kWords[] = {
+    {"Spn/button.json", "txt-00", {"New Game", "새 게임", "ニューゲーム"}},
+    {"Spn/switch.json", "on", {"ON", "켜짐", "オン"}, true, {50, 150, 80}},
+    {"Spn/switch.json", "off", {"OFF", "꺼짐", "オフ"}, true, {90, 90, 100}},
+    {"Spn/button.json", "wait_nobg", {}, false, {}, true},
+};
+
+// The look-up with small tables of its own, captions in a chosen language.
+class StandInLookTest : public MediaFixture {
+protected:
+    void SetUp() override {
+        MediaFixture::SetUp();
+        StandIns::install(kFiles, kFamilies, kWords);
+        StandIns::setLanguageSource([this] { return language; });
+    }
+    void TearDown() override {
+        StandIns::uninstall();
+        MediaFixture::TearDown();
+    }
+    // The skeleton (put on stage the first time) as the next frame draws it.
+    HeadlessRenderer::DrawRecord drawnSkeleton(SkeletonNode* s) {
+        if (!s->getParent()) scene->addChild(s);
+        frames(1);
+        const auto drawn = backend.renderer().lastFrameOf("skeletonStandIn");
+        return drawn.empty() ? HeadlessRenderer::DrawRecord{} : drawn.back();
+    }
+    int language = 0;
+};
+
+TEST_F(StandInLookTest, FilesThenFamiliesThenTheDefault) {
+    struct Case {
+        const char* file;
+        Size size;
+        StandInRole role;
+    };
+    const Case cases[] = {
+        {"UI/ok.png", {300, 100}, StandInRole::Button},      // its own row, before the family
+        {"UI/other.png", {200, 100}, StandInRole::Panel},    // the first family that matches
+        {"UI/other-hd.png", {100, 50}, StandInRole::Panel},  // half-size art
+        {"bg/forest.jpg", {960, 720}, StandInRole::Background},
+        {"Sound/x.mp3", StandIns::kDefaultSize, StandInRole::Plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(StandIns::lookFor(c.file).size, c.size);
+        EXPECT_EQ(StandIns::lookFor(c.file).role, c.role);
+    }
+    const StandInLook ok = StandIns::lookFor("UI/ok.png");
+    EXPECT_EQ(StandIns::text(ok.caption), "OK");
+    language = 1;
+    EXPECT_EQ(StandIns::text(ok.caption), "확인");
+    language = 2;  // a missing text falls back to the first
+    EXPECT_EQ(StandIns::text(ok.caption), "OK");
+    language = 7;
+    EXPECT_EQ(StandIns::text(ok.caption), "OK");
+    EXPECT_EQ(StandIns::text(StandIns::lookFor("UI/other.png").caption), "");
+    StandIns::uninstall();
+    EXPECT_EQ(StandIns::lookFor("UI/ok.png").size, StandIns::kDefaultSize);
+}
+
+// Whatever the role or tint, a stand-in's caption stands out from its own fill.
+TEST_F(StandInLookTest, CaptionsContrastWithTheirFillAndFillsKeepTheTint) {
+    for (StandInRole role : {StandInRole::Plain, StandInRole::Background, StandInRole::Panel, StandInRole::FramePiece,
+                             StandInRole::Button, StandInRole::Icon, StandInRole::UnitBody, StandInRole::Effect}) {
+        for (const Color4B tint : {Color4B::WHITE, Color4B{255, 10, 10, 255}, Color4B{248, 228, 137, 180}}) {
+            SCOPED_TRACE(static_cast<int>(role));
+            const StandInPaint paint = StandInPaint::of(StandInLook{{100, 50}, role, nullptr, false}, tint, "name");
+            const Color4B shown = ColorContrast::blend(paint.fill, Color4B{20, 24, 32, 255});
+            EXPECT_GE(std::max(ColorContrast::ratio(paint.captionColor, shown),
+                               ColorContrast::ratio(paint.captionColor, ColorContrast::blend(paint.captionOutline, shown))),
+                      4.5f);
+            EXPECT_LE(paint.fill.a, tint.a);
+            EXPECT_EQ(paint.captionColor.a, tint.a);
+        }
+    }
+    // No words of its own: a button shows its file name, a panel or frame piece nothing.
+    EXPECT_EQ(StandInPaint::of(StandIns::lookFor("Spn/button.json"), Color4B::WHITE, "bt").caption, "bt");
+    EXPECT_EQ(StandInPaint::of(StandIns::lookFor("UI/other.png"), Color4B::WHITE, "other").caption, "");
+}
+
+TEST_F(StandInLookTest, SkeletonButtonsShowTheWordsOfTheirArtCentredOnTheNode) {
+    SkeletonNode* button = SkeletonNode::create("Spn/button.json", "Spn/button.atlas");
+    button->setAttachment("txt", "txt-00");
+    button->setAnimation(0, "wait", true);
+    language = 1;
+    HeadlessRenderer::DrawRecord drawn = drawnSkeleton(button);
+    EXPECT_FALSE(drawn.figure);
+    EXPECT_EQ(drawn.text, "새 게임");
+    EXPECT_EQ(drawn.rect, Rect(-100, -40, 200, 80));
+    EXPECT_GE(drawn.color.a, 200);
+    button->setAnimation(0, "wait_nobg", true);  // the words without their plate
+    drawn = drawnSkeleton(button);
+    EXPECT_EQ(drawn.text, "새 게임");
+    EXPECT_EQ(drawn.color.a, 0);
+}
+
+TEST_F(StandInLookTest, SwitchesShowTheirStateInWordAndColourAtOnce) {
+    SkeletonNode* toggle = SkeletonNode::create("Spn/switch.json", "Spn/switch.atlas");
+    toggle->setAnimation(0, "off", true);
+    const HeadlessRenderer::DrawRecord off = drawnSkeleton(toggle);
+    EXPECT_EQ(off.text, "OFF");
+    toggle->setAnimation(0, "run", false);  // the move that leads into the on pose
+    toggle->addAnimation(0, "on", true);
+    const HeadlessRenderer::DrawRecord on = drawnSkeleton(toggle);
+    EXPECT_EQ(on.text, "ON");
+    EXPECT_EQ(on.color, (Color4B{50, 150, 80, on.color.a}));
+    EXPECT_NE(on.color, off.color);
+}
+
+TEST_F(StandInLookTest, UnitsShowNameSideFacingAndMotion) {
+    SkeletonNode* unit = SkeletonNode::create("Spn/unit.json", "Spn/unit.atlas");
+    unit->setStandInIdentity("Knight", Color3B(90, 160, 255), false);
+    unit->setAnimation(0, "walk", true);
+    HeadlessRenderer::DrawRecord drawn = drawnSkeleton(unit);
+    EXPECT_TRUE(drawn.figure);
+    EXPECT_EQ(drawn.name, "Knight");
+    EXPECT_EQ(drawn.motion, "walk");
+    EXPECT_EQ(drawn.color, (Color4B{90, 160, 255, 255}));
+    EXPECT_EQ(drawn.rect, Rect(-50, 0, 100, 200));  // standing on the node's origin
+    EXPECT_TRUE(unit->standInPaint().facingLeft);   // art facing left, unmirrored
+    unit->setFlipX(true);
+    EXPECT_FALSE(unit->standInPaint().facingLeft);
+}
+
+}  // namespace
