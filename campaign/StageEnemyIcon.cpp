@@ -1,8 +1,8 @@
 #include "campaign/StageEnemyIcon.h"
 
-#include <iterator>
-
 #include "app/ScreenMetrics.h"
+#include "content/roster/ElementBadge.h"
+#include "content/roster/SummonIconPictures.h"
 #include "content/roster/UnitRoster.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
@@ -11,44 +11,11 @@
 
 namespace {
 
-// Portrait picture names of the collectable kinds, by UnitKind.
-constexpr const char* kPortraits[kCollectableKindCount] = {
-    "si_farmer",     "si_battlefarmer", "si_barbarian",  "si_elfarcher", "si_elfarcher2",       "si_pumpkinhead",
-    "si_soldier",    "si_soldier2",     "si_oldbomber",  "si_moai",      "si_panda",            "si_skell",
-    "si_skell_spartahelm", "si_quillverd", "si_littlebomber", "si_zombie", "si_zombieangry",    "si_artillery",
-    "si_cowboy",     "si_werewolf",     "si_dravecourt", "si_dravecourt", "si_farrowmere",      "si_tolvang",
-    "si_tolvang",    "si_gumiho",       "si_golem",      "si_orcking",   "si_ogre",             "si_chinagirl",
-    "si_babydragon", "si_dragon",       "si_moirelle",   "si_treefoot",  "si_pigorc",           "si_buffalo",
-    "si_samurai",    "si_cyborggirl",   "si_tinytree",   "si_daikon",    "si_fox",              "si_gangster",
-    "si_ripper",     "si_ulgrath",      "si_demona",     "si_phoenix",   "si_drakan",           "si_lizardman",
-    "si_succubus",   "si_minotauros",   "si_angel",      "si_squid",     "si_firebot",          "si_galactaus",
-    "si_predator",   "si_prison",       "si_bonesnake",  "si_medusa",    "si_kerberos",         "si_perceus",
-    "si_griffon",    "si_thundergon",   "si_yeti",       "si_sabertooth", "si_elephant",        "si_catty",
-    "si_rhino",      "si_acidman",
-};
-static_assert(std::size(kPortraits) == kCollectableKindCount);
-
 constexpr const char* kFolder = "ObbImg/SumIcon/Fhd/";
-
-// Element badges by EleType; any other value shows the plain one.
-const char* badgeFile(EleType element) {
-    switch (element) {
-        case EleType::Undead: return "ObbImg/UI/elemental/ele_und.png";
-        case EleType::Muscular: return "ObbImg/UI/elemental/ele_phy.png";
-        case EleType::Magical: return "ObbImg/UI/elemental/ele_mag.png";
-        case EleType::Holy: return "ObbImg/UI/elemental/ele_hol.png";
-        case EleType::None: break;
-    }
-    return "ObbImg/UI/elemental/ele_nor.png";
-}
 
 }  // namespace
 
-std::string StageEnemyIcon::portraitFile(UnitKind kind) {
-    const int32_t k = toInt(kind);
-    const char* name = k >= 0 && k < kCollectableKindCount ? kPortraits[k] : "si_none";
-    return std::string(kFolder) + name + ".png";
-}
+std::string StageEnemyIcon::portraitFile(UnitKind kind) { return summonIconPicture(toInt(kind)); }
 
 StageEnemyIcon* StageEnemyIcon::create(UnitKind kind) { return eng::createAutoreleased<StageEnemyIcon>(kind); }
 
@@ -90,7 +57,7 @@ void StageEnemyIcon::viewOnName() {
         addChild(name, 1);
         nameLabel_ = name;
     }
-    badge_ = eng::Sprite::create(badgeFile(data.eleType));
+    badge_ = eng::Sprite::create(elementBadgePicture(data.eleType));
     badge_->setOpacity(200);
     badge_->setScale(1.2f * s);
     badge_->setPosition(80 * s, 40 * s);

@@ -7,6 +7,7 @@
 #include "actors/UnitSprite.h"
 #include "actors/summon/SummonIconRules.h"
 #include "app/ScreenMetrics.h"
+#include "content/roster/ElementBadge.h"
 #include "content/roster/SummonIconPictures.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -31,16 +32,6 @@ eng::Sprite* addPart(eng::Node* icon, const std::string& file, eng::Vec2 anchor,
     part->setOpacity(opacity);
     icon->addChild(part, z);
     return part;
-}
-
-const char* elementBadge(EleType element) {
-    switch (element) {
-        case EleType::Undead: return "ele_und.png";
-        case EleType::Muscular: return "ele_phy.png";
-        case EleType::Magical: return "ele_mag.png";
-        case EleType::Holy: return "ele_hol.png";
-        default: return "ele_nor.png";
-    }
 }
 
 }  // namespace
@@ -132,7 +123,7 @@ void SummonIconSprite::viewOnName() {
     name->setOpacity(220);
     addChild(name, 1);
 
-    auto* badge = eng::Sprite::create(std::string("ObbImg/UI/elemental/") + elementBadge(read->eleType));
+    auto* badge = eng::Sprite::create(elementBadgePicture(read->eleType));
     badge->setOpacity(200);
     badge->setScale(1.2f * s);
     badge->setPosition(eng::Vec2(80 * s, 40 * s));
