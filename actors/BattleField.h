@@ -6,14 +6,20 @@
 #include "actors/field/FieldLane.h"
 #include "actors/field/FieldScreen.h"
 #include "actors/field/FieldShots.h"
+#include "actors/field/FieldSkills.h"
 #include "actors/field/FieldUnits.h"
 
 // The battle as units, projectiles, items and summon icons see it. The battle layers implement
 // it; an actor holds a plain link to its battle, which outlives it. Its parts: the units and the
 // grid (FieldUnits), the projectiles (FieldShots), the screen's effects (FieldScreen), the
-// dropped items (FieldDrops) and the lane battle's ports, wall, missions and versus links
-// (FieldLane). The duel screen adds FieldDuel beside it.
-class BattleField : public FieldUnits, public FieldShots, public FieldScreen, public FieldDrops, public FieldLane {
+// dropped items (FieldDrops), the lane battle's ports, wall, missions and versus links
+// (FieldLane) and what skill uses ask (FieldSkills). The duel screen adds FieldDuel beside it.
+class BattleField : public FieldUnits,
+                    public FieldShots,
+                    public FieldScreen,
+                    public FieldDrops,
+                    public FieldLane,
+                    public FieldSkills {
 public:
     BattleField() = default;
 

@@ -44,7 +44,10 @@ class FieldTile;
 // rules), UnitSpriteReactions.cpp (hit reactions and their end), UnitSpriteRevival.cpp (pooled
 // enemies), UnitSpriteLevels.cpp, UnitSpriteMotions.cpp and UnitSpriteHpBar.cpp (presentation),
 // UnitSpritePictures.cpp, UnitSpriteTimers.cpp, UnitSpriteSpeech.cpp, UnitSpriteCharm.cpp,
-// UnitSpriteEquip.cpp, UnitSpriteTile.cpp and UnitSpriteSkills.cpp.
+// UnitSpriteEquip.cpp, UnitSpriteTile.cpp, and for skills UnitSpriteSkills.cpp (the check and
+// the triggers), UnitSpriteSkillMotion.cpp (one use), UnitSpriteSkillEffects.cpp (the effect by
+// type, whose handlers live in actors/skills/, and its visual extras), UnitSpriteJail.cpp and
+// UnitSpriteConditions.cpp (stone and frozen).
 class UnitSprite final : public CharSprite, public UnitRosterValues {
 public:
     // Tag of the skeleton child.
@@ -138,7 +141,8 @@ public:
     // Duels: a successful avoid grows the attack multiplier and readies the next turn at once, a
     // failed one resets the multiplier; either shows its mark.
     void runAvoidResultLogic(bool success);
-    // Resets the attack multiplier to 1.0, or grows it by mul_AttGrowth.
+    // Resets the attack multiplier to 1.0, or grows it by mul_AttGrowth while an attack at the
+    // grown multiplier still fits in 32 bits.
     void adjCurMulAtt(bool reset);
     // Every opposing unit forgets this unit as its target and attacker, and every projectile
     // forgets it as hit.
@@ -179,13 +183,57 @@ public:
     // In a duel, the unit's AI turn ends if it holds it.
     void releaseFromAIControl();
 
-    // --- skills' triggers ----------------------------------------------------------------------
-    // The lane step's try when the skill cooldown has run out.
+    // --- skill use (UnitSpriteSkills.cpp, UnitSpriteSkillMotion.cpp) ----------------------------
+    // May the skill fire now: a running battle, a skill, the unit on its side's list, not stone,
+    // a jail with a valid target; unless forced also a free unit, its target or the projectile
+    // cap, the chance and a use left.
+    bool isAbleSkill(bool forced);
+    // The lane step's try when the skill cooldown has run out; a refused try waits an interval.
     void trySkillByTiming();
-    // The first step of every lane attack motion.
+    // The first step of every lane attack motion: a 15 % try of a unit that does not shoot.
     void tryPhySkill_inAttacking();
     // Restarts the skill cooldown: the interval in a lane battle, 0.80 to 1.19 times it elsewhere.
     void resetCurCtSkl();
+    // Starts a use now (delay 0 or less) or after `delay` seconds, checked again then; the
+    // cooldown restarts at once.
+    void runSkill(float delay, bool forced);
+    // One use: a use counted, the fatigue, the versus report, the shout, and the skill motion,
+    // whose hit frame carries out the effect.
+    void runSkillAction(bool recheck, bool forced);
+    // End of the skill motion; a lane bomber leaves the field instead.
+    void stopSkillAction();
+    // End of a bomber's exit: the battle takes it off the field.
+    void cbm_ExitFromMap();
+    // The versus peer's skill message for an id: the one rival unit carrying it uses its skill,
+    // forced, when it passes the forced check, has a use left, is free and had no such use
+    // within its skill interval. An id carried by several rival units is ignored. True when a
+    // use started.
+    static bool runSkillOfVersusMsg(BattleField* battle, int32_t theID);
+
+    // --- skill effects (UnitSpriteSkillEffects.cpp, actors/skills/) ----------------------------
+    // The effect of the unit's skType at the hit frame of a use.
+    void runSkillEffect_Per_SkType();
+    // On the target: whether an area skill cast from casterTile reaches it on targetTile.
+    bool isDamageRangeBySkill(UnitSkType type, const FieldTile* casterTile, const FieldTile* targetTile);
+    // The visual extras that start with the skill animation: the foxes' heal particle, the beams.
+    void runSkillEffect_Case_Mon();
+    void skEff_Selfcure();
+    void skEff_Energybeam();
+    void skEff_Thunderbeam();
+    void skEff_Plabeam();
+
+    // --- jail and status conditions (UnitSpriteJail.cpp, UnitSpriteConditions.cpp) -------------
+    // On a jail: captures the unit (release false) or glides to it and lets it out (true).
+    void runPrison(UnitSprite* unit, bool release);
+    // The jail's release step: the prisoner rejoins its side at half its HP (at least 10).
+    void runPrison_Sub_Release(UnitSprite* unit);
+    // Stone (StoneGaze: dies after 6 s) or frozen (Freezing: half HP, after 6 s dies or thaws).
+    void runExtraCondition(UnitSkType type);
+    // The thaw of a frozen unit.
+    void runRecoverCondition();
+    // Duel destinations: the point itself, or beside the target (home without one).
+    void setPosDst(eng::Vec2 p);
+    void refreshPosDst(UnitSprite* target);
 
     // --- presentation ----------------------------------------------------------------------------
     // Motions on the skeleton's track 0; wait, walk and attack set curMotion.
@@ -247,7 +295,8 @@ public:
     void onExit() override;
 
     // --- charm and equipment -----------------------------------------------------------------
-    // false: the unit goes over to the other side (lists, flag, bar tint, row end); true: back.
+    // false: the unit goes over to the other side (lists, flag, bar tint, row end, the duel's
+    // command), or a charmed unit's charm starts anew; true: a charmed unit comes back.
     void runTemptation(bool isRestore);
     // Puts on (or takes off) an item record: its bonus on the unit and the card, and the record
     // in both item lists, only when the unit's list really changes.
@@ -370,4 +419,18 @@ private:
     void setSlotColour(const std::string& slot, float r, float g, float b);
     // The two farmers, whose face shows their fatigue.
     bool isFarmer() const;
+
+    // Steps of the skill check and use: a use left, a unit free to start one, the unit on its
+    // side's list, the shout, and a lane bomber's exit.
+    bool hasSkillUseLeft() const;
+    bool isFreeForSkill() const;
+    bool isOnOwnSideList() const;
+    void shoutSkillName();
+    void leaveAfterBlast();
+    // Steps of a capture: the captive stops what it does and leaves its list and the screen.
+    void takePrisoner(UnitSprite* captive);
+    void addJailStar();
+    // The list of the unit's own side, and the unit put back on it (a prisoner rejoining).
+    eng::RefVector<UnitSprite>& ownSideList() const;
+    void joinOwnSide();
 };

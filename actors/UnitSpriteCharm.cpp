@@ -1,6 +1,9 @@
-// The charm: a unit goes over to the other side until it wears off.
+// The charm: a unit goes over to the other side until it wears off. Charming a charmed unit
+// renews the charm; the restore brings a charmed unit back to its own side and does nothing to
+// any other.
 #include "actors/BattleField.h"
 #include "actors/UnitSprite.h"
+#include "actors/field/FieldDuel.h"
 #include "actors/field/FieldTile.h"
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
@@ -14,28 +17,30 @@ constexpr int32_t kCharmedHitsForSure = 3;
 
 void UnitSprite::runTemptation(bool isRestore) {
     eng::log("UnitSprite::runTemptation 호출 - _isRestore : %d ", isRestore ? 1 : 0);
+    // The unit is already where the call would take it: a charm only starts its hits anew.
+    if (isRestore != isCharmed) {
+        if (!isRestore) cnt_Charm = kCharmedHitsForSure;
+        return;
+    }
     releaseTargetingToMe();
+    // Its target was an opponent of the side it leaves.
+    targetEnemy = nullptr;
     isCharmed = !isRestore;
-    if (!isRestore) cnt_Charm = kCharmedHitsForSure;
 
     // The unit stays alive while it moves from one list to the other.
     const eng::RefPtr<UnitSprite> self(this);
     const bool joinsPlayer = !isParty;
-    if (battleBaseLayer) {
-        eng::RefVector<UnitSprite>& from =
-            joinsPlayer ? battleBaseLayer->getEnemyUnitArray() : battleBaseLayer->getMyUnitArray();
-        eng::RefVector<UnitSprite>& to = joinsPlayer ? battleBaseLayer->getMyUnitArray() : battleBaseLayer->getEnemyUnitArray();
-        from.eraseObject(this);
-        if (!to.contains(this)) to.pushBack(this);
-    }
+    if (battleBaseLayer) ownSideList().eraseObject(this);
     isParty = joinsPlayer;
+    if (battleBaseLayer) joinOwnSide();
 
-    if (hpBar_Fill) {
-        if (isRestore) {
-            hpBar_Fill->setColor(eng::Color3B::WHITE);
-        } else {
-            hpBar_Fill->setColor(joinsPlayer ? eng::Color3B(0, 255, 255) : eng::Color3B(255, 0, 0));
-        }
+    if (isRestore) {
+        if (hpBar_Fill) hpBar_Fill->setColor(eng::Color3B::WHITE);
+        if (duelLayer && !duelLayer->getMyControlUnit() && isParty) duelLayer->setMyControlUnit(this);
+    } else {
+        if (hpBar_Fill) hpBar_Fill->setColor(joinsPlayer ? eng::Color3B(0, 255, 255) : eng::Color3B(255, 0, 0));
+        cnt_Charm = kCharmedHitsForSure;
+        if (duelLayer && duelLayer->getMyControlUnit() == this) duelLayer->setMyControlUnit(nullptr);
     }
     // The unit walks to the edge of the side it now fights against.
     const FieldTile* edge = battleBaseLayer ? battleBaseLayer->returnTileWith_pXpY(joinsPlayer ? 8 : 0, 0) : nullptr;

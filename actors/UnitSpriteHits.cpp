@@ -162,9 +162,11 @@ void UnitSprite::releaseFromAIControl() {
 
 void UnitSprite::suicideSelf() {
     const eng::RefPtr<UnitSprite> self(this);
-    if (skType == UnitSkType::Jail) {
-        // Each prisoner comes back beside the jail, shrunk, and is destroyed with it.
+    if (skType == UnitSkType::Jail && battleBaseLayer) {
+        // Each prisoner comes back on its side's list beside the jail, shrunk, and is destroyed
+        // with it, so its fall takes it off the field as any other.
         const eng::RefVector<UnitSprite> prisoners = prisonUnitArr;
+        freePrisoners();
         for (std::size_t i = 0; i < prisoners.size(); ++i) {
             UnitSprite* p = prisoners.at(i);
             p->setPosition(eng::Vec2(getPositionX(), p->getPositionY()));

@@ -42,6 +42,7 @@ void UnitSprite::run_SpMo_attack_1() {
 
 void UnitSprite::run_SpMo_skill_1() {
     if (skell_Node) skell_Node->setAnimation(0, str_SkillAni, false);
+    runSkillEffect_Case_Mon();
 }
 
 void UnitSprite::run_SpMo_damage() {

@@ -203,12 +203,12 @@ void UnitSprite::retargetAfterHit() {
 }
 
 void UnitSprite::freePrisoners() {
-    eng::RefVector<UnitSprite>& side = isParty ? battleBaseLayer->getEnemyUnitArray() : battleBaseLayer->getMyUnitArray();
     const eng::RefVector<UnitSprite> prisoners = prisonUnitArr;
     prisonUnitArr.clear();
     for (std::size_t i = 0; i < prisoners.size(); ++i) {
         UnitSprite* p = prisoners.at(i);
-        if (!side.contains(p)) side.pushBack(p);
+        // Its own side, even when the jail has changed sides since the capture.
+        p->joinOwnSide();
         p->setPosition(btType == BtType::Duel ? p->pos_Home : eng::Vec2(getPositionX(), p->getPositionY()));
     }
 }

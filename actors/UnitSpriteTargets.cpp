@@ -1,6 +1,8 @@
 // How a unit finds its target, when it may hit it and be hit, the strike at the impact frame of
 // its attack motion, and letting go of the links between units.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "actors/BattleField.h"
 #include "actors/UnitLaneRules.h"
@@ -91,7 +93,13 @@ void UnitSprite::runAvoidResultLogic(bool success) {
 }
 
 void UnitSprite::adjCurMulAtt(bool reset) {
-    curMulAtt = reset ? 1.0f : curMulAtt * mul_AttGrowth;
+    // The growth stops where the next strike's attack would no longer fit in 32 bits.
+    const double grown = static_cast<double>(curMulAtt) * mul_AttGrowth;
+    if (reset) {
+        curMulAtt = 1.0f;
+    } else if (grown * std::max(att, 1) <= std::numeric_limits<int32_t>::max()) {
+        curMulAtt = static_cast<float>(grown);
+    }
     if (duelLayer && duelLayer->getMyControlUnit() == this) duelLayer->refreshUnitStatus();
 }
 

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "content/enums/ItemKind.h"
+#include "content/enums/OwnType.h"
+#include "engine/Vec2.h"
+
 class ItemSprite;
 class PlayerState;
 
@@ -16,6 +20,8 @@ public:
     // ItemSprite::useEffect, and, when that answers true, the item leaves the drop list and
     // the field.
     virtual void getDropItem(ItemSprite* item) = 0;
+    // Drops an item near a point (kept on screen); in versus against a peer it goes to the peer.
+    virtual void droptemWithKind(OwnType owner, ItemKind kind, int32_t value, eng::Vec2 pos, int32_t bonus) = 0;
     // A food's BP: the player's BP (mine) or the rival's in a lane battle, a heal of the
     // side's most-hit unit in a duel.
     virtual void runBPItem(bool mine, int32_t amount) = 0;

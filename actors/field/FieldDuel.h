@@ -17,6 +17,8 @@ public:
 
     // The unit the player commands, or null.
     virtual UnitSprite* getMyControlUnit() const = 0;
+    // The unit the player commands from now on; null leaves the player none.
+    virtual void setMyControlUnit(UnitSprite* unit) = 0;
     // Ends the unit's AI turn, so the next may begin; nothing when the turn is another's.
     virtual void releaseAIControlOf(const UnitSprite* unit) = 0;
     // Takes the unit out of the queue of units waiting for an AI turn.

@@ -44,6 +44,8 @@ public:
     // The damage number that jumps out of a unit standing at unitPos (its half height in
     // whole points above it); isParty picks the player's own colour.
     virtual void createDamageWithNum(int32_t damage, eng::Vec2 unitPos, float unitHalfHeight, bool isParty) = 0;
+    // A white text (a skill's stat change) that floats up from a point.
+    virtual void viewString(const std::string& text, eng::Vec2 pos) = 0;
 
 protected:
     ~FieldScreen() = default;

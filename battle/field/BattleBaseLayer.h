@@ -147,7 +147,7 @@ public:
 
     // --- dropped items (BattleBaseLayerDrops.cpp) ---------------------------------------------------
     // Drops an item near a point (kept on screen); in versus against a peer it goes to the peer.
-    void droptemWithKind(OwnType owner, ItemKind kind, int32_t value, eng::Vec2 pos, int32_t bonus);
+    void droptemWithKind(OwnType owner, ItemKind kind, int32_t value, eng::Vec2 pos, int32_t bonus) override;
     // Whether the player may take the item now: never the rival's, else by its own condition.
     bool isAble_GetDropItem(bool force, ItemSprite* item) const;
 
@@ -202,9 +202,16 @@ public:
     void createDamageWithNum(int32_t damage, eng::Vec2 unitPos, float unitHalfHeight, bool isParty) override {
         SaveLayer::createDamageWithNum(damage, unitPos, unitHalfHeight, isParty);
     }
+    void viewString(const std::string& text, eng::Vec2 pos) override { SaveLayer::viewString(text, pos); }
     bool isRivalDummyAI() const override { return isVSMode && isDummyVS; }
     bool sendFallenScoreToVS(eng::Vec2 position, int32_t score, UnitSprite* attacker) override;
     int32_t getRecycledEnemyLevel() const override;
+    bool hasBattleStarted() const override { return isBattleStarted; }
+    bool isSummonPreview(const UnitSprite* unit) const override { return plantingUnitArray.contains(unit); }
+    void sendSkillUseToVS(UnitSprite* unit) override;
+    bool trySpendBP(bool mine, int32_t amount) override;
+    // Summoned units belong to the lane battle; the base version only logs.
+    void addSkillUnit(bool isParty, UnitKind kind, int32_t pX, int32_t pY, int32_t level) override;
     bool isItemIdInUse(int32_t itemID) const override;
     void getDropItem(ItemSprite* item) override;
     void runBPItem(bool mine, int32_t amount) override;

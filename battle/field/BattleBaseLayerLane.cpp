@@ -1,4 +1,5 @@
-// What a lane unit asks of its battle at the end of its row and when it falls; the lane battle overrides the wall and mission parts.
+// What a lane unit asks of its battle at the end of its row, when it falls and when it uses its
+// skill; the lane battle overrides the wall, mission and summoning parts.
 #include "actors/BattleReadyLink.h"
 #include "battle/field/BattleBaseLayer.h"
 #include "campaign/StageSprite.h"
@@ -25,4 +26,19 @@ bool BattleBaseLayer::sendFallenScoreToVS(eng::Vec2 position, int32_t score, Uni
 
 int32_t BattleBaseLayer::getRecycledEnemyLevel() const {
     return isInfinite && curStageSpr ? curStageSpr->monLv[0] : 1;
+}
+
+void BattleBaseLayer::sendSkillUseToVS(UnitSprite* unit) {
+    if (isVSMode && batRedLayer) batRedLayer->sendMsgToVS(NetMsgType::K_NETMSG_UNITSKILL, true, 0, unit, nullptr);
+}
+
+bool BattleBaseLayer::trySpendBP(bool mine, int32_t amount) {
+    int32_t& bp = mine ? rs_BP : rs_RivalBP;
+    if (bp < amount) return false;
+    bp -= amount;
+    return true;
+}
+
+void BattleBaseLayer::addSkillUnit(bool, UnitKind, int32_t, int32_t, int32_t) {
+    eng::log("BattleBaseLayer::addSkillUnit 호출. 오버라이드 메서드라서 호출되면 안됨.");
 }

@@ -59,7 +59,6 @@ public:
             if (t->pX == pX && t->pY == pY) return t;
         return nullptr;
     }
-    int32_t returnRangeX_Min(int32_t, int32_t maxRange, bool, const FieldTile*) const override { return maxRange; }
     bool isPlacingUnit() const override { return placing; }
     // As the battle does: the tile is freed and the unit marked dead.
     void exitFromMap(bool, UnitSprite* unit) override {
@@ -68,6 +67,7 @@ public:
         exited.push_back(unit);
     }
     void checkAchievementMission(Ach_MiType type, UnitKind kind) override { missions.push_back({type, kind}); }
+    int32_t returnRangeX_Min(int32_t minRange, int32_t maxRange, bool isParty, const FieldTile* tile) const override;
 
     // --- FieldShots ------------------------------------------------------------------------
     const eng::RefVector<BulletSprite>& getBulletArray() const override { return bullets; }
@@ -93,9 +93,13 @@ public:
         messages.push_back({text, anchor, colour});
     }
     void createDamageWithNum(int32_t damage, eng::Vec2, float, bool) override { damageNumbers.push_back(damage); }
+    void viewString(const std::string& text, eng::Vec2 pos) override { strings.push_back({text, pos}); }
 
     // --- FieldDrops ------------------------------------------------------------------------
     void getDropItem(ItemSprite* item) override;
+    void droptemWithKind(OwnType owner, ItemKind kind, int32_t value, eng::Vec2 pos, int32_t bonus) override {
+        dropped.push_back({owner, kind, value, pos, bonus});
+    }
     void runBPItem(bool isMine, int32_t amount) override { bpItems.push_back({isMine, amount}); }
     bool isItemIdInUse(int32_t itemID) const override { return takenItemIds.count(itemID) > 0; }
     PlayerState& getBattlePlayerState() override { return state; }
@@ -147,6 +151,22 @@ public:
     }
     int32_t getRecycledEnemyLevel() const override { return recycledLevel; }
 
+    // --- FieldSkills -----------------------------------------------------------------------
+    bool hasBattleStarted() const override { return started; }
+    bool isSummonPreview(const UnitSprite* unit) const override { return previews.count(unit) > 0; }
+    void sendSkillUseToVS(UnitSprite* unit) override {
+        if (vsReadyScreen) skillMessages.push_back(unit);
+    }
+    bool trySpendBP(bool isMine, int32_t amount) override {
+        int32_t& bp = isMine ? myBP : rivalBP;
+        if (bp < amount) return false;
+        bp -= amount;
+        return true;
+    }
+    void addSkillUnit(bool isParty, UnitKind kind, int32_t pX, int32_t pY, int32_t level) override {
+        skillUnits.push_back({isParty, kind, pX, pY, level});
+    }
+
     // The 9 x 5 grid of the lane battle at screen scale s.
     void buildGrid(float s) {
         for (int32_t y = 0; y < 5; ++y)
@@ -159,6 +179,24 @@ public:
     struct BPItem {
         bool isMine;
         int32_t amount;
+    };
+    struct Text {
+        std::string text;
+        eng::Vec2 pos;
+    };
+    struct Drop {
+        OwnType owner;
+        ItemKind kind;
+        int32_t value;
+        eng::Vec2 pos;
+        int32_t bonus;
+    };
+    struct SkillUnit {
+        bool isParty;
+        UnitKind kind;
+        int32_t pX;
+        int32_t pY;
+        int32_t level;
     };
     struct Mission {
         Ach_MiType type;
@@ -220,6 +258,16 @@ public:
     std::vector<FallenScore> fallenScores;
     int32_t recycledLevel = 1;
     std::vector<ItemSprite*> collected;  // in the order they were collected; not owned
+    // What skill uses asked for: texts, drops, versus reports, BP, units.
+    std::vector<Text> strings;
+    std::vector<Drop> dropped;
+    bool started = true;
+    std::set<const UnitSprite*> previews;
+    bool vsReadyScreen = false;
+    std::vector<UnitSprite*> skillMessages;  // not owned
+    int32_t myBP = 0;
+    int32_t rivalBP = 0;
+    std::vector<SkillUnit> skillUnits;
 };
 
 // A duel screen: the fake battle with the duel's commanded unit, AI turn, turn queue, attack
@@ -229,6 +277,7 @@ public:
     FakeDuelField() { mode = BtType::Duel; }
 
     UnitSprite* getMyControlUnit() const override { return controlUnit; }
+    void setMyControlUnit(UnitSprite* unit) override { controlUnit = unit; }
     void releaseAIControlOf(const UnitSprite* unit) override {
         if (aiUnit == unit) aiUnit = nullptr;
     }
@@ -261,6 +310,21 @@ inline bool FakeField::isTry_DestroyMagicPort(bool isMine, int32_t row) {
         u->damageJudge(u->getPosition(), 0, 1.0f, nullptr, UnitTier::Cosmic, StainBlack, true, DamMotion::Normal);
     }
     return true;
+}
+
+// As the battle looks ahead along the tile's row for a living opponent standing on a tile.
+inline int32_t FakeField::returnRangeX_Min(int32_t minRange, int32_t maxRange, bool isParty, const FieldTile* tile) const {
+    if (mode == BtType::Duel) maxRange = 9;
+    if (!tile) return maxRange;
+    const eng::RefVector<UnitSprite>& opponents = isParty ? enemies : mine;
+    for (int32_t i = minRange; i <= maxRange; ++i) {
+        const FieldTile* at = returnTileWith_pXpY(tile->pX + (isParty ? i : -i), tile->pY);
+        if (!at) continue;
+        for (std::size_t k = 0; k < opponents.size(); ++k) {
+            if (opponents.at(k)->curTile == at && opponents.at(k)->curHP > 0) return i;
+        }
+    }
+    return maxRange;
 }
 
 // Collects as the battle does: the item is used, and leaves the field when it is used up.

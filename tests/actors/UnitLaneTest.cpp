@@ -246,6 +246,7 @@ TEST_F(UnitLaneTest, TheSkillCooldownRunsFasterAtHigherBattleSpeeds) {
     laneFrames(30);
     EXPECT_NEAR(u->curCtSkl, start - 1.0f, 1e-3);
     u->curCtSkl = 0;
+    field.started = false;  // before the start every try is refused
     laneFrame();
     EXPECT_FLOAT_EQ(u->curCtSkl, u->skillDelayTime) << "a refused try waits a whole interval";
 }

@@ -125,6 +125,7 @@ TEST_F(UnitTargetingTest, TheStrikeLandsAtTheImpactFrameWithTheElementMultiplier
         field.enemies.clear();
         field.sparks.clear();
         UnitSprite* hunter = enter(c.attackerKind, true, 2, 4);
+        hunter->skType = UnitSkType::None;  // no skill takes the place of the swing
         hunter->curMulAtt = c.attackMultiplier;
         UnitSprite* prey = dummy(false, 3, 4);
         prey->unitKind = toInt(c.targetKind);
