@@ -68,10 +68,10 @@ constexpr eng::StandInFile kFiles[] = {
     // the currency counter
     {"Item/ItemImg/item_gem.png", 96, 96, R::Icon, kGems},
     {"UI/bat_gg_bg-ipadhd.png", 520, 150, R::Panel},
-    // the new-heroes notice: the window holds the exit button 669 right and 414 up of its
+    // the stage popup and the new-heroes notice: the window holds the exit button 669 right and 414 up of its
     // centre and the go button 438 down
-    {"ObbImg/UI/stageConfirm/fhd/stconf_bgwin.png", 1460, 980, R::Panel},
-    {"ObbImg/UI/stageConfirm/hd/stconf_bgwin.png", 730, 490, R::Panel},
+    {"ObbImg/UI/stageConfirm/fhd/stconf_bgwin.png", 1460, 980, R::Panel, {}, true},
+    {"ObbImg/UI/stageConfirm/hd/stconf_bgwin.png", 730, 490, R::Panel, {}, true},
     {"ObbImg/UI/stageConfirm/fhd/stconf_btn_exit_n.png", 120, 120, R::Button, kExit},
     {"ObbImg/UI/stageConfirm/fhd/stconf_btn_exit_a.png", 120, 120, R::Button, kExit},
     {"ObbImg/UI/stageConfirm/hd/stconf_btn_exit_n.png", 60, 60, R::Button, kExit},
@@ -90,6 +90,11 @@ constexpr eng::StandInFile kFiles[] = {
     {"UI/ImgFont/damageFont_b-ipadhd.png", 640, 80, R::Plain},
     {"UI/ImgFont/damageFont-hd.png", 320, 40, R::Plain},
     {"UI/ImgFont/damageFont_b-hd.png", 320, 40, R::Plain},
+    {"UI/ImgFont/num_nor_yel-ipadhd.png", 280, 36, R::Plain},
+    {"UI/ImgFont/num_nor_wh-ipadhd.png", 280, 36, R::Plain},
+    {"UI/ImgFont/num_nor_wh-hd.png", 140, 18, R::Plain},
+    {"UI/ImgFont/num_nor_gr-ipadhd.png", 280, 36, R::Plain},
+    {"UI/ImgFont/num_nor_gr-hd.png", 140, 18, R::Plain},
     // hit effects: sparks, streaks and the critical banner
     {"Effect/dameff_03.png", 256, 256, R::Effect},
     {"Effect/dameff_nor-ipadhd.png", 256, 256, R::Effect},
@@ -99,6 +104,46 @@ constexpr eng::StandInFile kFiles[] = {
     {"Effect/critical-hd.png", 64, 128, R::Effect},
     {"Effect/criticalmsg-ipadhd.png", 420, 120, R::Effect, {"CRITICAL!", "크리티컬!", "クリティカル!"}},
     {"Effect/criticalmsg-hd.png", 210, 60, R::Effect, {"CRITICAL!", "크리티컬!", "クリティカル!"}},
+    // the region map: a half-size backdrop drawn at twice the screen scale, the corner gears
+    // as scenery, the stage cards' stars and the new-region banner (the map skeletons
+    // themselves come from the region-map family)
+    {"ObbImg/Map/stage_bg.jpg", 960, 540, R::Background},
+    {"ObbImg2/Map/gear.json", 400, 400, R::Background},
+    {"UI/Stage/progstar-f.png", 32, 32, R::Icon},
+    {"UI/Stage/progstar-e.png", 32, 32, R::Icon},
+    {"ObbImg2/UISpn/uisp_07_victory.json", 1200, 300, R::Panel, {"New region", "새 지역", "新しい地域"}},
+    // the stage popup's enemy icons: elements, fixed-unit signs
+    {"ObbImg/UI/elemental/ele_nor.png", 48, 48, R::Icon},
+    {"ObbImg/UI/elemental/ele_und.png", 48, 48, R::Icon},
+    {"ObbImg/UI/elemental/ele_phy.png", 48, 48, R::Icon},
+    {"ObbImg/UI/elemental/ele_mag.png", 48, 48, R::Icon},
+    {"ObbImg/UI/elemental/ele_hol.png", 48, 48, R::Icon},
+    {"ObbImg/SumIcon/Fhd/sign_fixyes.png", 40, 40, R::Icon},
+    {"ObbImg/SumIcon/Fhd/sign_fixno.png", 40, 40, R::Icon},
+    // the summon icon's parts over its portrait: the cost plate lies under the cost digits,
+    // the cooldown shade and the selection glow are translucent covers of the whole icon
+    {"ObbImg/SumIcon/Fhd/si_costwin.png", 64, 48, R::Panel},
+    {"ObbImg/SumIcon/Fhd/si_Inact.png", 160, 160, R::Effect},
+    {"ObbImg/SumIcon/Fhd/si_select.png", 160, 160, R::Effect},
+    {"UI/BattleReadyUI/readyfusion.png", 64, 64, R::Icon},
+    // the prologue's next marker (also the battle-ready screen's drag marker) and skip picture,
+    // whose word is the label under it
+    {"ObbImg2/UISpn/uisp_05_iconmove.json", 160, 160, R::Icon},
+    {"UI/Button/bt_skip.png", 126, 126, R::Button},
+    // the battle-ready screen: the formation column and the page panel carry the icons
+    {"UI/BattleReadyUI/trashcan.png", 120, 128, R::Icon},
+    {"UI/BattleReadyUI/bt_equipbg-ipadhd.png", 264, 1140, R::Panel},
+    {"UI/BattleReadyUI/bt_equipbg-hd.png", 132, 570, R::Panel},
+    {"UI/BattleReadyUI/bt_curpagebg-ipadhd.png", 1100, 720, R::Panel},
+    {"UI/BattleReadyUI/bt_curpagebg-hd.png", 550, 360, R::Panel},
+    {"UI/BattleReadyUI/movesignal-ipadhd.png", 100, 100, R::Icon},
+    {"UI/BattleReadyUI/movesignal-hd.png", 50, 50, R::Icon},
+    {"ObbImg/UI/infbgwin.png", 900, 260, R::Panel},
+    {"ObbImg/UI/infnew.png", 120, 60, R::Icon, {"New", "신기록", "新記録"}},
+    {"ObbImg/UI/ui_drag.png", 120, 120, R::Icon},
+    // the card widget: the card and the window its unit stands in
+    {"Card/card_bg.png", 520, 840, R::Panel},
+    {"Card/card_win_bg.png", 480, 400, R::Panel},
     // rewards, frames of the cash sheet: gold piles, then gem piles
     {"c_cash_00.png", 160, 160, R::Icon, kGold},
     {"c_cash_01.png", 160, 160, R::Icon, kGold},

@@ -1,0 +1,165 @@
+#pragma once
+
+// The readability check of a frame seen through its stand-ins: no label or character-map text
+// may be hidden by an opaque picture drawn after it, nor drawn in a colour too close to what
+// lies under it.
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/ColorContrast.h"
+#include "engine/TextMetrics.h"
+#include "engine/Utf8.h"
+#include "engine/headless/HeadlessRenderer.h"
+
+namespace readability {
+
+
+using eng::Color4B;
+using eng::ColorContrast;
+using eng::Rect;
+using Record = eng::HeadlessRenderer::DrawRecord;
+
+constexpr float kLeastContrast = 3.0f;  // large text on its ground
+constexpr uint8_t kOpaque = 200;        // a fill at least this opaque hides what lies under it
+
+inline bool overlaps(const Rect& a, const Rect& b, float& shared) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    shared = w > 0 && h > 0 ? w * h : 0.0f;
+    return shared > 0;
+}
+
+// Where the text's letters lie on screen, by the fixed measure, aligned in the run's box.
+inline Rect inkOf(const Record& r) {
+    std::size_t lines = 1, widest = 0, start = 0;
+    while (true) {
+        const std::size_t end = r.text.find('\n', start);
+        widest = std::max(widest, eng::utf8Length(r.text.substr(start, end == std::string::npos ? end : end - start)));
+        if (end == std::string::npos) break;
+        ++lines;
+        start = end + 1;
+    }
+    const float w = widest * r.fontSize * eng::FixedTextMetrics::kAdvance;
+    const float h = lines * r.fontSize * eng::FixedTextMetrics::kLineHeight;
+    const Rect& box = r.rect;
+    const float iw = box.size.width > 0 ? std::min(w, box.size.width) : w;
+    const float ih = box.size.height > 0 ? std::min(h, box.size.height) : h;
+    float x = box.getMinX(), y = box.getMaxY() - ih;
+    if (r.hAlign == eng::TextHAlignment::Center) x += (box.size.width - iw) / 2;
+    if (r.hAlign == eng::TextHAlignment::Right) x += box.size.width - iw;
+    if (r.vAlign == eng::TextVAlignment::Center) y = box.getMinY() + (box.size.height - ih) / 2;
+    if (r.vAlign == eng::TextVAlignment::Bottom) y = box.getMinY();
+    return r.world.apply(Rect(x, y, iw, ih));
+}
+
+// A plain colour: a colour layer, or a sprite without a picture.
+inline bool isColourLayer(const Record& r) { return r.kind == "fillRect" || (r.kind == "quad" && r.text.empty()); }
+
+// A stand-in's painted shape, or colour layer, that a reader sees as a surface.
+inline bool isSurface(const Record& r) {
+    return isColourLayer(r) || r.kind == "standIn" || (r.kind == "skeletonStandIn" && !r.figure);
+}
+
+// A dim laid over the text later: the text is behind an overlay on purpose.
+inline bool dimmedLater(const std::vector<Record>& frame, std::size_t text, const Rect& ink) {
+    for (std::size_t j = text + 1; j < frame.size(); ++j) {
+        const Record& r = frame[j];
+        float shared = 0;
+        if (isColourLayer(r) && r.color.a >= 120 && overlaps(ink, r.world.apply(r.rect), shared) &&
+            shared >= 0.99f * ink.size.width * ink.size.height) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Windows and backdrops are meant to cover what lies behind them.
+inline bool mayCover(const Record& r) {
+    return r.role == eng::StandInRole::Panel || r.role == eng::StandInRole::Background;
+}
+
+// The colour under a point: every surface drawn before `upTo` that holds it, laid over black.
+inline Color4B groundAt(const std::vector<Record>& frame, std::size_t upTo, eng::Vec2 at) {
+    Color4B ground{0, 0, 0, 255};
+    for (std::size_t i = 0; i < upTo; ++i) {
+        const Record& r = frame[i];
+        if (isSurface(r) && r.world.apply(r.rect).containsPoint(at)) ground = ColorContrast::blend(r.color, ground);
+    }
+    return ground;
+}
+
+inline bool readable(const Color4B& text, const Color4B& outline, float outlineWidth, const Color4B& ground) {
+    if (ColorContrast::ratio(text, ground) >= kLeastContrast) return true;
+    if (outlineWidth <= 0 || outline.a < 100) return false;
+    return ColorContrast::ratio(text, ColorContrast::blend(outline, ground)) >= kLeastContrast;
+}
+
+inline std::string colour(const Color4B& c) {
+    std::ostringstream out;
+    out << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
+    return out.str();
+}
+
+// What a player could not read in the frame, one line a fault.
+inline std::vector<std::string> faultsOf(const std::vector<Record>& frame) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const Record& r = frame[i];
+        const bool caption = isSurface(r) && r.kind != "fillRect" && !r.text.empty() && r.captionColor.a >= 100;
+        if (caption) {
+            const Rect box = r.world.apply(r.rect);
+            const Color4B ground = ColorContrast::blend(r.color, groundAt(frame, i, {box.getMidX(), box.getMidY()}));
+            if (!readable(r.captionColor, r.outlineColor, 1, ground)) {
+                faults.push_back("stand-in caption \"" + r.text + "\" " + colour(r.captionColor) + " on " + colour(ground));
+            }
+        }
+        if (r.kind != "text" || r.color.a < 100 || r.text.find_first_not_of(" \n") == std::string::npos) continue;
+        const Rect ink = inkOf(r);
+        if (dimmedLater(frame, i, ink)) continue;
+        const Color4B ground = groundAt(frame, i, {ink.getMidX(), ink.getMidY()});
+        if (!readable(r.color, r.outlineColor, r.outlineWidth, ground)) {
+            faults.push_back("\"" + r.text + "\" " + colour(r.color) + " on " + colour(ground));
+        }
+        for (std::size_t j = i + 1; j < frame.size(); ++j) {
+            const Record& over = frame[j];
+            float shared = 0;
+            if (isColourLayer(over) || !isSurface(over) || mayCover(over) || over.color.a < kOpaque) continue;
+            const Rect box = over.world.apply(over.rect);
+            if (overlaps(ink, box, shared) && shared > 0.2f * ink.size.width * ink.size.height) {
+                std::ostringstream where;
+                where << " at " << ink.getMidX() << "," << ink.getMidY() << " hidden by the stand-in \"" << over.text
+                      << "\" (" << box.getMinX() << "," << box.getMinY() << " " << box.size.width << "x"
+                      << box.size.height << ") drawn after it";
+                faults.push_back("\"" + r.text + "\"" + where.str());
+            }
+        }
+    }
+    return faults;
+}
+
+inline std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+// Every screen size and language: `open` brings the screen up in the language on a stage of
+// the size and answers its frame; each fault is named by the screen, the width and the language.
+inline std::vector<std::string> faultsAcross(const char* name,
+                                             const std::function<const std::vector<Record>&(eng::Size, int32_t)>& open) {
+    std::vector<std::string> found;
+    for (const eng::Size size : {eng::Size(1920, 1080), eng::Size(1280, 720)}) {
+        for (int32_t lang = 0; lang < 3; ++lang) {
+            for (const std::string& fault : faultsOf(open(size, lang))) {
+                found.push_back(std::string(name) + " " + std::to_string(static_cast<int>(size.width)) + " lang " +
+                                std::to_string(lang) + ": " + fault);
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace readability
