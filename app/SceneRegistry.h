@@ -43,7 +43,7 @@ public:
         return run<Slot>(std::forward<Args>(args)...);
     }
 
-    // Calls visit(spec, filled) for every slot, scene targets first, in enumeration order.
+    // Calls visit(info, filled) for every slot, scene targets first, in enumeration order.
     template <class Visit>
     static void forEachSlot(Visit&& visit) {
         visitAll<SceneTarget>(visit, std::make_integer_sequence<int, static_cast<int>(SceneTarget::kCount)>{});
@@ -63,12 +63,12 @@ private:
     static auto run(Args&&... args) {
         using Result = decltype(get<Slot>()(std::forward<Args>(args)...));
         if (Fn<Slot> fn = get<Slot>()) return fn(std::forward<Args>(args)...);
-        logNotBuilt(RegistrySlot<Slot>::spec.name);
+        logNotBuilt(RegistrySlot<Slot>::info.name);
         if constexpr (!std::is_void_v<Result>) return Result{};
     }
 
     template <class Enum, class Visit, int... I>
     static void visitAll(Visit& visit, std::integer_sequence<int, I...>) {
-        (visit(RegistrySlot<static_cast<Enum>(I)>::spec, entry(static_cast<Enum>(I)) != nullptr), ...);
+        (visit(RegistrySlot<static_cast<Enum>(I)>::info, entry(static_cast<Enum>(I)) != nullptr), ...);
     }
 };

@@ -37,7 +37,7 @@ enum class SceneService : int { FaceUnit, NoticeUnit, NoticeUnitName, ShakeBpPan
 
 // Each slot's function type, the class it builds (named in the log) and the layer that fills it
 // (for the battle layer, its folder: the lane battle, the duel, the party game, the results).
-struct SlotSpec {
+struct SlotInfo {
     const char* name;
     const char* layer;
 };
@@ -47,71 +47,71 @@ struct RegistrySlot;
 template <>
 struct RegistrySlot<SceneTarget::Title> {
     using Fn = eng::Scene* (*)();
-    static constexpr SlotSpec spec{"Title", "state"};
+    static constexpr SlotInfo info{"Title", "state"};
 };
 template <>
 struct RegistrySlot<SceneTarget::MainMenu> {
     using Fn = eng::Scene* (*)();
-    static constexpr SlotSpec spec{"MainMenu", "state"};
+    static constexpr SlotInfo info{"MainMenu", "state"};
 };
 template <>
 struct RegistrySlot<SceneTarget::Prologue> {
     using Fn = eng::Scene* (*)();
-    static constexpr SlotSpec spec{"EventLayer", "campaign"};
+    static constexpr SlotInfo info{"EventLayer", "campaign"};
 };
 // The region map of the saved current region.
 template <>
 struct RegistrySlot<SceneTarget::RegionMap> {
     using Fn = eng::Scene* (*)();
-    static constexpr SlotSpec spec{"StageSelectLayer", "campaign"};
+    static constexpr SlotInfo info{"StageSelectLayer", "campaign"};
 };
 template <>
 struct RegistrySlot<SceneTarget::UnitBook> {
     using Fn = eng::Scene* (*)();
-    static constexpr SlotSpec spec{"UnitBookLayer", "units"};
+    static constexpr SlotInfo info{"UnitBookLayer", "units"};
 };
 template <>
 struct RegistrySlot<SceneTarget::BattleReady> {
     using Fn = eng::Scene* (*)(bool isVS, bool isInfinite);
-    static constexpr SlotSpec spec{"BattleReadyLayer", "units"};
+    static constexpr SlotInfo info{"BattleReadyLayer", "units"};
 };
 template <>
 struct RegistrySlot<SceneTarget::Status> {
     using Fn = eng::Scene* (*)();
-    static constexpr SlotSpec spec{"StatusLayer", "units"};
+    static constexpr SlotInfo info{"StatusLayer", "units"};
 };
 template <>
 struct RegistrySlot<SceneTarget::Fusion> {
     using Fn = eng::Scene* (*)();
-    static constexpr SlotSpec spec{"FusionLayer", "units"};
+    static constexpr SlotInfo info{"FusionLayer", "units"};
 };
 // The battle layers, linked back to their battle-ready screen, which puts them in a scene.
 template <>
 struct RegistrySlot<SceneTarget::StageBattle> {
     using Fn = SaveLayer* (*)(BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite);
-    static constexpr SlotSpec spec{"BattleLayer", "battle/lane"};
+    static constexpr SlotInfo info{"BattleLayer", "battle/lane"};
 };
 template <>
 struct RegistrySlot<SceneTarget::Duel> {
     using Fn = SaveLayer* (*)(BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite);
-    static constexpr SlotSpec spec{"DuelLayer", "battle/duel"};
+    static constexpr SlotInfo info{"DuelLayer", "battle/duel"};
 };
 // The party mini-game for 1 to 4 players.
 template <>
 struct RegistrySlot<SceneTarget::PartyGame> {
     using Fn = eng::Scene* (*)(int players);
-    static constexpr SlotSpec spec{"DogFoodLayer", "battle/party"};
+    static constexpr SlotInfo info{"DogFoodLayer", "battle/party"};
 };
 template <>
 struct RegistrySlot<SceneTarget::GameOver> {
     using Fn = eng::Scene* (*)(bool isInfinite);
-    static constexpr SlotSpec spec{"GameOverScene", "battle/result"};
+    static constexpr SlotInfo info{"GameOverScene", "battle/result"};
 };
 // Pushed over its owner, which pops it again (SaveLayer::closeShopScene).
 template <>
 struct RegistrySlot<SceneTarget::CashShop> {
     using Fn = eng::Scene* (*)(SaveLayer* owner);
-    static constexpr SlotSpec spec{"CashShopScene", "shop"};
+    static constexpr SlotInfo info{"CashShopScene", "shop"};
 };
 
 // A display unit of a collectable kind in its wait motion and face-cut pose, its skeleton
@@ -119,23 +119,23 @@ struct RegistrySlot<SceneTarget::CashShop> {
 template <>
 struct RegistrySlot<SceneService::FaceUnit> {
     using Fn = eng::Node* (*)(int32_t unitKind, LangType lang, bool mirrored);
-    static constexpr SlotSpec spec{"UnitSprite", "actors"};
+    static constexpr SlotInfo info{"UnitSprite", "actors"};
 };
 // A display unit of the kind (level 1, party side, no battle layer) for the new-heroes notice.
 template <>
 struct RegistrySlot<SceneService::NoticeUnit> {
     using Fn = eng::Node* (*)(int32_t unitKind, LangType lang, int32_t btType);
-    static constexpr SlotSpec spec{"UnitSprite", "actors"};
+    static constexpr SlotInfo info{"UnitSprite", "actors"};
 };
 // Switches a notice unit's HP bars off for good and shows its name nameOffsetY below it.
 template <>
 struct RegistrySlot<SceneService::NoticeUnitName> {
     using Fn = void (*)(eng::Node* unit, float nameOffsetY);
-    static constexpr SlotSpec spec{"UnitSprite", "actors"};
+    static constexpr SlotInfo info{"UnitSprite", "actors"};
 };
 // The plus shake of the lane battle's BP panel.
 template <>
 struct RegistrySlot<SceneService::ShakeBpPanel> {
     using Fn = void (*)(eng::Node* panel);
-    static constexpr SlotSpec spec{"SolarUI", "battle/lane"};
+    static constexpr SlotInfo info{"SolarUI", "battle/lane"};
 };

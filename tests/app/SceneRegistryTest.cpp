@@ -45,8 +45,8 @@ TEST_F(SceneRegistryTest, FilledSlotsGetTheirArgumentsAndResetEmptiesThem) {
     EXPECT_EQ(shaken, panel);
 
     std::vector<std::string> filled;
-    SceneRegistry::forEachSlot([&](const SlotSpec& spec, bool isFilled) {
-        if (isFilled) filled.push_back(std::string(spec.name) + "@" + spec.layer);
+    SceneRegistry::forEachSlot([&](const SlotInfo& info, bool isFilled) {
+        if (isFilled) filled.push_back(std::string(info.name) + "@" + info.layer);
     });
     EXPECT_EQ(filled, (std::vector<std::string>{"BattleReadyLayer@units", "SolarUI@battle/lane"}));
 

@@ -40,11 +40,11 @@ TEST(GameRegistrationTest, FillsEverySlotOfTheLayersThatExist) {
     std::vector<std::string> empty;
     std::vector<std::string> filledAbove;
     std::vector<std::string> builtButListed;
-    SceneRegistry::forEachSlot([&](const SlotSpec& spec, bool filled) {
-        const bool waiting = kScreensStillToBuild.count(spec.name) > 0;
-        if (layers.count(spec.layer) && !filled && !waiting) empty.push_back(spec.name);
-        if (!layers.count(spec.layer) && filled) filledAbove.push_back(spec.name);
-        if (filled && waiting) builtButListed.push_back(spec.name);
+    SceneRegistry::forEachSlot([&](const SlotInfo& info, bool filled) {
+        const bool waiting = kScreensStillToBuild.count(info.name) > 0;
+        if (layers.count(info.layer) && !filled && !waiting) empty.push_back(info.name);
+        if (!layers.count(info.layer) && filled) filledAbove.push_back(info.name);
+        if (filled && waiting) builtButListed.push_back(info.name);
     });
     EXPECT_TRUE(empty.empty()) << "empty: " << ::testing::PrintToString(empty);
     EXPECT_TRUE(builtButListed.empty()) << "built, still listed: " << ::testing::PrintToString(builtButListed);
