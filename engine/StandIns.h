@@ -52,7 +52,7 @@ struct StandInWords {
     const char* key;       // an attachment or an animation name
     StandInCaption caption{};
     bool colored = false;
-    Color3B color;
+    Color3B color{};
     bool bare = false;
 };
 

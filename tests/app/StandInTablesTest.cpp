@@ -22,7 +22,9 @@ TEST(StandInTablesTest, RowsAreUniqueSizedAndWordedInEveryLanguage) {
         EXPECT_TRUE(files.insert(row.file).second);
         EXPECT_GT(row.width, 0);
         EXPECT_GT(row.height, 0);
-        if (row.caption[0]) EXPECT_TRUE(complete(row.caption));
+        if (row.caption[0]) {
+            EXPECT_TRUE(complete(row.caption));
+        }
     }
     std::set<std::string> keys;
     for (const eng::StandInWords& row : StandInTables::words()) {
