@@ -21,7 +21,7 @@ void measure(const std::string& text, std::size_t& lines, std::size_t& widest) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        widest = std::max(widest, eng::utf8Length(text.substr(start, end == std::string::npos ? end : end - start)));
+        widest = std::max(widest, eng::utf8Length(std::string_view(text).substr(start, end == std::string::npos ? end : end - start)));
         if (end == std::string::npos) break;
         ++lines;
         start = end + 1;

@@ -2,7 +2,7 @@
 
 namespace eng {
 
-std::size_t utf8Length(const std::string& text) {
+std::size_t utf8Length(std::string_view text) {
     std::size_t count = 0;
     for (unsigned char c : text) {
         if ((c & 0xC0) != 0x80) ++count;  // continuation bytes do not start a character
