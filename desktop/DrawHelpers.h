@@ -17,8 +17,6 @@ namespace draw {
 
 inline SDL_Color sdlColor(const eng::Color4B& c) { return {c.r, c.g, c.b, c.a}; }
 
-inline uint8_t multiplyAlpha(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
-
 inline eng::Color4B withAlpha(const eng::Color4B& c, uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
 
 // Bottom-left, bottom-right, top-right, top-left.

@@ -79,7 +79,7 @@ void SdlRenderer::drawTextBoxes(const eng::AffineTransform& pixels, const eng::T
         std::size_t end = run.text.find('\n', start);
         if (end == std::string::npos) end = run.text.size();
         const std::size_t chars = eng::utf8Length(std::string_view(run.text).substr(start, end - start));
-        const Color4B c = draw::withAlpha(run.color, draw::multiplyAlpha(run.color.a, 160));
+        const Color4B c = draw::withAlpha(run.color, eng::multiplyChannel(run.color.a, 160));
         const float width = chars * run.fontSize * eng::FixedTextMetrics::kAdvance;
         fillRoundedRect(pixels, Rect(run.box.getMinX(), top - run.fontSize, width, run.fontSize), 0.0f, c);
         top -= lineHeight;

@@ -25,4 +25,7 @@ struct Color4B {
 inline constexpr Color4B Color4B::WHITE{255, 255, 255, 255};
 inline constexpr Color4B Color4B::BLACK{0, 0, 0, 255};
 
+// One channel scaled by another (both 0..255), rounded: a tint or an opacity applied.
+constexpr uint8_t multiplyChannel(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
 }  // namespace eng

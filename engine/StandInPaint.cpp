@@ -31,10 +31,8 @@ RoleLook lookOf(StandInRole role) {
     return {StandInShape::RoundedBox, {58, 68, 88, 235}, {150, 165, 190, 255}, 1, true, CaptionPlace::Corner};
 }
 
-uint8_t times(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
-
 Color4B tinted(const Color4B& base, const Color4B& tint) {
-    return {times(base.r, tint.r), times(base.g, tint.g), times(base.b, tint.b), times(base.a, tint.a)};
+    return {multiplyChannel(base.r, tint.r), multiplyChannel(base.g, tint.g), multiplyChannel(base.b, tint.b), multiplyChannel(base.a, tint.a)};
 }
 
 }  // namespace
@@ -45,7 +43,7 @@ StandInPaint StandInPaint::of(const StandInLook& look, const Color4B& tint, cons
     paint.role = look.role;
     paint.shape = base.shape;
     paint.fill = tinted(look.light ? Color4B{232, 234, 238, 240} : base.fill, tint);
-    paint.border = Color4B(base.border.r, base.border.g, base.border.b, times(base.border.a, tint.a));
+    paint.border = Color4B(base.border.r, base.border.g, base.border.b, multiplyChannel(base.border.a, tint.a));
     paint.borderPixels = base.borderPixels;
     paint.place = base.place;
     const std::string words = StandIns::text(look.caption);
@@ -64,7 +62,7 @@ void StandInPaint::chooseCaptionColors(uint8_t alpha) {
     const Color4B shown = ColorContrast::blend(fill, Color4B{20, 24, 32, 255});
     const bool light = ColorContrast::luminance(shown) > 0.35f;
     captionColor = light ? Color4B{16, 20, 28, alpha} : Color4B{244, 246, 250, alpha};
-    captionOutline = light ? Color4B{255, 255, 255, times(150, alpha)} : Color4B{0, 0, 0, times(170, alpha)};
+    captionOutline = light ? Color4B{255, 255, 255, multiplyChannel(150, alpha)} : Color4B{0, 0, 0, multiplyChannel(170, alpha)};
 }
 
 }  // namespace eng
