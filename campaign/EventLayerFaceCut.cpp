@@ -23,7 +23,7 @@ void EventLayer::runFaceCut(bool left, UnitKind kind) {
     }
     if (kind == UnitKind::None) return;
     // Both speakers look toward the centre: mirrored when the art faces away from it.
-    const bool artFacesRight = makeClassData(kind, BtType::DisplayOnly, getLanguageType()).isArtRight;
+    const bool artFacesRight = rosterClassData(kind, BtType::DisplayOnly, getLanguageType()).isArtRight;
     eng::Node* made = SceneRegistry::call<SceneService::FaceUnit>(toInt(kind), getLanguageType(), artFacesRight != left);
     auto* unit = dynamic_cast<UnitSprite*>(made);
     if (!unit) {

@@ -26,7 +26,7 @@ bool StageEnemyIcon::init(UnitKind kind) {
     scale_ = metrics.scale;
     wide_ = metrics.wide;
     const float s = scale_;
-    const UnitClassData data = makeClassData(kind, BtType::DisplayOnly, LangType::English);
+    const UnitClassData& data = rosterClassData(kind, BtType::DisplayOnly, LangType::English);
 
     icon_ = eng::Sprite::create(portraitFile(kind));
     icon_->setAnchorPoint(eng::Vec2(0.5f, 0));
@@ -46,7 +46,7 @@ bool StageEnemyIcon::init(UnitKind kind) {
 void StageEnemyIcon::viewOnName() {
     if (nameLabel_) return;
     const float s = scale_;
-    const UnitClassData data = makeClassData(kind_, BtType::DisplayOnly, LangType::English);
+    const UnitClassData& data = rosterClassData(kind_, BtType::DisplayOnly, LangType::English);
     eng::LabelBMFont* name = eng::LabelBMFont::create(data.str_Name, wide_ ? "Font/bf_fhd.fnt" : "Font/bf_hd.fnt");
     if (name) {
         name->setScale(wide_ ? 0.5f * s : s);

@@ -1,24 +1,19 @@
 #include "units/rules/CardNumbers.h"
 
-#include <algorithm>
-#include <limits>
 
+#include "actors/item/ItemRules.h"
 #include "app/AppUtils.h"
 
 namespace card_numbers {
 
 namespace {
 
-int32_t heldSum(int32_t a, int32_t b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
+using item_rules::addSaturated;
 
 // The shown totals of the five stats with a level, in the order HP, MP, ATT, DEF, LUCK.
 std::array<int32_t, 5> shownTotals(const CardData_MEM& u) {
-    return {heldSum(u.maxHP, u.hp_EQ), heldSum(u.maxMP, u.mp_EQ), heldSum(u.att, u.att_EQ), heldSum(u.def, u.def_EQ),
-            heldSum(u.luck, u.luck_EQ)};
+    return {addSaturated(u.maxHP, u.hp_EQ), addSaturated(u.maxMP, u.mp_EQ), addSaturated(u.att, u.att_EQ), addSaturated(u.def, u.def_EQ),
+            addSaturated(u.luck, u.luck_EQ)};
 }
 
 }  // namespace

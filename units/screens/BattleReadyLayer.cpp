@@ -190,7 +190,7 @@ bool BattleReadyLayer::isAbleToWorkState() const {
 }
 
 void BattleReadyLayer::goToSingleBattle() {
-    if (!isAbleToWorkState() || isChangingScene()) return;
+    if (!isAbleToWorkState()) return;
     beginSceneChange();
     fadeOutWithLoading(getLanguageType());
     if (isBGMOn) getAudioEngine()->stopBackgroundMusic();

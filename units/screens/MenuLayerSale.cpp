@@ -30,10 +30,7 @@ int32_t MenuLayer::sellPriceOf(CardData_MEM* card) {
     const UnitSprite* unit = UnitSprite::create(true, card, 1, getLanguageType(), BtType::DisplayOnly, nullptr, 0,
                                                 static_cast<UnitKind>(card->unitKind), card->curHP, card->curMP, true,
                                                 false, false);
-    if (!unit) return 0;
-    return ::sellPriceOf(unit->price, unit->unitTier,
-                         {{{unit->maxLvHP, unit->lvHP}, {unit->maxLvMP, unit->lvMP}, {unit->maxLvAtt, unit->lvAtt},
-                           {unit->maxLvDef, unit->lvDef}, {unit->maxLvLuck, unit->lvLuck}}});
+    return unit ? unit->returnInt_SellPrice() : 0;
 }
 
 void MenuLayer::settingPopupByType(int kind, CardData_MEM* card) {
@@ -43,7 +40,7 @@ void MenuLayer::settingPopupByType(int kind, CardData_MEM* card) {
             const UnitSprite* unit = UnitSprite::create(true, card, 1, getLanguageType(), BtType::DisplayOnly, nullptr,
                                                         0, static_cast<UnitKind>(card->unitKind), card->curHP,
                                                         card->curMP, true, false, false);
-            if (unit) setPopupText(sellQuestion(getLanguageType(), unit->str_Name, sellPriceOf(card)));
+            if (unit) setPopupText(sellQuestion(getLanguageType(), unit->str_Name, unit->returnInt_SellPrice()));
         }
     } else {
         eng::log("settingPopupByType 에 범위 에러 발생: %d", kind);
