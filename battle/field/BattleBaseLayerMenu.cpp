@@ -2,6 +2,7 @@
 // way out of the battle, the speed button's parts, and the result banner.
 #include "app/SceneRegistry.h"
 #include "app/SpineButton.h"
+#include "app/Text3.h"
 #include "battle/field/BattleBaseLayer.h"
 #include "battle/field/FieldRules.h"
 #include "engine/Actions.h"
@@ -111,11 +112,8 @@ void BattleBaseLayer::do_ExitBtnFunc(eng::Ref*) {
         return;
     }
     playEffectSound("Sound/eff_set2.mp3");
-    switch (getLanguageType()) {
-        case LangType::Korean: setPopupText("정말로 나가시겠습니까?"); break;
-        case LangType::Japanese: setPopupText("本当に出ますか?"); break;
-        default: setPopupText("Are you sure to exit?"); break;
-    }
+    constexpr Text3 kExitQuestion{"정말로 나가시겠습니까?", "本当に出ますか?", "Are you sure to exit?"};
+    setPopupText(kExitQuestion.in(getLanguageType()));
     setCurPopUpType(kPopupExit);
     viewOnPopup();
     eng::Director::getInstance()->pause();
