@@ -3,6 +3,7 @@
 #include "actors/BattleField.h"
 #include "actors/UnitSprite.h"
 #include "actors/field/FieldShots.h"
+#include "actors/skills/SkillTargets.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -41,9 +42,7 @@ bool UnitSprite::isAbleSkill(bool forced) {
     if (forced) return true;
 
     // The connected peer's own producers produce; their drops arrive as versus messages.
-    if (!isParty && battleBaseLayer->isVersusBattle() && !battleBaseLayer->isRivalDummyAI() && isProducer(skType)) {
-        return false;
-    }
+    if (skills::isPeerDriven(*this) && isProducer(skType)) return false;
     if (!isFreeForSkill()) return false;
     if (!isSkillOnly) {
         if (isShotSkill) {
