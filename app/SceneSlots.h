@@ -137,5 +137,5 @@ struct RegistrySlot<SceneService::NoticeUnitName> {
 template <>
 struct RegistrySlot<SceneService::ShakeBpPanel> {
     using Fn = void (*)(eng::Node* panel);
-    static constexpr SlotInfo info{"SolarUI", "battle/lane"};
+    static constexpr SlotInfo info{"SolarUI", "battle/hud"};
 };

@@ -1,6 +1,7 @@
 #include "desktop/GameRegistration.h"
 
 #include "actors/ActorsServices.h"
+#include "battle/BattleRegistration.h"
 #include "campaign/CampaignRegistration.h"
 #include "state/services/StateRegistration.h"
 #include "units/UnitsRegistration.h"
@@ -11,4 +12,5 @@ void registerGame() {
     registerActorsServices();
     registerCampaignScenes();
     registerUnitsScenes();
+    registerBattleScenes();
 }

@@ -230,6 +230,9 @@ public:
     eng::RefVector<CardData_MEM> rivalCardArray;
     eng::RefVector<UnitSprite> plantingUnitArray;  // the preview unit of a dragged summon icon
     eng::RefVector<UnitSprite> turnUnitArray;      // the duel's turn queue
+    // Keeps effect, item, skeleton and unit nodes alive so that their art is loaded before its
+    // first use in battle; they are never shown.
+    eng::RefVector<eng::Node> preloadArray;
     UnitSprite* myControlUnit = nullptr;  // duel; not owned
     UnitSprite* aiControlUnit = nullptr;
     StageSprite* curStageSpr = nullptr;    // the current stage, an invisible child of the layer

@@ -48,7 +48,7 @@ TEST_F(SceneRegistryTest, FilledSlotsGetTheirArgumentsAndResetEmptiesThem) {
     SceneRegistry::forEachSlot([&](const SlotInfo& info, bool isFilled) {
         if (isFilled) filled.push_back(std::string(info.name) + "@" + info.layer);
     });
-    EXPECT_EQ(filled, (std::vector<std::string>{"BattleReadyLayer@units", "SolarUI@battle/lane"}));
+    EXPECT_EQ(filled, (std::vector<std::string>{"BattleReadyLayer@units", "SolarUI@battle/hud"}));
 
     SceneRegistry::reset();
     EXPECT_FALSE(SceneRegistry::isFilled<SceneTarget::BattleReady>());

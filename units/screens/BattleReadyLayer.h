@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "actors/BattleReadyLink.h"
 #include "units/screens/MenuLayer.h"
 
 class DialogWindow;
@@ -19,7 +20,7 @@ class Sprite;
 // Split by topic: BattleReadyLayer.cpp (creation, layout, buttons, battle start, back, life
 // cycle), BattleReadyLayerTouch.cpp (the drag machine), BattleReadyLayerHints.cpp (the drag
 // hints, the first-stage tutorial, the infinite record panel).
-class BattleReadyLayer final : public MenuLayer {
+class BattleReadyLayer final : public MenuLayer, public BattleReadyLink {
 public:
     static constexpr SpnBtnType kStartKind = 8;
     static constexpr SpnBtnType kVsKind = 1;
@@ -61,6 +62,12 @@ public:
     void refreshDialUI();
     // Every page and formation icon glides one step toward its target.
     void frameDraw(float dt);
+
+    // --- the link a battle keeps to this screen ----------------------------------------------------
+    void sendMsgToVS(NetMsgType type, bool flag, int32_t value, UnitSprite* unit, ItemSprite* item) override;
+    int32_t getVsRegion() const override { return vs_Region; }
+    int32_t getVsZoneNum() const override { return vs_ZoneNum; }
+    void stopScreenWork() override;
 
     SaveLayer* curBattleLayer = nullptr;  // the battle started from here; not owned
     int32_t vs_Region = 0;

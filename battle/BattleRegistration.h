@@ -1,0 +1,4 @@
+#pragma once
+
+// The battle screens' slots of the scene registry.
+void registerBattleScenes();

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/field/BattleBaseLayer.h"
+#include "content/enums/BtSpdMode.h"
+#include "engine/RefVector.h"
+#include "engine/Vec2.h"
+
+class MissionUI;
+class RadarSprite;
+class SolarUI;
+
+namespace eng {
+class Label;
+class Sprite;
+}  // namespace eng
+
+// The lane battle: campaign stages, infinite runs and versus battles, told apart by the three
+// flags given at creation. The battle-ready screen beneath it is its versus link.
+//
+// Split over files by topic:
+//   BattleLayer.cpp          creation, initialisation, HUD, lifecycle, back key
+//   BattleLayerFrame.cpp     frame step, icon tick, reinforcements, keep-alive, battle speed
+//   BattleLayerSummon.cpp    summon icons, planting cursors, placement, units put on the field
+//   BattleLayerTouch.cpp     the three touch handlers and their hit tests
+//   BattleLayerWaves.cpp     the ready-enemy queue, idle enemies and spawning
+//   BattleLayerClock.cpp     the battle clock, the apple drop and the infinite run's refresh
+//   BattleLayerMissions.cpp  missions, pre-placed units, the mission window, tile hints
+//   BattleLayerPorts.cpp     magic ports, the wall and the versus base walls
+//   BattleLayerCashBack.cpp  ports and BP turned into gold at the end
+//   BattleLayerPicket.cpp    the picket tool
+//   BattleLayerEnd.cpp       final-wave warning, loss, next button, versus records
+//   BattleLayerReward.cpp    the stage and versus rewards and the stages they open
+class BattleLayer final : public BattleBaseLayer {
+public:
+    // Render bands of the lane battle.
+    static constexpr int kZHud = 1703;
+    static constexpr int kZPicketMenu = 1704;
+    static constexpr int kZPicketActive = 1705;
+    static constexpr int kZTileHint = 1706;
+    static constexpr int kZWaveWarning = 1708;
+    static constexpr int kZIconColumn = 1710;
+    static constexpr int kZSummonIcon = 1711;
+    static constexpr int kZNextDim = 1719;
+    static constexpr int kZNextButton = 1720;
+    static constexpr int kZMissionWindow = 1731;
+    static constexpr int kZUnits = 1600;
+
+    // Null when the initialisation fails. Autoreleased.
+    static BattleLayer* create(BattleReadyLink* owner, bool isVS, bool isDummyVS, bool isInfinite);
+
+    // --- creation and lifecycle (BattleLayer.cpp) ---------------------------------------------------
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    // The ready banner, then 5.9 s later the start and the magic ports.
+    void startReady() override;
+    void drawUI();
+    void add_Lb_StageSec();
+    void optimize_speed();
+    void addStageTimer();
+    void addStageScore();
+
+    // --- frame, timers and speed (BattleLayerFrame.cpp) ---------------------------------------------
+    void frameDraw(float dt);
+    void frameRefresh_ParamLabel(float dt);
+    void sche_BattleAddLogic(float dt);
+    void sche_CheckVSMaintain(float dt);
+    void changeBtSpd(eng::Ref* sender);
+    void refreshBtSpd(int32_t mode);
+
+    // --- summoning (BattleLayerSummon.cpp) ----------------------------------------------------------
+    void addSummonIcon();
+    void addPlantingCursor();
+    void turnOn_PlantingCursor();
+    void turnOff_PlantingCursor();
+    bool tryAddMyUnit(SummonIconSprite* icon, TileSprite* tile);
+    void cancel_PlantMode();
+    void addPartyMemeber(CardData_MEM* card, int column, int row) override;
+    UnitSprite* addUnitCore(int32_t theID, UnitKind kind, int32_t pX, int32_t pY, int32_t level, int32_t, int32_t,
+                            int32_t hp, int32_t mp, bool isParty, bool expBar, bool semiTransparent, bool isNoRecycle);
+    UnitSprite* addUnitCore(int32_t theID, CardData_MEM* card, int32_t pX, int32_t pY, bool isParty, bool expBar,
+                            bool semiTransparent, bool isNoRecycle);
+    void addSkillUnit(bool isParty, UnitKind kind, int32_t pX, int32_t pY, int32_t level) override;
+
+    // --- touches (BattleLayerTouch.cpp) -------------------------------------------------------------
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    bool isTouchInsideInSummonIcon(const SummonIconSprite* icon, eng::Vec2 point) const;
+    bool isTouchDropItem(const ItemSprite* item, const eng::Touch* touch) const;
+    bool isTouchPicketMenu(const eng::Sprite* image, const eng::Touch* touch) const;
+
+    // --- enemy waves (BattleLayerWaves.cpp) ---------------------------------------------------------
+    void settingReadyEnemyArray();
+    void addEnemyToReadyArr(int32_t group, int32_t index, UnitKind kind, int32_t level, int32_t, int32_t, int32_t,
+                            int32_t);
+    void addEnemyToReadyArr_Core(UnitKind kind, int32_t level, int32_t, int32_t, int32_t hp, int32_t mp);
+    void addWaitingEnemy();
+    void addWaitEnemyTo_OPT(UnitKind kind);
+    void sche_Event_addEnemy(float dt);
+    // Moves a queued enemy to the back of the queue without dropping its last reference.
+    void moveToBackOfQueue(UnitSprite* enemy);
+
+    // --- battle clock (BattleLayerClock.cpp) --------------------------------------------------------
+    void reduce_SummonSec_Schedule(float dt);
+    void sche_Event_AddBPItem(float dt);
+    void refreshStage_Infinite() override;
+
+    // --- missions (BattleLayerMissions.cpp) ---------------------------------------------------------
+    void settingMission();
+    void popUp_MissionWindow();
+    void clickMisClose(eng::Ref* sender);
+    UnitSprite* addMissionUnit(bool isParty, int32_t kind, int32_t level, int32_t, int32_t, int32_t hp, int32_t mp,
+                               int32_t pX, int32_t pY);
+    void failToMissionHoldLine() override;
+    int32_t getHeldLine_pX() const override;
+    void showTutorial();
+
+    // --- magic ports and the wall (BattleLayerPorts.cpp) --------------------------------------------
+    void addMagicPort();
+    void addMagicPortEach(int32_t* rowCounter);
+    bool isTry_DestroyMagicPort(bool isMine, int32_t row) override;
+    void hitWall() override;
+    void addBaseDefUnit_VSBattle();
+
+    // --- cash-back (BattleLayerCashBack.cpp) --------------------------------------------------------
+    void cashBack_AllMagicport() override;
+    void cashBack_0_MagicPort(float dt);
+    void cashBack_mPortGold();
+    void cashBack_Eff_Gold(eng::Node* from);
+    void cashBack_Bread();
+
+    // --- picket tool (BattleLayerPicket.cpp) --------------------------------------------------------
+    void addPicket();
+    void turnOn_PicketActive();
+    void move_PicketActive(eng::Vec2 point);
+    void turnOff_PicketActive();
+
+    // --- end of the battle (BattleLayerEnd.cpp) -----------------------------------------------------
+    void viewWaveTime();
+    void turnOn_isShown_END_Wave();
+    void gameOver();
+    void gameOverMessage();
+    void openGameOverScene();
+    void addGoNEXT_Btn_AferSec(bool hadCard, float seconds);
+    void addGoNEXT_Btn();
+    void closeScene_GoNEXT(eng::Ref* sender);
+    void giveReward_Social();
+    void show_VSRecord();
+
+    // --- rewards (BattleLayerReward.cpp) ------------------------------------------------------------
+    void createReward();
+    void getRewardPerStageData();
+
+    // --- fields, by their logged names --------------------------------------------------------------
+    eng::RefVector<UnitSprite> missionUnitArray;     // pre-placed units the protect mission guards
+    eng::RefVector<eng::Sprite> fenceArray;          // the hold line's fences, also children
+    eng::RefVector<UnitSprite> myMagicPortArray;     // the player's live ports, one per row
+    eng::RefVector<UnitSprite> rivalMagicPortArray;  // the versus rival's ports
+    bool isGoingNext = false;
+    MissionUI* missionUI = nullptr;  // HUD pieces, children of the layer
+    RadarSprite* radarSpr = nullptr;
+    bool isPlantMode = false;
+    bool isMisWindowOn = false;
+    eng::Node* misWindowLayer = nullptr;           // the mission window while it is open, a child
+    eng::RefVector<UnitSprite> readyEnemyArray;    // the ready-enemy queue; the front enters next
+    int32_t idxPortRow = 0;
+    eng::RefVector<UnitSprite> holdEnemyArray;     // holds an enemy while it moves in the queue
+    eng::Vec2 pos_SummonIcon;
+    eng::RefVector<eng::Sprite> plantingCursorArray;
+    bool isPlantingCursorOn = false;
+    bool isPicketActive = false;
+    eng::Sprite* picketMenuSpr = nullptr;  // children of the layer
+    eng::Sprite* picketActiveSpr = nullptr;
+    bool isSharedA = false;
+    bool isSharedB = false;
+    eng::Label* lb_StageSec = nullptr;  // hidden; the BP panel is the screen's solarUI
+
+private:
+    template <class T, class Init>
+    friend T* eng::createWith(Init&&);
+    BattleLayer() = default;
+    ~BattleLayer() override;
+};

@@ -1,0 +1,5 @@
+// Placeholder: filled by its topic.
+#include "battle/lane/BattleLayer.h"
+
+void BattleLayer::createReward() {}
+void BattleLayer::getRewardPerStageData() {}
