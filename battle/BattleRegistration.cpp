@@ -11,7 +11,8 @@ void registerBattleScenes() {
         [](BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite) -> SaveLayer* {
             return BattleLayer::create(owner, isVS, isDummyVS, isInfinite);
         });
-    SceneRegistry::set<SceneTarget::GameOver>([](bool isInfinite) -> eng::Scene* { return GameOverScene::create(isInfinite); });
+    SceneRegistry::set<SceneTarget::GameOver>(
+        [](bool isInfinite) -> eng::Scene* { return GameOverScene::create(isInfinite); });
     // A pick-up on the battle screen shakes its BP panel; any other node is left alone.
     SceneRegistry::set<SceneService::ShakeBpPanel>([](eng::Node* panel) {
         if (auto* bp = dynamic_cast<SolarUI*>(panel)) bp->shakeByPlus();

@@ -101,4 +101,18 @@ TEST_F(RadarSpriteTest, HidesAndShowsWithinHalfASecondOfTheField) {
     EXPECT_TRUE(shown(radar));
 }
 
+// Made before the grid exists, the radar measures from the screen's left edge.
+TEST_F(RadarSpriteTest, WithoutAGridTheBarIsFullAtTheLeftEdge) {
+    battle = openLane();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(battle->tileArray.empty());
+    RadarSprite* radar = RadarSprite::create(battle);
+    ASSERT_NE(radar, nullptr);
+    battle->addChild(radar, BattleLayer::kZHud);
+    EXPECT_EQ(radar->getFullX(), 0);
+    ASSERT_NE(enemyAt(960), nullptr);
+    seconds(0.55f);
+    EXPECT_FLOAT_EQ(radar->getBar()->getScaleX(), 184);
+}
+
 }  // namespace
