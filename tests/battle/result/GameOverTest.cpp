@@ -84,6 +84,7 @@ TEST_F(GameOverTest, EachModeShowsItsTintSoundAndRecords) {
         });
         backend.audio().stopMusic();
         const unsigned soundsBefore = defeatSounds();
+        director()->setDefaultPixelFormat(eng::PixelFormat::RGBA4444);  // the game's own default
         GameOverLayer* screen = openGameOver(c.infinite);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->isInfiniteMode(), c.infinite);
