@@ -1,7 +1,9 @@
 #include "battle/BattleRegistration.h"
 
 #include "app/SceneRegistry.h"
+#include "battle/hud/SolarUI.h"
 #include "battle/lane/BattleLayer.h"
+#include "battle/result/GameOverScene.h"
 #include "units/screens/BattleReadyLayer.h"
 
 void registerBattleScenes() {
@@ -9,4 +11,10 @@ void registerBattleScenes() {
         [](BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite) -> SaveLayer* {
             return BattleLayer::create(owner, isVS, isDummyVS, isInfinite);
         });
+    SceneRegistry::set<SceneTarget::GameOver>(
+        [](bool isInfinite) -> eng::Scene* { return GameOverScene::create(isInfinite); });
+    // A pick-up on the battle screen shakes its BP panel; any other node is left alone.
+    SceneRegistry::set<SceneService::ShakeBpPanel>([](eng::Node* panel) {
+        if (auto* bp = dynamic_cast<SolarUI*>(panel)) bp->shakeByPlus();
+    });
 }
