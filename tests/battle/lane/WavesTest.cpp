@@ -241,7 +241,9 @@ TEST_F(WavesTest, ReleasedEnemiesTakeTheirTileAndFadeIn) {
     ASSERT_TRUE(battle->enemyUnitArray.contains(bomber));
     ASSERT_NE(bomber->curTile, nullptr);
     EXPECT_TRUE(bomber->curTile->isFilled);
-    EXPECT_EQ(bomber->getPosition(), bomber->curTile->getPosition());
+    const eng::Vec2 at = bomber->curTile->getPosition();
+    EXPECT_EQ(bomber->getPosition(), eng::Vec2(std::trunc(at.x), std::trunc(at.y)));
+    EXPECT_EQ(bomber->pos_Walk, bomber->getPosition());
 }
 
 // Before the wave second a boss at the front goes to the back and uses the pass up; from the
