@@ -35,7 +35,7 @@ void BattleLayer::settingMission() {
         eng::log("BattleLayer_settingMission 내 현재 진행도 범위 에러");
     }
     if (isInfinite) curMissionType = MissionNone;
-    if (curMissionType == MissionNone || isVSMode) {
+    if (curMissionType == MissionNone || isVSMode || !curStageSpr) {
         if (missionUI) missionUI->setVisible(false);
         return;
     }

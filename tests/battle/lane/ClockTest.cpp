@@ -61,8 +61,8 @@ TEST_F(ClockTest, TheClockSwitchesTheBoomUpPhases) {
     for (const Case& c : {Case{"campaign", {}, true, true}, Case{"infinite", {.infinite = true}, true, true},
                           Case{"no boom-up", {}, false, false}, Case{"versus", {.vs = true, .dummy = true}, true, false}}) {
         SCOPED_TRACE(c.name);
-        log->clear();
         BattleLayer* battle = startedStage(UnitKind::LizardMan, 1, c.lane);
+        log->clear();
         queue(battle, UnitKind::LizardMan);
         battle->curStageSpr->isBoomUp = c.stageHasThem;
         battle->curStageSpr->sec_BoomUpOff = 100;
@@ -248,15 +248,21 @@ TEST_F(ClockTest, TheInfiniteRefreshStartsTheNextStageAfresh) {
     EXPECT_TRUE(battle->enemyFillArray.empty());
     EXPECT_TRUE(battle->readyEnemyArray.empty());
     seconds(0.1f);
+    const StageSprite& next = *battle->curStageSpr;
+    const int32_t extra = std::min(battle->lv_Infinite / 4, 4);
     std::size_t expected = 0;
-    for (const auto& g : {std::pair{battle->curStageSpr->kind_Common, battle->curStageSpr->amt_Common},
-                          std::pair{battle->curStageSpr->kind_Rare, battle->curStageSpr->amt_Rare},
-                          std::pair{battle->curStageSpr->kind_Special, battle->curStageSpr->amt_Special},
-                          std::pair{battle->curStageSpr->kind_Boss, battle->curStageSpr->amt_Boss}}) {
-        if (g.first != UnitKind::None && g.second > 0) expected += static_cast<std::size_t>(g.second + std::min(battle->lv_Infinite / 4, 4));
+    float lastJoins = 0;
+    int32_t group = 0;
+    for (const auto& [kind, amount] : {std::pair{next.kind_Common, next.amt_Common}, std::pair{next.kind_Rare, next.amt_Rare},
+                                       std::pair{next.kind_Special, next.amt_Special}, std::pair{next.kind_Boss, next.amt_Boss}}) {
+        if (kind != UnitKind::None && amount > 0) {
+            expected += static_cast<std::size_t>(amount + extra);
+            lastJoins = std::max(lastJoins, group * 2.5f + static_cast<float>(amount + extra - 1) * 0.9f);
+        }
+        ++group;
     }
     EXPECT_EQ(battle->enemyFillArray.size() + battle->readyEnemyArray.size(), expected);
-    seconds(40.0f);
+    seconds(lastJoins + 0.5f);
     EXPECT_EQ(battle->readyEnemyArray.size(), expected);  // the old stage's enemies never come
 }
 

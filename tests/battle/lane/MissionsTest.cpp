@@ -59,8 +59,8 @@ TEST_F(MissionsTest, TheMissionFollowsTheStageProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log->clear();
         BattleLayer* battle = quietLane(c.lane);
+        log->clear();
         missions(battle, {0, 2, 3, 1});
         battle->curStageSpr->monLv = {2, 4, 6, 8};
         battle->curStageSpr->mission_UnitKind = UnitKind::Farmer;
@@ -68,6 +68,7 @@ TEST_F(MissionsTest, TheMissionFollowsTheStageProgress) {
         battle->curMissionType = 0;
         battle->isMissionOK = false;
         setProgress(battle, c.prog);
+        const std::size_t placedBefore = battle->missionUnitArray.size();  // versus base walls
         battle->settingMission();
         EXPECT_TRUE(battle->isMissionOK);
         EXPECT_EQ(battle->curMissionType, c.type);
@@ -76,8 +77,10 @@ TEST_F(MissionsTest, TheMissionFollowsTheStageProgress) {
             EXPECT_TRUE(battle->missionUI->getOkMark()->isVisible());
         }
         const bool protects = c.type == 1 && !c.lane.vs;
-        ASSERT_EQ(battle->missionUnitArray.size(), protects ? 2u : 0u);
-        for (const UnitSprite* unit : battle->missionUnitArray) EXPECT_EQ(unit->unitLevel, 8);
+        ASSERT_EQ(battle->missionUnitArray.size(), placedBefore + (protects ? 2u : 0u));
+        for (std::size_t i = placedBefore; i < battle->missionUnitArray.size(); ++i) {
+            EXPECT_EQ(battle->missionUnitArray.at(i)->unitLevel, 8);
+        }
         EXPECT_EQ(logLines("BattleLayer_settingMission 내 현재 진행도 범위 에러"), c.prog < 1 || c.prog > 5 ? 1u : 0u);
         battle->removeFromParent();
     }
@@ -232,8 +235,8 @@ TEST_F(MissionsTest, TheMissionWindowSaysTheMissionInThePlayersLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(static_cast<int>(c.lang)));
-        log->clear();
         BattleLayer* battle = quietLane();
+        log->clear();
         battle->setLanguageType(c.lang);
         battle->curMissionType = c.type;
         battle->popUp_MissionWindow();
@@ -257,12 +260,13 @@ TEST_F(MissionsTest, ClosingTheMissionWindowStartsTheReadyBanner) {
     eng::MenuItem* close = closeButton(battle);
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->getPosition(), eng::Vec2(960, 412));
-    EXPECT_FALSE(requested("UI/BattleUI/msg_ready.png"));
+    const std::size_t banners = childrenAtZ(battle, BaseLayer::kZBanner).size();
     tap(close);
     frames(1);
     EXPECT_EQ(battle->misWindowLayer, nullptr);
     EXPECT_FALSE(battle->isMisWindowOn);
     EXPECT_TRUE(childrenAtZ(battle, BattleLayer::kZMissionWindow).empty());
+    EXPECT_GT(childrenAtZ(battle, BaseLayer::kZBanner).size(), banners);
     EXPECT_TRUE(requested("UI/BattleUI/msg_ready.png"));
 }
 

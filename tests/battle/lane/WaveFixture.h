@@ -8,7 +8,7 @@
 // A lane battle on a fresh new game's stage 0-0 (no mission at progress 1), with its stage,
 // grid and mission indicator, held still: none of the battle's own timers runs and nothing
 // is queued, so a test drives the clock and the spawn timer itself, by calls or by timers
-// it arms.
+// it arms. A versus battle may hold the base walls of its set-up in the unit lists.
 class WaveFixture : public LaneFixture {
 protected:
     BattleLayer* quietLane(Lane lane = {}) {
@@ -24,6 +24,7 @@ protected:
             battle->missionUI = MissionUI::create(battle);
             battle->addChild(battle->missionUI, BattleLayer::kZHud);
         }
+        battle->missionUI->setVisible(true);  // as made, before a mission-free stage hides it
         battle->isMissionOK = true;  // as every battle's mission set-up leaves it
         battle->unscheduleAllCallbacks();
         battle->cancelEnemyFills();

@@ -174,7 +174,7 @@ TEST_F(WavesTest, SpawnTicksCountOnlyWhileEnemiesMayCome) {
         battle->curSec_Battle = c.sec;
         spawnTicks(battle, 300);
         EXPECT_EQ(battle->cnt_AppearTick, 0);
-        EXPECT_TRUE(battle->enemyUnitArray.empty());
+        EXPECT_EQ(battle->readyEnemyArray.size(), 2u);
         battle->removeFromParent();
     }
 }
