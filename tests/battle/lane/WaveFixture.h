@@ -52,12 +52,6 @@ protected:
     static void queue(BattleLayer* battle, UnitKind kind, int n = 1) {
         for (int i = 0; i < n; ++i) battle->addEnemyToReadyArr_Core(kind, 1, 0, 0, 0, 0);
     }
-    // The three speed-bound timers at a factor, as the battle speed arms them.
-    static void armSpeedTimers(BattleLayer* battle, float factor) {
-        battle->schedule(&BattleLayer::reduce_SummonSec_Schedule, factor);
-        battle->schedule(&BattleLayer::sche_Event_addEnemy, 0.1f * factor);
-        battle->schedule(&BattleLayer::sche_Event_AddBPItem, 12 * factor);
-    }
     static void spawnTicks(BattleLayer* battle, int n) {
         for (int i = 0; i < n; ++i) battle->sche_Event_addEnemy(0);
     }
