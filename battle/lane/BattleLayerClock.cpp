@@ -13,8 +13,8 @@
 void BattleLayer::reduce_SummonSec_Schedule(float) {
     if (!isBattleStarted) return;
     if (!isVSMode && curStageSpr && curStageSpr->isBoomUp) {
-        const wave_rules::BoomUp next = wave_rules::stepBoomUp({isBoomUpOn, sec_BoomUpLeft}, curStageSpr->sec_BoomUpOn,
-                                                               curStageSpr->sec_BoomUpOff);
+        const wave_rules::BoomUp next =
+            wave_rules::stepBoomUp({isBoomUpOn, sec_BoomUpLeft}, curStageSpr->sec_BoomUpOn, curStageSpr->sec_BoomUpOff);
         if (next.on != isBoomUpOn) eng::log(next.on ? "붐업으로 전환!" : "붐업 해체!");
         isBoomUpOn = next.on;
         sec_BoomUpLeft = next.secLeft;

@@ -158,9 +158,9 @@ void BattleLayer::popUp_MissionWindow() {
     close->setScale(scale);
     close->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     close->setPosition(centre + eng::Vec2(0, -128 * s));
-    close->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::ScaleTo::create(0.3f, 1.1f * scale), eng::ScaleTo::create(0.4f, 0.9f * scale),
-        eng::ScaleTo::create(0.5f, scale), nullptr)));
+    close->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(0.3f, 1.1f * scale),
+                                                                      eng::ScaleTo::create(0.4f, 0.9f * scale),
+                                                                      eng::ScaleTo::create(0.5f, scale), nullptr)));
     eng::Menu* menu = eng::Menu::create(close, nullptr);
     menu->setPosition(eng::Vec2::ZERO);
     misWindowLayer->addChild(menu, 2);

@@ -55,8 +55,8 @@ void BattleLayer::addEnemyToReadyArr(int32_t group, int32_t index, UnitKind kind
 }
 
 void BattleLayer::addEnemyToReadyArr_Core(UnitKind kind, int32_t level, int32_t, int32_t, int32_t hp, int32_t mp) {
-    UnitSprite* enemy = buildUnit(false, nullptr, level, getLanguageType(), BtType::Lane, this, 0, kind, hp, mp, false,
-                                  false, false);
+    UnitSprite* enemy =
+        buildUnit(false, nullptr, level, getLanguageType(), BtType::Lane, this, 0, kind, hp, mp, false, false, false);
     if (!enemy) {
         eng::log("BattleLayer::addEnemyToReadyArr_Core - 적 유닛 생성 실패, 대기열에 넣지 않음 : %d", toInt(kind));
         return;
@@ -96,8 +96,8 @@ void BattleLayer::addWaitingEnemy() {
 // their kind's art before its first spawn.
 void BattleLayer::addWaitEnemyTo_OPT(UnitKind kind) {
     if (isInfinite && kind != UnitKind::OldBomber) return;
-    UnitSprite* idle = buildUnit(false, nullptr, stageEnemyLevel(), getLanguageType(), BtType::Lane, this, 0, kind, 0, 0,
-                                 false, false, false);
+    UnitSprite* idle = buildUnit(false, nullptr, stageEnemyLevel(), getLanguageType(), BtType::Lane, this, 0, kind, 0,
+                                 0, false, false, false);
     if (!idle) {
         eng::log("BattleLayer::addWaitEnemyTo_OPT - 대기 유닛 생성 실패 : %d", toInt(kind));
         return;
@@ -105,8 +105,8 @@ void BattleLayer::addWaitEnemyTo_OPT(UnitKind kind) {
     preloadArray.pushBack(idle);
     const float s = getScreenScale();
     const auto x = static_cast<int32_t>(winSize.width + 560 * s + randomClosed01() * 384 * s);
-    const auto y = static_cast<int32_t>(winSize.height / 2 - 160 * s +
-                                        eng::Random::instance().randomMinus1To1() * 256 * s);
+    const auto y =
+        static_cast<int32_t>(winSize.height / 2 - 160 * s + eng::Random::instance().randomMinus1To1() * 256 * s);
     idle->setPosition(static_cast<float>(x), static_cast<float>(y));
     addChild(idle, grid_rules::fieldBandZ(static_cast<float>(y), s));
 }
@@ -165,7 +165,8 @@ void BattleLayer::letOutFrontEnemy() {
         if (tile && laneEnd) {
             goalX = static_cast<float>(static_cast<int32_t>(laneEnd->getPositionX() - 80 * s));
             const int32_t x = wave_rules::walkerSpawnX(tile->getPositionX(), randomClosed01(), s);
-            const int32_t y = wave_rules::walkerSpawnY(tile->getPositionY(), eng::Random::instance().randomMinus1To1(), s);
+            const int32_t y =
+                wave_rules::walkerSpawnY(tile->getPositionY(), eng::Random::instance().randomMinus1To1(), s);
             spawn = eng::Vec2(static_cast<float>(x), static_cast<float>(y));
         } else {
             tile = nullptr;

@@ -24,9 +24,11 @@ std::optional<int32_t> bomberReach(UnitKind kind) {
 
 const char* missionText(int32_t missionType, LangType lang) {
     static constexpr Text3 kTexts[] = {
-        {"맵 상에 이미 존재하는 모든 유닛들을 보호하세요.", "マップ上にすでに存在する全てのユニットらを保護してください。",
+        {"맵 상에 이미 존재하는 모든 유닛들을 보호하세요.",
+         "マップ上にすでに存在する全てのユニットらを保護してください。",
          "Protect all units that are placed first on the map."},
-        {"방어 라인을 침입자에게서 사수하세요.", "防御ラインを侵入者から守ってください。", "Defense line from invaders."},
+        {"방어 라인을 침입자에게서 사수하세요.", "防御ラインを侵入者から守ってください。",
+         "Defense line from invaders."},
         {"모든 매직 스톤을 지키세요.", "すべてのマジックストーンを守ってください。", "Keep all magic stones."},
     };
     if (missionType < 1 || missionType > 3) return nullptr;

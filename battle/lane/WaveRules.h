@@ -8,8 +8,9 @@
 
 struct StageDefinition;
 
-// The lane battle's pure numbers for the enemy waves, the battle clock and the apple drop. Draws come in as arguments: `draw` values lie
-// in [0, 1] with both ends possible, `r` values are raw 32-bit draws.
+// The lane battle's pure numbers for the enemy waves, the battle clock and the apple drop.
+// Draws come in as arguments: `draw` values lie in [0, 1] with both ends possible, `r` values
+// are raw 32-bit draws.
 namespace wave_rules {
 
 // The four enemy groups in queue order; an absent group keeps its slot (its delay still

@@ -13,7 +13,8 @@ namespace {
 class ClockTest : public WaveFixture {
 protected:
     static bool bannerShown(const char* animation) {
-        return eng::ResourceRegistry::getInstance().wasAnimationRequested(animation, "ObbImg2/UISpn/uisp_07_victory.json");
+        return eng::ResourceRegistry::getInstance().wasAnimationRequested(animation,
+                                                                          "ObbImg2/UISpn/uisp_07_victory.json");
     }
 };
 
@@ -58,8 +59,9 @@ TEST_F(ClockTest, TheClockSwitchesTheBoomUpPhases) {
         bool stageHasThem;
         bool switches;
     };
-    for (const Case& c : {Case{"campaign", {}, true, true}, Case{"infinite", {.infinite = true}, true, true},
-                          Case{"no boom-up", {}, false, false}, Case{"versus", {.vs = true, .dummy = true}, true, false}}) {
+    for (const Case& c :
+         {Case{"campaign", {}, true, true}, Case{"infinite", {.infinite = true}, true, true},
+          Case{"no boom-up", {}, false, false}, Case{"versus", {.vs = true, .dummy = true}, true, false}}) {
         SCOPED_TRACE(c.name);
         BattleLayer* battle = startedStage(UnitKind::LizardMan, 1, c.lane);
         log->clear();
@@ -95,7 +97,10 @@ TEST_F(ClockTest, AStageIsClearedOnceNothingOfItsEnemiesIsLeft) {
     const Case cases[] = {
         {"all groups absent", {}, [](BattleLayer* b) { onlyGroup(b, 0, UnitKind::None, 0); }, true},
         {"one queued", {}, [](BattleLayer* b) { queue(b, UnitKind::LizardMan); }, false},
-        {"one on the field", {}, [](BattleLayer* b) { b->enemyUnitArray.pushBack(unitOfKind(b, UnitKind::LizardMan, false)); }, false},
+        {"one on the field",
+         {},
+         [](BattleLayer* b) { b->enemyUnitArray.pushBack(unitOfKind(b, UnitKind::LizardMan, false)); },
+         false},
         {"the boss still to come", {}, [](BattleLayer* b) { onlyGroup(b, 3, UnitKind::Ogre, 1); }, false},
         {"infinite", {.infinite = true}, [](BattleLayer* b) { onlyGroup(b, 0, UnitKind::None, 0); }, false},
         {"versus", {.vs = true, .dummy = true}, [](BattleLayer* b) { onlyGroup(b, 0, UnitKind::None, 0); }, false},
@@ -167,8 +172,8 @@ TEST_F(ClockTest, ApplesDropOnATileWhileTheBattleRuns) {
         bool started, ended;
         std::size_t drops;
     };
-    for (const Case& c : {Case{"running", true, false, 1}, Case{"not started", false, false, 0},
-                          Case{"ended", true, true, 0}}) {
+    for (const Case& c :
+         {Case{"running", true, false, 1}, Case{"not started", false, false, 0}, Case{"ended", true, true, 0}}) {
         SCOPED_TRACE(c.name);
         BattleLayer* battle = startedStage();
         battle->isBattleStarted = c.started;
@@ -195,16 +200,17 @@ TEST_F(ClockTest, TheAppleChanceFallsWithItemsUnitsAndInVersus) {
         int32_t units;
         int low, high;  // apples out of 400 tries
     };
-    for (const Case& c : {Case{"3 items", {}, 3, 0, 250, 310}, Case{"10 items", {}, 10, 0, 0, 0},
-                          Case{"50 units", {}, 0, 50, 0, 0}, Case{"35 units", {}, 0, 35, 170, 230},
-                          Case{"versus", {.vs = true, .dummy = true}, 0, 0, 170, 230}}) {
+    for (const Case& c :
+         {Case{"3 items", {}, 3, 0, 250, 310}, Case{"10 items", {}, 10, 0, 0, 0}, Case{"50 units", {}, 0, 50, 0, 0},
+          Case{"35 units", {}, 0, 35, 170, 230}, Case{"versus", {.vs = true, .dummy = true}, 0, 0, 170, 230}}) {
         SCOPED_TRACE(c.name);
         eng::Random::instance().seed(7);
         BattleLayer* battle = startedStage(UnitKind::LizardMan, 1, c.lane);
         battle->cnt_UnitsOnField = c.units;
         int apples = 0;
         for (int i = 0; i < 400; ++i) {
-            while (battle->dropItemArray.size() < c.items) battle->droptemWithKind(OwnType::Nobody, ItemKind::Bread, 0, {900, 500}, 0);
+            while (battle->dropItemArray.size() < c.items)
+                battle->droptemWithKind(OwnType::Nobody, ItemKind::Bread, 0, {900, 500}, 0);
             const std::size_t before = battle->dropItemArray.size();
             battle->sche_Event_AddBPItem(0);
             if (battle->dropItemArray.size() > before) {
@@ -253,8 +259,9 @@ TEST_F(ClockTest, TheInfiniteRefreshStartsTheNextStageAfresh) {
     std::size_t expected = 0;
     float lastJoins = 0;
     int32_t group = 0;
-    for (const auto& [kind, amount] : {std::pair{next.kind_Common, next.amt_Common}, std::pair{next.kind_Rare, next.amt_Rare},
-                                       std::pair{next.kind_Special, next.amt_Special}, std::pair{next.kind_Boss, next.amt_Boss}}) {
+    for (const auto& [kind, amount] :
+         {std::pair{next.kind_Common, next.amt_Common}, std::pair{next.kind_Rare, next.amt_Rare},
+          std::pair{next.kind_Special, next.amt_Special}, std::pair{next.kind_Boss, next.amt_Boss}}) {
         if (kind != UnitKind::None && amount > 0) {
             expected += static_cast<std::size_t>(amount + extra);
             lastJoins = std::max(lastJoins, group * 2.5f + static_cast<float>(amount + extra - 1) * 0.9f);

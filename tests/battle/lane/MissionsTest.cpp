@@ -20,7 +20,9 @@ namespace {
 class MissionsTest : public WaveFixture {
 protected:
     // The stage's mission by progress: none, then the types given for progress 2, 3 and 4-5.
-    static void missions(BattleLayer* battle, std::array<int32_t, 4> types) { battle->curStageSpr->missionType = types; }
+    static void missions(BattleLayer* battle, std::array<int32_t, 4> types) {
+        battle->curStageSpr->missionType = types;
+    }
     static std::set<std::pair<int, int>> cellsOf(const eng::RefVector<UnitSprite>& units) {
         std::set<std::pair<int, int>> cells;
         for (const UnitSprite* u : units) cells.insert({u->curTile->pX, u->curTile->pY});
@@ -34,7 +36,8 @@ protected:
     }
     static eng::MenuItem* closeButton(const BattleLayer* battle) {
         for (eng::Node* part : battle->misWindowLayer->getChildren()) {
-            if (auto* menu = dynamic_cast<eng::Menu*>(part)) return dynamic_cast<eng::MenuItem*>(menu->getChildren().front());
+            if (auto* menu = dynamic_cast<eng::Menu*>(part))
+                return dynamic_cast<eng::MenuItem*>(menu->getChildren().front());
         }
         return nullptr;
     }
@@ -51,10 +54,14 @@ TEST_F(MissionsTest, TheMissionFollowsTheStageProgress) {
         bool indicatorShown;
     };
     const Case cases[] = {
-        {"progress 1", {}, 1, 0, false},          {"progress 2", {}, 2, 2, true},
-        {"progress 3", {}, 3, 3, true},           {"progress 4", {}, 4, 1, true},
-        {"progress 5", {}, 5, 1, true},           {"progress 0", {}, 0, 0, false},
-        {"progress 6", {}, 6, 0, false},          {"infinite", {.infinite = true}, 4, 0, false},
+        {"progress 1", {}, 1, 0, false},
+        {"progress 2", {}, 2, 2, true},
+        {"progress 3", {}, 3, 3, true},
+        {"progress 4", {}, 4, 1, true},
+        {"progress 5", {}, 5, 1, true},
+        {"progress 0", {}, 0, 0, false},
+        {"progress 6", {}, 6, 0, false},
+        {"infinite", {.infinite = true}, 4, 0, false},
         {"versus", {.vs = true, .dummy = true}, 4, 1, false},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,7 @@ protected:
             battle->addChild(battle->missionUI, BattleLayer::kZHud);
         }
         battle->missionUI->setVisible(true);  // as made, before a mission-free stage hides it
-        battle->isMissionOK = true;  // as every battle's mission set-up leaves it
+        battle->isMissionOK = true;           // as every battle's mission set-up leaves it
         battle->unscheduleAllCallbacks();
         battle->cancelEnemyFills();
         battle->readyEnemyArray.clear();

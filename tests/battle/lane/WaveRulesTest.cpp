@@ -55,11 +55,10 @@ TEST(WaveRulesTest, SpawnCountByMinuteRegionCapAndDraw) {
         int32_t count;
     };
     const Case cases[] = {
-        {59, 0, 0.99, 1}, {59, 1, 0.99, 1}, {59, 1, 1.0, 1},                     // -1 and 0 before the cut
-        {130, 5, 0.0, 1}, {130, 5, 0.5, 3}, {130, 5, 0.999, 6}, {130, 5, 1.0, 6},  // min(6, 6), int(7 x draw)
-        {14, 9, 0.99, 2}, {15, 9, 0.99, 3}, {29, 9, 0.99, 3}, {30, 9, 0.99, 4},    // the caps by second
-        {59, 9, 0.99, 4}, {60, 9, 0.99, 6}, {600, 9, 0.99, 6},
-        {120, 2, 0.99, 3},  // 2 + 2 - 1 under the cap
+        {59, 0, 0.99, 1}, {59, 1, 0.99, 1}, {59, 1, 1.0, 1},                        // -1 and 0 before the cut
+        {130, 5, 0.0, 1}, {130, 5, 0.5, 3}, {130, 5, 0.999, 6}, {130, 5, 1.0, 6},   // min(6, 6), int(7 x draw)
+        {14, 9, 0.99, 2}, {15, 9, 0.99, 3}, {29, 9, 0.99, 3},   {30, 9, 0.99, 4},   // the caps by second
+        {59, 9, 0.99, 4}, {60, 9, 0.99, 6}, {600, 9, 0.99, 6},  {120, 2, 0.99, 3},  // 2 + 2 - 1 under the cap
     };
     for (const Case& c : cases) {
         EXPECT_EQ(spawnCount(c.sec, c.region, c.draw), c.count) << c.sec << " s, region " << c.region << ", " << c.draw;
@@ -127,14 +126,16 @@ TEST(WaveRulesTest, AppleTestsByItemsAndUnitsOnTheField) {
         int passing;
     };
     for (const ItemCase& c : {ItemCase{0, 300}, ItemCase{3, 210}, ItemCase{9, 30}, ItemCase{10, 0}, ItemCase{12, 0}}) {
-        EXPECT_EQ(passes([&](uint32_t r) { return appleItemTestPasses(r, c.items); }), c.passing) << c.items << " items";
+        EXPECT_EQ(passes([&](uint32_t r) { return appleItemTestPasses(r, c.items); }), c.passing)
+            << c.items << " items";
     }
     struct CrowdCase {
         int32_t units;
         int passing;
     };
-    for (const CrowdCase& c : {CrowdCase{0, 300}, CrowdCase{20, 300}, CrowdCase{35, 150}, CrowdCase{49, 10},
-                               CrowdCase{50, 0}}) {
-        EXPECT_EQ(passes([&](uint32_t r) { return appleCrowdTestPasses(r, c.units); }), c.passing) << c.units << " units";
+    for (const CrowdCase& c :
+         {CrowdCase{0, 300}, CrowdCase{20, 300}, CrowdCase{35, 150}, CrowdCase{49, 10}, CrowdCase{50, 0}}) {
+        EXPECT_EQ(passes([&](uint32_t r) { return appleCrowdTestPasses(r, c.units); }), c.passing)
+            << c.units << " units";
     }
 }

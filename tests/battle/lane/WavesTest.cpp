@@ -65,9 +65,9 @@ TEST_F(WavesTest, HowManyEnemiesTheQueueAwaitsByKindOfBattle) {
         int32_t lvInfinite;
         std::size_t fills;
     };
-    for (const Case& c : {Case{"campaign", {}, 40, 4}, Case{"infinite, level 1", {.infinite = true}, 1, 4},
-                          Case{"infinite, level 10", {.infinite = true}, 10, 8},
-                          Case{"versus", {.vs = true, .dummy = true}, 1, 0}}) {
+    for (const Case& c :
+         {Case{"campaign", {}, 40, 4}, Case{"infinite, level 1", {.infinite = true}, 1, 4},
+          Case{"infinite, level 10", {.infinite = true}, 10, 8}, Case{"versus", {.vs = true, .dummy = true}, 1, 0}}) {
         SCOPED_TRACE(c.name);
         BattleLayer* battle = quietLane(c.lane);
         onlyGroup(battle, 0, UnitKind::LizardMan, 3);
@@ -163,9 +163,9 @@ TEST_F(WavesTest, SpawnTicksCountOnlyWhileEnemiesMayCome) {
         bool started, ended;
         int32_t sec;
     };
-    for (const Case& c : {Case{"before the start", {}, false, false, 30}, Case{"before 20 s", {}, true, false, 19},
-                          Case{"after the end", {}, true, true, 30},
-                          Case{"versus", {.vs = true, .dummy = true}, true, false, 30}}) {
+    for (const Case& c :
+         {Case{"before the start", {}, false, false, 30}, Case{"before 20 s", {}, true, false, 19},
+          Case{"after the end", {}, true, true, 30}, Case{"versus", {.vs = true, .dummy = true}, true, false, 30}}) {
         SCOPED_TRACE(c.name);
         BattleLayer* battle = startedStage(UnitKind::LizardMan, 1, c.lane);
         queue(battle, UnitKind::LizardMan, 2);
