@@ -39,7 +39,8 @@ void BattleBaseLayer::settingStageSprite(bool isInfiniteRun, bool isRefresh) {
         rs_BP = kVersusStartBP;
         rs_RivalBP = kVersusStartBP;
     } else {
-        if (!isInfinite) rs_BP = curStageSpr->startBP;
+        // An infinite run starts with its first stage's BP and keeps what it has at a refresh.
+        if (!isInfinite || !isRefresh) rs_BP = curStageSpr->startBP;
         if (curStageSpr->isBoomUp) sec_BoomUpLeft = curStageSpr->sec_BoomUpOff;
     }
 

@@ -103,6 +103,10 @@ public:
     void sche_Event_addEnemy(float dt);
     // Moves a queued enemy to the back of the queue without dropping its last reference.
     void moveToBackOfQueue(UnitSprite* enemy);
+    // The enemies' level for the stage's progress; 1 (logged) outside 1..5 or without a stage.
+    int32_t stageEnemyLevel() const;
+    // Calls off the enemies still on their way into the queue.
+    void cancelEnemyFills();
 
     // --- battle clock (BattleLayerClock.cpp) --------------------------------------------------------
     void reduce_SummonSec_Schedule(float dt);
@@ -178,10 +182,30 @@ public:
     bool isSharedA = false;
     bool isSharedB = false;
     eng::Label* lb_StageSec = nullptr;  // hidden; the BP panel is the screen's solarUI
+    // Enemy waves and missions: the carriers of enemies still on their way into the queue
+    // (children of the layer), and how the queue's enemies and the mission's units are built
+    // (a test may put in a builder that fails).
+    eng::RefVector<eng::Node> enemyFillArray;
+    using UnitBuilder = decltype(&UnitSprite::create);
+    UnitBuilder buildUnit = &UnitSprite::create;
 
 private:
     template <class T, class Init>
     friend T* eng::createWith(Init&&);
     BattleLayer() = default;
     ~BattleLayer() override;
+
+    // Enemy waves (BattleLayerWaves.cpp): one enemy out of the queue onto the field, and the
+    // protect mission's guard against bombers placed beside its units.
+    void letOutFrontEnemy();
+    bool isTooCloseToMissionUnit(const UnitSprite* enemy, const TileSprite* tile) const;
+    // A draw in [0, 1] with both ends possible.
+    static double randomClosed01();
+    // Battle clock (BattleLayerClock.cpp): nothing of the stage's enemies is left to fight.
+    bool isStageCleared() const;
+    // The spawning state of the previous infinite stage goes with it.
+    void resetWavesForNewStage();
+    // Missions (BattleLayerMissions.cpp).
+    void placeProtectedUnits(int32_t level);
+    void placeFences();
 };

@@ -103,16 +103,17 @@ TEST_F(StageTest, BoomUpStagesStartTheirTimer) {
     EXPECT_EQ(battle->sec_BoomUpLeft, battle->curStageSpr->sec_BoomUpOff);
 }
 
-// An infinite run starts in regions 1 to 5 and keeps its BP; a refresh starts the new stage
-// shortly before its final wave, raises the level and the first enemy level with it.
-TEST_F(StageTest, InfiniteRunsKeepTheirBPAndRefreshNearTheWave) {
+// An infinite run starts in regions 1 to 5 with its first stage's BP, which it keeps; a refresh
+// starts the new stage shortly before its final wave, raises the level and the first enemy
+// level with it.
+TEST_F(StageTest, InfiniteRunsStartWithTheStageBPAndRefreshNearTheWave) {
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         eng::Random::instance().seed(seed);
         storeAt(0, 0, 77);
         FieldBattle* battle = openBattle({.infinite = true});
         EXPECT_GE(stageOf(battle).first, 1);
         EXPECT_LE(stageOf(battle).first, 5);
-        EXPECT_EQ(battle->rs_BP, 77);
+        EXPECT_EQ(battle->rs_BP, battle->curStageSpr->startBP);
     }
     FieldBattle* battle = openBattle({.infinite = true});
     battle->lv_Infinite = 7;
