@@ -222,6 +222,8 @@ private:
     bool removeDeadMagicPort();
     bool removeDeadOwnUnit();
     void dropInfiniteGold(const UnitSprite* enemy);
+    // Takes a unit out of its list and off the screen.
+    void takeOffField(eng::RefVector<UnitSprite>& list, std::size_t index);
     void sendOldBombers(int32_t count, int32_t level);
     // Re-arms the clock, the spawn timer and the apple drop at the factor.
     void armSpeedBoundTimers(float factor);

@@ -63,10 +63,7 @@ bool BattleLayer::removeDeadEnemy() {
             removeChild(enemy, true);
             enemy->recoverStatFromDeath();
         } else {
-            enemy->retain();
-            enemyUnitArray.erase(i);
-            removeChild(enemy, true);
-            enemy->release();
+            takeOffField(enemyUnitArray, i);
         }
         return true;
     }
@@ -86,10 +83,7 @@ bool BattleLayer::removeDeadMagicPort() {
         UnitSprite* port = myMagicPortArray.at(i);
         if (!port->is_Died) continue;
         eng::log("죽은 매직포트를 솎아낸다.");
-        port->retain();
-        myMagicPortArray.erase(i);
-        removeChild(port, true);
-        port->release();
+        takeOffField(myMagicPortArray, i);
         if (curMissionType == 3 && isMissionOK) {
             eng::log("매직포트 사수 실패!");
             isMissionOK = false;
@@ -105,8 +99,6 @@ bool BattleLayer::removeDeadOwnUnit() {
         UnitSprite* unit = myUnitArray.at(i);
         if (!unit->is_Died) continue;
         eng::log("+++ 죽은 동료 솎아냄");
-        unit->retain();
-        myUnitArray.erase(i);
         if (curMissionType == 1) {
             eng::log("+++ 유닛 보호 미션이었다.");
             if (missionUnitArray.eraseObject(unit) && !isVSMode) {
@@ -115,11 +107,19 @@ bool BattleLayer::removeDeadOwnUnit() {
                 // The mission indicator's refresh (missionUI) joins here.
             }
         }
-        removeChild(unit, true);
-        unit->release();
+        takeOffField(myUnitArray, i);
         return true;
     }
     return false;
+}
+
+// Held meanwhile, so that neither the list nor the screen drops the last reference first.
+void BattleLayer::takeOffField(eng::RefVector<UnitSprite>& list, std::size_t index) {
+    UnitSprite* unit = list.at(index);
+    unit->retain();
+    list.erase(index);
+    removeChild(unit, true);
+    unit->release();
 }
 
 // --- timers on real time -------------------------------------------------------------------------------

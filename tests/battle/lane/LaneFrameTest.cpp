@@ -53,6 +53,47 @@ TEST_F(LaneFrameTest, OneRemovalPerFrameAndNothingMovesMeanwhile) {
     EXPECT_GT(walker->getPositionX(), x);
 }
 
+// The frame step fails a protect mission when a guarded unit dies (outside versus) and a
+// keep-the-stones mission when a port is taken away dead; other deaths leave the mission.
+TEST_F(LaneFrameTest, DeathsThatFailTheMission) {
+    struct Case {
+        const char* name;
+        Lane lane;
+        int32_t mission;
+        bool guarded;  // the dead unit is one the mission guards
+        bool port;     // the dead unit is a magic port
+        bool fails;
+    };
+    const Case cases[] = {
+        {"guarded unit", {}, 1, true, false, true},
+        {"summoned unit", {}, 1, false, false, false},
+        {"guarded unit in versus", {true, true, false}, 1, true, false, false},
+        {"port, stones mission", {}, 3, false, true, true},
+        {"port, protect mission", {}, 1, false, true, false},
+        {"guarded unit, stones mission", {}, 3, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleLayer* b = startedLane({{UnitKind::Fox}}, c.lane);
+        ASSERT_NE(b, nullptr);
+        b->curMissionType = c.mission;
+        b->isMissionOK = true;
+        UnitSprite* unit = placeUnit(b, c.port ? UnitKind::MagicPort : UnitKind::Farmer, true, 0, 2);
+        if (c.port) {
+            b->myUnitArray.eraseObject(unit);
+            b->myMagicPortArray.pushBack(unit);
+        }
+        if (c.guarded) b->missionUnitArray.pushBack(unit);
+        fallen(unit);
+        frames(1);
+        EXPECT_EQ(unit->getParent(), nullptr);
+        // Only a protect mission keeps its list of guarded units.
+        EXPECT_EQ(b->missionUnitArray.contains(unit), c.guarded && c.mission != 1);
+        EXPECT_EQ(b->isMissionOK, !c.fails);
+        b->removeFromParent();
+    }
+}
+
 // A stage enemy killed before the final wave comes back to the end of the queue, alive with full
 // HP at level 1 whatever the stage's level; after the final wave has begun, in versus, and for an
 // enemy that is never recycled it is gone for good.

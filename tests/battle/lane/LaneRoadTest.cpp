@@ -30,6 +30,7 @@ protected:
         // A campaign save with both starting cards formed.
         storeSave([](PlayerState& s) {
             s.curBtType = 1;
+            s.rs_BP = 77;  // what a battle left; no battle starts with it
             for (int32_t slot = 0; slot < 2; ++slot) {
                 s.myCardArray_MEM.at(static_cast<std::size_t>(slot))->is_Formed = 1;
                 s.myCardArray_MEM.at(static_cast<std::size_t>(slot))->idxFormed = slot;
@@ -40,29 +41,28 @@ protected:
         DeviceLanguage::setCode("");
         MenuFixture::TearDown();
     }
-    // The battle-ready screen's start button, then the battle that replaced the screen.
-    BattleLayer* start(BattleReadyLayer* ready) {
-        seconds(1.0f);
-        tap(ready->startBtn);
-        seconds(0.6f);
+    // The screen the game changes to after a tap at the point (a button's fade, then the change).
+    template <class Screen>
+    Screen* after(eng::Vec2 tapped) {
+        tapAt(tapped);
+        seconds(0.7f);
         finishTransition();
-        return running<BattleLayer>();
+        return running<Screen>();
     }
+    static eng::Vec2 at(const SpineButton* button) { return button->getParent()->convertToWorldSpace(button->getPosition()); }
 };
 
 TEST_F(LaneRoadTest, InfiniteButtonLeadsToAnInfiniteRun) {
     MainMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     frames(10);
-    tap(menu->getButton(MainMenu::Infinite));
-    seconds(0.6f);
-    finishTransition();
-    BattleReadyLayer* ready = running<BattleReadyLayer>();
+    BattleReadyLayer* ready = after<BattleReadyLayer>(at(menu->getButton(MainMenu::Infinite)));
     ASSERT_NE(ready, nullptr);
     EXPECT_TRUE(ready->isInfinite);
     EXPECT_FALSE(ready->isVS);
 
-    BattleLayer* battle = start(ready);
+    seconds(1.0f);
+    BattleLayer* battle = after<BattleLayer>(at(ready->startBtn));
     ASSERT_NE(battle, nullptr);
     EXPECT_TRUE(battle->isInfinite);
     EXPECT_FALSE(battle->isVSMode);
@@ -79,24 +79,18 @@ TEST_F(LaneRoadTest, StagePopupLeadsToACampaignStage) {
     MainMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     frames(10);
-    tap(menu->getButton(MainMenu::LoadGame));
-    seconds(0.6f);
-    finishTransition();
-    StageSelectLayer* map = running<StageSelectLayer>();
+    StageSelectLayer* map = after<StageSelectLayer>(at(menu->getButton(MainMenu::LoadGame)));
     ASSERT_NE(map, nullptr);
     tapAt({960, 540});  // without art every card stands at the centre; the first is stage 0
-    seconds(1.5f);
+    seconds(2.5f);
     StageConfirmLayer* popup = map->getConfirmLayer();
     ASSERT_NE(popup, nullptr);
-    seconds(1.0f);
-    tapAt(popup->getButtonPosition(1));
-    seconds(0.7f);
-    finishTransition();
-    BattleReadyLayer* ready = running<BattleReadyLayer>();
+    BattleReadyLayer* ready = after<BattleReadyLayer>(popup->getButtonPosition(1));
     ASSERT_NE(ready, nullptr);
     EXPECT_FALSE(ready->isInfinite);
 
-    BattleLayer* battle = start(ready);
+    seconds(1.0f);
+    BattleLayer* battle = after<BattleLayer>(at(ready->startBtn));
     ASSERT_NE(battle, nullptr);
     EXPECT_FALSE(battle->isInfinite);
     EXPECT_FALSE(battle->isVSMode);
