@@ -5,6 +5,8 @@
 #include <ctime>
 
 #include "app/GoldGemUI.h"
+#include "battle/hud/RadarSprite.h"
+#include "battle/hud/SolarUI.h"
 #include "battle/hud/StageTimerUI.h"
 #include "campaign/StageSprite.h"
 #include "content/stages/StageTable.h"
@@ -106,6 +108,8 @@ void BattleLayer::reserveLists() {
 
 void BattleLayer::drawUI() {
     eng::log("BattleLayer::drawUI 시작");
+    const float s = getScreenScale();
+    const float w = winSize.width;
     const float h = winSize.height;
 
     const ArtChoice columnArt =
@@ -117,10 +121,19 @@ void BattleLayer::drawUI() {
     column->setPosition(0, h / 2);
     addChild(column, kZIconColumn);
 
-    // BP panel: SolarUI::create(this) into solarUI at (w/2 - 480 s, 72 s), z kZHud; when it cannot
-    // be made, log "solar_UI 생성 실패!!" and go on.
+    if (SolarUI* panel = SolarUI::create(this)) {
+        panel->setPosition(w / 2 - 480 * s, 72 * s);
+        addChild(panel, kZHud);
+        solarUI = panel;
+    } else {
+        eng::log("solar_UI 생성 실패!!");
+    }
 
-    // Radar: RadarSprite::create(this) into radarSpr at (w/2 - 280 s, h - 104 s), z kZHud.
+    if (RadarSprite* radar = RadarSprite::create(this)) {
+        radar->setPosition(w / 2 - 280 * s, h - 104 * s);
+        addChild(radar, kZHud);
+        radarSpr = radar;
+    }
 
     if (GoldGemUI* counter = GoldGemUI::create(this, GoldGemBoth)) {
         goldGemUI = counter;
