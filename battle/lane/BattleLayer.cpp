@@ -5,11 +5,11 @@
 #include <ctime>
 
 #include "app/GoldGemUI.h"
+#include "battle/hud/MissionUI.h"
 #include "battle/hud/RadarSprite.h"
 #include "battle/hud/SolarUI.h"
 #include "battle/hud/StageTimerUI.h"
 #include "campaign/StageSprite.h"
-#include "content/stages/StageTable.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -46,8 +46,6 @@ bool BattleLayer::init() {
     cnt_UnitsOnField = 0;
 
     settingStageSprite(isInfinite, false);
-    // An infinite run starts with the BP of the campaign's first stage, not with what was saved.
-    if (isInfinite && !isVSMode) rs_BP = stageDefinitionOf(0, 0).startBP;
     if (curStageSpr) drawBG(curStageSpr->bgType, curStageSpr->bgTimeCo);
     drawBGTile(true);
     drawUI();
@@ -140,7 +138,11 @@ void BattleLayer::drawUI() {
         addChild(counter, kZHud);
     }
 
-    // Mission indicator: MissionUI::create(this) into missionUI at (440 s, h - 64 s), z kZHud.
+    if (MissionUI* indicator = MissionUI::create(this)) {
+        indicator->setPosition(440 * s, h - 64 * s);
+        addChild(indicator, kZHud);
+        missionUI = indicator;
+    }
 
     eng::log("BattleLayer::drawUI 끝");
 }

@@ -2,6 +2,7 @@
 // the battle speed.
 #include <algorithm>
 
+#include "battle/hud/MissionUI.h"
 #include "battle/lane/BattleLayer.h"
 #include "battle/lane/LaneRules.h"
 #include "campaign/StageSprite.h"
@@ -87,7 +88,7 @@ bool BattleLayer::removeDeadMagicPort() {
         if (curMissionType == 3 && isMissionOK) {
             eng::log("매직포트 사수 실패!");
             isMissionOK = false;
-            // The mission indicator's refresh (missionUI) joins here.
+            if (missionUI) missionUI->refreshByBattleLayer();
         }
         return true;
     }
@@ -104,7 +105,7 @@ bool BattleLayer::removeDeadOwnUnit() {
             if (missionUnitArray.eraseObject(unit) && !isVSMode) {
                 eng::log("+++ 미션실패로 전환");
                 isMissionOK = false;
-                // The mission indicator's refresh (missionUI) joins here.
+                if (missionUI) missionUI->refreshByBattleLayer();
             }
         }
         takeOffField(myUnitArray, i);

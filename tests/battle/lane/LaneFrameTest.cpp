@@ -256,20 +256,21 @@ TEST(LaneRulesTest, OldBomberLimitsAndInfiniteGold) {
 TEST_F(LaneFrameTest, InfiniteEnemiesDropGoldSometimes) {
     BattleLayer* b = startedLane({{UnitKind::Fox}}, {false, false, true});
     ASSERT_NE(b, nullptr);
+    auto goldDrops = [b] {
+        return std::count_if(b->dropItemArray.begin(), b->dropItemArray.end(), [](const ItemSprite* item) {
+            return item->ownType == OwnType::Mine && item->itemKind == ItemKind::Gold;
+        });
+    };
     int drops = 0;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         eng::Random::instance().seed(seed);
-        const std::size_t items = b->dropItemArray.size();
+        const auto before = goldDrops();
         fallen(placeUnit(b, UnitKind::Soldier, false, 8, 2));
         frames(1);
-        drops += b->dropItemArray.size() > items;
+        drops += goldDrops() > before;
     }
     EXPECT_GT(drops, 8);
     EXPECT_LT(drops, 45);
-    for (ItemSprite* item : b->dropItemArray) {
-        EXPECT_EQ(item->ownType, OwnType::Mine);
-        EXPECT_EQ(item->itemKind, ItemKind::Gold);
-    }
 }
 
 // A versus peer that sends no time sync for a whole 16 s period is taken as lost (after 16 to

@@ -69,7 +69,8 @@ TEST_F(LaneRoadTest, InfiniteButtonLeadsToAnInfiniteRun) {
     EXPECT_EQ(battle->batRedLayer, static_cast<BattleReadyLink*>(ready));
     EXPECT_EQ(ready->curBattleLayer, battle);
     EXPECT_EQ(battle->mySummonIconArray.size(), 2u);
-    EXPECT_EQ(battle->rs_BP, stageDefinitionOf(0, 0).startBP);
+    ASSERT_NE(battle->curStageSpr, nullptr);
+    EXPECT_EQ(battle->rs_BP, battle->curStageSpr->startBP);
     EXPECT_FLOAT_EQ(battle->curBatSpdMulti, 0.5f);
     seconds(BattleBaseLayer::kReadySeconds);
     EXPECT_TRUE(battle->isBattleStarted);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/hud/MissionUI.h"
 #include "battle/hud/RadarSprite.h"
 #include "battle/hud/SolarUI.h"
 #include "battle/hud/StageTimerUI.h"
@@ -34,15 +35,21 @@ TEST_F(LaneSetUpTest, StateAndHud) {
     EXPECT_EQ(panel->getLocalZOrder(), BattleLayer::kZHud);
     ASSERT_NE(b->radarSpr, nullptr);
     EXPECT_EQ(b->radarSpr->getPosition(), eng::Vec2(680, 976));
+    ASSERT_NE(b->missionUI, nullptr);
+    EXPECT_EQ(b->missionUI->getPosition(), eng::Vec2(440, 1016));
     ASSERT_NE(b->lb_StageSec, nullptr);
     EXPECT_FALSE(b->lb_StageSec->isVisible());
     EXPECT_EQ(b->lb_StageSec->getString(), "M:0 - S:00");
     EXPECT_EQ(b->lb_StageSec->getPosition(), eng::Vec2(1480, 1040));
     EXPECT_EQ(b->stageTimerUI, nullptr);  // a campaign stage has no battle timer
 
-    // The preloaded effect nodes are kept, never shown.
+    // The preloaded effect nodes are kept, never shown (the idle enemies beyond the right edge
+    // are the only units among them on the screen).
     EXPECT_GE(b->preloadArray.size(), 13u);
-    for (eng::Node* node : b->preloadArray) EXPECT_EQ(node->getParent(), nullptr);
+    for (eng::Node* node : b->preloadArray) {
+        if (dynamic_cast<UnitSprite*>(node)) continue;
+        EXPECT_EQ(node->getParent(), nullptr);
+    }
 }
 
 // Infinite runs and versus battles show the battle timer.

@@ -84,7 +84,12 @@ TEST_F(LaneCoreFixture, IconColumnFollowsTheFormationSlots) {
     }
     // Each formed card's display unit waits in the preload list, never shown.
     int displayUnits = 0;
-    for (eng::Node* node : b->preloadArray) displayUnits += dynamic_cast<UnitSprite*>(node) != nullptr;
+    for (eng::Node* node : b->preloadArray) {
+        auto* unit = dynamic_cast<UnitSprite*>(node);
+        if (!unit || !unit->curCdMEM) continue;
+        ++displayUnits;
+        EXPECT_EQ(unit->getParent(), nullptr);
+    }
     EXPECT_EQ(displayUnits, 7);
 }
 
@@ -174,7 +179,9 @@ TEST_F(LaneSummonTest, WhatATapOnAnIconSelects) {
         SCOPED_TRACE(c.name);
         battle->rs_BP = c.bp;
         fox->refreshCon_Per_CurBP();
-        if (c.coolingDown) ASSERT_TRUE(fox->summonCharacterIn(0, 0));
+        if (c.coolingDown) {
+            ASSERT_TRUE(fox->summonCharacterIn(0, 0));
+        }
         frames(3);
         EXPECT_TRUE(claims(onIcon(fox)));
         EXPECT_TRUE(isIdle());
@@ -223,7 +230,9 @@ TEST_F(LaneSummonTest, DroppedItemsByTouch) {
         battle->addChild(gold, 1600);
         const int32_t before = battle->rs_Gold;
         const bool claimed = claims({700, 260});
-        if (c.picked) EXPECT_FALSE(claimed);
+        if (c.picked) {
+            EXPECT_FALSE(claimed);
+        }
         EXPECT_EQ(battle->dropItemArray.contains(gold), !c.picked);
         EXPECT_EQ(battle->rs_Gold, before + (c.picked ? 40 : 0));
         battle->dropItemArray.eraseObject(gold);
