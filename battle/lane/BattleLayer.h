@@ -185,8 +185,8 @@ public:
     bool isSharedB = false;
     eng::Label* lb_StageSec = nullptr;  // hidden; the BP panel is the screen's solarUI
     // Enemy waves and missions: the carriers of enemies still on their way into the queue
-    // (children of the layer), and how the queue's enemies and the mission's units are built
-    // (a test may put in a builder that fails).
+    // (children of the layer), and how the battle builds its units: the queue's enemies, the
+    // mission's units and every unit put on the field (a test may put in a builder that fails).
     eng::RefVector<eng::Node> enemyFillArray;
     using UnitBuilder = decltype(&UnitSprite::create);
     UnitBuilder buildUnit = &UnitSprite::create;

@@ -125,17 +125,16 @@ bool BattleLayer::addPartyMemeber(CardData_MEM* card, int column, int row) {
 UnitSprite* BattleLayer::addUnitCore(int32_t theID, UnitKind kind, int32_t pX, int32_t pY, int32_t level, int32_t,
                                      int32_t, int32_t hp, int32_t mp, bool isParty, bool expBar, bool semiTransparent,
                                      bool isNoRecycle) {
-    UnitSprite* unit = UnitSprite::create(false, nullptr, level, getLanguageType(), toBtType(curBtType), this, theID,
-                                          kind, hp, mp, isParty, expBar, semiTransparent);
+    UnitSprite* unit = buildUnit(false, nullptr, level, getLanguageType(), toBtType(curBtType), this, theID, kind, hp,
+                                 mp, isParty, expBar, semiTransparent);
     return engageBuiltUnit(unit, pX, pY, isNoRecycle);
 }
 
 UnitSprite* BattleLayer::addUnitCore(int32_t theID, CardData_MEM* card, int32_t pX, int32_t pY, bool isParty,
                                      bool expBar, bool semiTransparent, bool isNoRecycle) {
     if (!card) return nullptr;
-    UnitSprite* unit = UnitSprite::create(false, card, -1, getLanguageType(), toBtType(curBtType), this, theID,
-                                          toUnitKind(card->unitKind), card->curHP, card->curMP, isParty, expBar,
-                                          semiTransparent);
+    UnitSprite* unit = buildUnit(false, card, -1, getLanguageType(), toBtType(curBtType), this, theID,
+                                 toUnitKind(card->unitKind), card->curHP, card->curMP, isParty, expBar, semiTransparent);
     return engageBuiltUnit(unit, pX, pY, isNoRecycle);
 }
 

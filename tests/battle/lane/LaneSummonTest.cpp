@@ -200,14 +200,23 @@ TEST_F(LaneSummonTest, WhatATapOnAnIconSelects) {
     EXPECT_TRUE(isIdle());
 }
 
-// A summon whose unit cannot be put on the field (no tile there) is not paid for and leaves the
-// icon ready.
+// A unit that cannot be built, or a cell without a tile, makes the summon fail: nothing is paid,
+// the icon stays ready and the selection ends.
 TEST_F(LaneSummonTest, FailedUnitIsNotPaid) {
+    battle->buildUnit = [](bool, CardData_MEM*, int32_t, LangType, BtType, BattleField*, int32_t, UnitKind, int32_t,
+                           int32_t, bool, bool, bool) -> UnitSprite* { return nullptr; };
+    drag(onIcon(soldier), tileAt(battle, 4, 1), tileAt(battle, 4, 1));
+    EXPECT_EQ(logLines("심기는 가능한 타일이었으나 유닛 심기에 실패"), 1u);
+    EXPECT_EQ(battle->rs_BP, 100);
+    EXPECT_TRUE(soldier->isReady);
+    EXPECT_TRUE(battle->myUnitArray.empty());
+    EXPECT_TRUE(isIdle());
+
+    battle->buildUnit = &UnitSprite::create;
     EXPECT_FALSE(soldier->summonCharacterIn(9, 2));
     EXPECT_EQ(battle->rs_BP, 100);
     EXPECT_TRUE(soldier->isReady);
     EXPECT_TRUE(battle->myUnitArray.empty());
-    EXPECT_FALSE(battle->addPartyMemeber(soldier->cardMEM, -1, 0));
 }
 
 // A landed item of the player is picked up by a tap that the battle does not claim; a rival's
