@@ -47,6 +47,10 @@ TEST_F(LaneSpeedTest, FactorByBattleAndModeReachesEveryTimer) {
         expectTimersAt(b, c.factor, c.lane.vs);
         ASSERT_EQ(b->mySummonIconArray.size(), 2u);
         for (SummonIconSprite* icon : b->mySummonIconArray) EXPECT_FLOAT_EQ(icon->btSpdMulti, c.factor);
+        // A battle second lasts the factor in real seconds.
+        const int32_t before = b->curSec_Battle;
+        seconds(3.0f);
+        EXPECT_NEAR(b->curSec_Battle - before, 3.0f / c.factor, 1.0f);
         b->removeFromParent();
     }
 }
