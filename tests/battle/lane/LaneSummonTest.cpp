@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/lane/LaneRules.h"
 #include "engine/Sprite.h"
 #include "engine/input/Touch.h"
 #include "tests/battle/lane/LaneCoreFixture.h"
@@ -299,6 +300,59 @@ TEST_F(LaneSummonTest, PlantingCursorsShowTheRowStarts) {
     }
     tapAt(onIcon(farmer));
     for (eng::Sprite* cursor : battle->plantingCursorArray) EXPECT_FALSE(cursor->isVisible());
+}
+
+// In versus, a picked-up item and a unit removed by the picket are reported to the peer.
+TEST_F(LaneCoreFixture, VersusTouchesReportToThePeer) {
+    BattleLayer* b = startedLane({{UnitKind::Fox}}, {true, false, false});
+    ASSERT_NE(b, nullptr);
+    ItemSprite* gold = ItemSprite::create(true, b, OwnType::Mine, InitType::Plain, false, 0, ItemKind::Gold, 1, 0, 40);
+    ASSERT_NE(gold, nullptr);
+    gold->setPosition(700, 200);
+    b->dropItemArray.pushBack(gold);
+    b->addChild(gold, 1600);
+    tapAt({700, 260});
+    ASSERT_EQ(link.count(NetMsgType::K_NETMSG_ITEMPICK), 1u);
+    EXPECT_FALSE(b->dropItemArray.contains(gold));
+
+    UnitSprite* farmer = placeUnit(b, UnitKind::Farmer, true, 2, 1);
+    b->missionUnitArray.pushBack(farmer);  // the base walls' list guards nothing in versus
+    seconds(2.0f);
+    backend.touchDown(tileAt(b, 2, 1));
+    frames(1);
+    b->isPicketActive = true;
+    backend.touchUp(tileAt(b, 2, 1));
+    seconds(2.0f);
+    ASSERT_EQ(link.count(NetMsgType::K_NETMSG_UNITREMOVE), 1u);
+    EXPECT_EQ(farmer->curHP, 0);
+}
+
+// The touch boxes have whole-point half sizes and take their edges in.
+TEST(LaneRulesTest, TouchBoxes) {
+    struct Case {
+        const char* name;
+        bool (*inside)(eng::Vec2, eng::Vec2, float);
+        float scale;
+        float left, right, below, above;  // the box's extent around the node's position
+    };
+    const Case cases[] = {
+        {"summon icon", &lane_rules::isInsideSummonIcon, 1.0f, 116, 116, 0, 152},
+        {"summon icon, half scale", &lane_rules::isInsideSummonIcon, 0.5f, 58, 58, 0, 76},
+        {"dropped item", &lane_rules::isInsideDropItem, 1.0f, 100, 100, 30, 171},
+        {"dropped item, half scale", &lane_rules::isInsideDropItem, 0.5f, 50, 50, 15, 85},
+        {"picket button", &lane_rules::isInsidePicketMenu, 1.0f, 76, 76, 84, 84},
+        {"picket button, half scale", &lane_rules::isInsidePicketMenu, 0.5f, 38, 38, 42, 42},
+    };
+    const eng::Vec2 at(500, 400);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.inside(at, at + eng::Vec2(-c.left, -c.below), c.scale));
+        EXPECT_TRUE(c.inside(at, at + eng::Vec2(c.right, c.above), c.scale));
+        EXPECT_FALSE(c.inside(at, at + eng::Vec2(-c.left - 1, 0), c.scale));
+        EXPECT_FALSE(c.inside(at, at + eng::Vec2(c.right + 1, 0), c.scale));
+        EXPECT_FALSE(c.inside(at, at + eng::Vec2(0, -c.below - 1), c.scale));
+        EXPECT_FALSE(c.inside(at, at + eng::Vec2(0, c.above + 1), c.scale));
+    }
 }
 
 }  // namespace
