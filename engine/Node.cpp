@@ -453,6 +453,10 @@ bool Node::isScheduled(const std::string& key) const {
     return Director::getInstance()->getScheduler()->isScheduled(key, this);
 }
 
+float Node::getScheduledInterval(const std::string& key) const {
+    return Director::getInstance()->getScheduler()->getInterval(key, this);
+}
+
 void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
 
 // --- listeners -------------------------------------------------------------------------------------

@@ -181,6 +181,8 @@ public:
     void scheduleOnce(const TimerCallback& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
+    // The interval a timer was last armed with; negative when it is not scheduled.
+    float getScheduledInterval(const std::string& key) const;
     // Also cancels the per-frame update.
     void unscheduleAllCallbacks();
     // Member-function forms: schedule(&Spinner::turn, 0.04f); unschedule(&Spinner::turn).
@@ -197,6 +199,8 @@ public:
     void unschedule(void (T::*method)(float)) { unschedule(methodKey(method)); }
     template <class T>
     bool isScheduled(void (T::*method)(float)) const { return isScheduled(methodKey(method)); }
+    template <class T>
+    float getScheduledInterval(void (T::*method)(float)) const { return getScheduledInterval(methodKey(method)); }
 
     // --- input (used by EventDispatcher) -------------------------------------------------------
     // Listeners attached to this node: they answer while the node is on stage, front-most

@@ -118,6 +118,11 @@ void Scheduler::unscheduleAll() {
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const { return find(key, target) != nullptr; }
 
+float Scheduler::getInterval(const std::string& key, const Ref* target) const {
+    const Timer* timer = find(key, target);
+    return timer ? static_cast<float>(timer->interval) : -1.0f;
+}
+
 void Scheduler::pauseTarget(const Ref* target) {
     auto it = targets_.find(target);
     if (it != targets_.end()) it->second.paused = true;

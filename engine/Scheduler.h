@@ -36,6 +36,8 @@ public:
     void unscheduleAllForTarget(const Ref* target);
     void unscheduleAll();
     bool isScheduled(const std::string& key, const Ref* target) const;
+    // The interval the timer was last armed with; negative when there is no such timer.
+    float getInterval(const std::string& key, const Ref* target) const;
 
     void pauseTarget(const Ref* target);
     void resumeTarget(const Ref* target);

@@ -16,7 +16,8 @@ int32_t SummonIconSprite::sideBP() const { return isParty ? ownerLayer->rs_BP : 
 
 void SummonIconSprite::setCostColourBySideBP() {
     if (!ownerLayer) return;
-    isNoBP = cost_BP > sideBP();
+    // The player sees what the summon allows: the cost must stay below the BP.
+    isNoBP = cost_BP >= sideBP();
     lb_Cost->setColor(isNoBP ? eng::Color3B::RED : eng::Color3B::WHITE);
 }
 
@@ -54,8 +55,15 @@ bool SummonIconSprite::summonCharacterIn(int32_t pX, int32_t pY) {
     if (!isReady || isNoBP || !ownerLayer) return false;
     if (isFixed && isTileHeldByLivingFixedUnit(pX, pY)) return false;
     if (isParty) {
-        ownerLayer->rs_BP = std::max(0, ownerLayer->rs_BP - cost_BP);
-        ownerLayer->addPartyMemeber(cardMEM, pX, pY);
+        const int32_t before = ownerLayer->rs_BP;
+        ownerLayer->rs_BP = std::max(0, before - cost_BP);
+        // A unit that did not reach the field is not paid for, and the icon stays ready.
+        if (!ownerLayer->addPartyMemeber(cardMEM, pX, pY)) {
+            eng::log("SummonIconSprite::summonCharacterIn - 유닛 배치 실패로 BP 환불 : %d", cost_BP);
+            ownerLayer->rs_BP = before;
+            refreshCon_Per_CurBP();
+            return false;
+        }
     } else {
         ownerLayer->rs_RivalBP = std::max(0, ownerLayer->rs_RivalBP - cost_BP);
     }

@@ -78,7 +78,9 @@ public:
     void turnOff_PlantingCursor();
     bool tryAddMyUnit(SummonIconSprite* icon, TileSprite* tile);
     void cancel_PlantMode();
-    void addPartyMemeber(CardData_MEM* card, int column, int row) override;
+    // The summon icon's unit on the field; false (nothing placed) when it could not be built or
+    // placed, and the icon then gives its BP back.
+    bool addPartyMemeber(CardData_MEM* card, int column, int row) override;
     UnitSprite* addUnitCore(int32_t theID, UnitKind kind, int32_t pX, int32_t pY, int32_t level, int32_t, int32_t,
                             int32_t hp, int32_t mp, bool isParty, bool expBar, bool semiTransparent, bool isNoRecycle);
     UnitSprite* addUnitCore(int32_t theID, CardData_MEM* card, int32_t pX, int32_t pY, bool isParty, bool expBar,
@@ -183,8 +185,8 @@ public:
     bool isSharedB = false;
     eng::Label* lb_StageSec = nullptr;  // hidden; the BP panel is the screen's solarUI
     // Enemy waves and missions: the carriers of enemies still on their way into the queue
-    // (children of the layer), and how the queue's enemies and the mission's units are built
-    // (a test may put in a builder that fails).
+    // (children of the layer), and how the battle builds its units: the queue's enemies, the
+    // mission's units and every unit put on the field (a test may put in a builder that fails).
     eng::RefVector<eng::Node> enemyFillArray;
     using UnitBuilder = decltype(&UnitSprite::create);
     UnitBuilder buildUnit = &UnitSprite::create;
@@ -208,4 +210,45 @@ private:
     // Missions (BattleLayerMissions.cpp).
     void placeProtectedUnits(int32_t level);
     void placeFences();
+
+    // --- creation (BattleLayer.cpp) -----------------------------------------------------------------
+    void reserveLists();
+
+    // --- frame and speed (BattleLayerFrame.cpp) -----------------------------------------------------
+    // The loss check of the frame step; false when the step ends here.
+    bool checkWallDown();
+    // At most one dead unit or port leaves a frame; true when one left.
+    bool removeDeadEnemy();
+    bool removeDeadMagicPort();
+    bool removeDeadOwnUnit();
+    void dropInfiniteGold(const UnitSprite* enemy);
+    // Takes a unit out of its list and off the screen.
+    void takeOffField(eng::RefVector<UnitSprite>& list, std::size_t index);
+    void sendOldBombers(int32_t count, int32_t level);
+    // Re-arms the clock, the spawn timer and the apple drop at the factor.
+    void armSpeedBoundTimers(float factor);
+
+    // --- summoning (BattleLayerSummon.cpp) ----------------------------------------------------------
+    // A display unit of the card that is never put on the field (preloads and previews).
+    UnitSprite* makeDisplayUnit(CardData_MEM* card);
+    // Takes the preview of a placement off the screen.
+    void clearPlantingPreview();
+    void turnOnTileHighlights();
+    void turnOffTileHighlights();
+    // Puts a built unit on its tile; null when the battle refused it.
+    UnitSprite* engageBuiltUnit(UnitSprite* unit, int32_t pX, int32_t pY, bool isNoRecycle);
+
+    // --- touches (BattleLayerTouch.cpp) -------------------------------------------------------------
+    bool pressSpeedButton(const eng::Touch* touch);
+    // Picks up the first dropped item the touch hits; true when one was taken.
+    bool pickDropItem(const eng::Touch* touch);
+    // Selects or deselects the icon under the touch; false when a second tap on the selected
+    // icon dropped the selection (the touch is then not claimed).
+    bool selectSummonIcon(const eng::Touch* touch);
+    void beginPlacement(const eng::Touch* touch);
+    void movePlacement(const eng::Touch* touch);
+    void endPicket(const eng::Touch* touch);
+    void endPlacement(const eng::Touch* touch);
+    // The fixed unit of the player that the picket removes from a tile, or null.
+    UnitSprite* picketTargetOn(const TileSprite* tile) const;
 };

@@ -83,8 +83,9 @@ void SaveLayer::refreshMenu() { eng::log("SaveLayer::refreshMenu: the screen mus
 
 void SaveLayer::closeShopScene(eng::Scene*) { eng::log("SaveLayer::closeShopScene: the shop's owner must override it"); }
 
-void SaveLayer::addPartyMemeber(CardData_MEM*, int column, int row) {
+bool SaveLayer::addPartyMemeber(CardData_MEM*, int column, int row) {
     eng::log("SaveLayer::addPartyMemeber (%d, %d): the battle screen must override it", column, row);
+    return false;
 }
 
 void SaveLayer::refreshCurPageSummonicons() {

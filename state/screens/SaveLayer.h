@@ -62,7 +62,9 @@ public:
     virtual void refreshMenu();
     // The cash shop pushed over this screen closes; its owner pops it.
     virtual void closeShopScene(eng::Scene* shop);
-    virtual void addPartyMemeber(CardData_MEM* card, int column, int row);
+    // Puts a summoned unit of the card on the field; false when no unit stands there afterwards
+    // (the summon icon then gives its BP back).
+    virtual bool addPartyMemeber(CardData_MEM* card, int column, int row);
     virtual void refreshCurPageSummonicons();
     virtual void refreshAllUnitDataIHave();
     virtual void viewInApp_VerifyFailed();

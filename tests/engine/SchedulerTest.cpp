@@ -95,6 +95,16 @@ TEST_F(SchedulerTest, ReArmStartsTheNewIntervalFromTheReArm) {
     EXPECT_EQ(callFrames, (std::vector<unsigned>{16, 28}));
 }
 
+TEST_F(SchedulerTest, IntervalReadsTheLastArming) {
+    EXPECT_LT(node->getScheduledInterval("k"), 0.0f);
+    node->schedule(recorder(), 0.1f, "k");
+    EXPECT_FLOAT_EQ(node->getScheduledInterval("k"), 0.1f);
+    node->schedule(recorder(), 0.025f, "k");
+    EXPECT_FLOAT_EQ(node->getScheduledInterval("k"), 0.025f);
+    node->unschedule("k");
+    EXPECT_LT(node->getScheduledInterval("k"), 0.0f);
+}
+
 TEST_F(SchedulerTest, CallbackMayCancelOrReArmItself) {
     int calls = 0;
     node->schedule([&](float) {

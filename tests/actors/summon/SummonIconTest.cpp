@@ -19,13 +19,17 @@ namespace {
 class BattleScreen final : public SaveLayer, public FakeField {
 public:
     static BattleScreen* create() { return eng::createAutoreleased<BattleScreen>(); }
-    void addPartyMemeber(CardData_MEM* card, int column, int row) override { placed.push_back({card, column, row}); }
+    bool addPartyMemeber(CardData_MEM* card, int column, int row) override {
+        placed.push_back({card, column, row});
+        return placeSucceeds;
+    }
 
     struct Placed {
         CardData_MEM* card;
         int column, row;
     };
     std::vector<Placed> placed;
+    bool placeSucceeds = true;
 };
 
 class SummonIconTest : public ProgressFixture {
@@ -80,20 +84,20 @@ TEST_F(SummonIconTest, CostNumberPlace) {
     EXPECT_EQ(ten->lb_Cost->getPosition(), eng::Vec2(92, 24));
 }
 
-// The player's summon needs BP of at least the cost and leaves the rest (0 at most); the dummy AI's
-// test wants strictly more; the cost turns red while BP is short.
+// The player's summon, like the dummy AI's test, needs BP above the cost and leaves the rest; the
+// cost is red while it is not below the BP, so an icon shown affordable always summons.
 TEST_F(SummonIconTest, BPStateAndSummon) {
     struct Case {
         int32_t bpOverCost;
         bool summons, aiMay;
     };
-    const Case cases[] = {{-1, false, false}, {0, true, false}, {1, true, true}};
+    const Case cases[] = {{-1, false, false}, {0, false, false}, {1, true, true}};
     for (const Case& c : cases) {
         SummonIconSprite* i = icon(UnitKind::Soldier);
         battle->rs_BP = i->cost_BP + c.bpOverCost;
         i->refreshCon_Per_CurBP();
-        EXPECT_EQ(i->isNoBP, c.bpOverCost < 0);
-        EXPECT_EQ(i->lb_Cost->getColor(), c.bpOverCost < 0 ? eng::Color3B::RED : eng::Color3B::WHITE);
+        EXPECT_EQ(i->isNoBP, c.bpOverCost <= 0);
+        EXPECT_EQ(i->lb_Cost->getColor(), c.bpOverCost <= 0 ? eng::Color3B::RED : eng::Color3B::WHITE);
         EXPECT_EQ(i->isAbleSummonBase(), c.aiMay) << c.bpOverCost;
         battle->placed.clear();
         EXPECT_EQ(i->summonCharacterIn(3, 2), c.summons) << c.bpOverCost;
@@ -115,6 +119,20 @@ TEST_F(SummonIconTest, BPStateAndSummon) {
             EXPECT_TRUE(battle->placed.empty());
         }
     }
+}
+
+// A unit the screen could not place costs nothing: the BP comes back and the icon stays ready.
+TEST_F(SummonIconTest, FailedPlacementIsNotPaid) {
+    SummonIconSprite* i = icon(UnitKind::Soldier);
+    battle->rs_BP = i->cost_BP + 5;
+    i->refreshCon_Per_CurBP();
+    battle->placeSucceeds = false;
+    EXPECT_FALSE(i->summonCharacterIn(3, 2));
+    EXPECT_EQ(battle->placed.size(), 1u);
+    EXPECT_EQ(battle->rs_BP, i->cost_BP + 5);
+    EXPECT_TRUE(i->isReady);
+    EXPECT_FALSE(i->spr_CoolCover->isVisible());
+    EXPECT_FALSE(i->isNoBP);
 }
 
 // The rival's icon pays from the rival's BP and builds nothing itself.

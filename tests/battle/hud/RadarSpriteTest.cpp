@@ -105,7 +105,7 @@ TEST_F(RadarSpriteTest, HidesAndShowsWithinHalfASecondOfTheField) {
 TEST_F(RadarSpriteTest, WithoutAGridTheBarIsFullAtTheLeftEdge) {
     battle = openLane();
     ASSERT_NE(battle, nullptr);
-    ASSERT_TRUE(battle->tileArray.empty());
+    battle->tileArray.clear();  // a battle whose grid could not be built
     RadarSprite* radar = RadarSprite::create(battle);
     ASSERT_NE(radar, nullptr);
     battle->addChild(radar, BattleLayer::kZHud);
