@@ -17,10 +17,10 @@ class SaveLayer;
 
 // The square picture of one unit card. In a battle it is the summon button: it shows the unit,
 // its BP cost and whether it is a fixed unit, darkens while its cooldown runs, turns its cost red
-// while its side's BP does not exceed the cost, and summons onto a tile. On the unit screens, the unit book and the
-// stage popup it is the list icon, with a selection frame, a fusion mark, an optional name and
-// element badge, and a glide toward the position its screen gives it. It stands on its bottom
-// centre.
+// while its side's BP does not exceed the cost, and summons onto a tile. On the unit screens, the
+// unit book and the stage popup it is the list icon, with a selection frame, a fusion mark, an
+// optional name and element badge, and a glide toward the position its screen gives it. It stands
+// on its bottom centre.
 //   SummonIconSprite* icon = SummonIconSprite::create(card, battle, true);
 //   battle->addChild(icon, 1711);
 class SummonIconSprite final : public eng::Node {
