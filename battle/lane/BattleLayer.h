@@ -147,7 +147,6 @@ private:
     eng::Vec2 positionOnLayer(const eng::Node* node) const;
 
 public:
-
     // --- cash-back (BattleLayerCashBack.cpp) --------------------------------------------------------
     void cashBack_AllMagicport() override;
     void cashBack_0_MagicPort(float dt);
@@ -159,7 +158,6 @@ private:
     void cashBackPort(UnitSprite* port);
 
 public:
-
     // --- picket tool (BattleLayerPicket.cpp) --------------------------------------------------------
     void addPicket();
     void turnOn_PicketActive();
@@ -183,7 +181,6 @@ private:
     static bool replaceWithFade(eng::Scene* next);
 
 public:
-
     // --- rewards (BattleLayerReward.cpp) ------------------------------------------------------------
     void createReward();
     void getRewardPerStageData();
@@ -198,7 +195,6 @@ private:
     bool addRewardCard(bool isRandom, bool isPremium, int32_t kind);
 
 public:
-
     // --- fields, by their logged names --------------------------------------------------------------
     eng::RefVector<UnitSprite> missionUnitArray;     // pre-placed units the protect mission guards
     eng::RefVector<eng::Sprite> fenceArray;          // the hold line's fences, also children

@@ -141,10 +141,7 @@ TEST_F(BattleEndTest, NextButtonComesAfterItsDelayPulsingOverABlueDim) {
 
     BattleLayer* card = fieldLane();
     card->addGoNEXT_Btn_AferSec(true, 4.0f);
-    seconds(3.9f);
-    EXPECT_EQ(card->menuGoNext, nullptr);
-    seconds(0.2f);
-    EXPECT_NE(card->menuGoNext, nullptr);
+    expectNextButtonAfter(card, 4.0f);
 }
 
 TEST_F(BattleEndTest, NextButtonWaitsForTheRevealAndThePopupAndLeavesOnce) {

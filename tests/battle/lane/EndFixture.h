@@ -40,6 +40,13 @@ protected:
         unit->creatingComplete();
         return unit;
     }
+    // The next button is not there just before `t` seconds from now, and is just after.
+    void expectNextButtonAfter(const BattleLayer* battle, float t) {
+        seconds(t - 0.05f);
+        EXPECT_EQ(battle->menuGoNext, nullptr);
+        seconds(0.1f);
+        EXPECT_NE(battle->menuGoNext, nullptr);
+    }
     // The stored state, as the next screen reads it.
     static PlayerState stored() {
         PlayerState state;

@@ -162,6 +162,29 @@ TEST_F(MagicPortTest, ARivalPortKillsThePlayersUnitsOnColumnEightAndShootsLeft) 
     EXPECT_EQ(portOfRow(battle->myMagicPortArray, 4)->curActState, UnitActState::Ready);
 }
 
+// Through the units' own edge rule: the first enemy to arrive spends the port, which takes
+// every enemy on the edge tile with it; the next one through the empty row breaks the wall.
+TEST_F(MagicPortTest, EnemiesReachingTheEdgeSpendThePortThenBreakTheWall) {
+    BattleLayer* battle = withPorts();
+    battle->curHP_Wall = 1;
+    const auto arrive = [](UnitSprite* enemy) {
+        enemy->setPosition(enemy->pos_Walk);
+        enemy->curActState = UnitActState::Walk;
+        enemy->doAction(1.0f / 60, enemy->pos_Walk);
+    };
+    UnitSprite* first = unitOn(battle, false, 0, 2);
+    UnitSprite* beside = unitOn(battle, false, 0, 2);
+    arrive(first);
+    EXPECT_LE(first->curHP, 0);
+    EXPECT_LE(beside->curHP, 0);
+    EXPECT_EQ(battle->curHP_Wall, 1);
+    seconds(1.1f);
+    UnitSprite* late = unitOn(battle, false, 0, 2);
+    arrive(late);
+    EXPECT_EQ(battle->curHP_Wall, 0);
+    EXPECT_GT(late->curHP, 0);
+}
+
 TEST_F(MagicPortTest, TheWallLosesOnePointAHitAndNeverGoesBelowZero) {
     BattleLayer* battle = fieldLane();
     battle->curHP_Wall = 2;

@@ -53,10 +53,7 @@ TEST_F(RewardTest, TheClearPaysTheTripleOfTheProgressBeforeRaisingIt) {
         EXPECT_EQ(battle->curStageSpr->stageData->prog, c.progAfter);
         EXPECT_EQ(storedProg(0, 2), c.progAfter);
         EXPECT_EQ(stored().rs_Gold, 1000 + c.gold);
-        seconds(3.9f);
-        EXPECT_EQ(battle->menuGoNext, nullptr);
-        seconds(0.2f);
-        EXPECT_NE(battle->menuGoNext, nullptr);
+        expectNextButtonAfter(battle, 4.0f);
         battle->removeFromParent();
     }
 }
@@ -91,8 +88,7 @@ TEST_F(RewardTest, AFullCollectionTakesNoCardAndTheClearGoesOn) {
     EXPECT_EQ(battle->myCardArray_MEM.size(), static_cast<std::size_t>(state_limits::kCardCapacity));
     EXPECT_FALSE(battle->isGoodToReview);
     EXPECT_EQ(battle->curStageSpr->stageData->prog, 2);
-    seconds(4.1f);
-    EXPECT_NE(battle->menuGoNext, nullptr);
+    expectNextButtonAfter(battle, 4.0f);
 }
 
 TEST_F(RewardTest, NoRewardOrAFailedMissionBringsTheNextButtonAfterOneSecond) {
@@ -121,10 +117,7 @@ TEST_F(RewardTest, NoRewardOrAFailedMissionBringsTheNextButtonAfterOneSecond) {
         EXPECT_EQ(stored().accAmt_SingleBattle, battles + 1);
         EXPECT_EQ(battle->curStageSpr->stageData->prog, c.progAfter);
         EXPECT_EQ(logLines("getRewardPerStageData 내 prog 범위에러 발생") > 0, c.rangeLogged);
-        seconds(0.95f);
-        EXPECT_EQ(battle->menuGoNext, nullptr);
-        seconds(0.1f);
-        EXPECT_NE(battle->menuGoNext, nullptr);
+        expectNextButtonAfter(battle, 1.0f);
         battle->removeFromParent();
     }
 }
@@ -239,10 +232,7 @@ TEST_F(VersusRewardTest, TheWinCountChoosesTheRewardAndTheResultTheButtonsDelay)
             const PlayerState saved = stored();
             EXPECT_EQ(saved.amt_Match_Mine, c.winsBefore + 1);
             EXPECT_EQ(saved.rs_Gold, battle->rs_Gold);
-            seconds(c.delay - 0.05f);
-            EXPECT_EQ(battle->menuGoNext, nullptr);
-            seconds(0.1f);
-            EXPECT_NE(battle->menuGoNext, nullptr);
+            expectNextButtonAfter(battle, c.delay);
             battle->removeFromParent();
         }
     }
@@ -257,8 +247,7 @@ TEST_F(VersusRewardTest, AWinReachesTheLeaderboardOnlyWithTheGameServiceAndPaysE
         battle->createReward();
         EXPECT_EQ(hostWasCalled("submitScoreToLeaderboard(7)"), online);
         EXPECT_GT(battle->rs_Gold, 1000);
-        seconds(4.1f);
-        EXPECT_NE(battle->menuGoNext, nullptr);
+        expectNextButtonAfter(battle, 4.0f);
         battle->removeFromParent();
     }
 }
