@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/RefPtr.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/battle/lane/EndFixture.h"
 
@@ -100,7 +101,8 @@ TEST_F(MagicPortTest, ASpentPortKillsEveryoneOnItsEdgeTileFiresItsBoltAndFallsAS
     UnitSprite* second = unitOn(battle, false, 0, 2);
     UnitSprite* nextTile = unitOn(battle, false, 1, 2);
     UnitSprite* otherRow = unitOn(battle, false, 0, 3);
-    UnitSprite* port = portOfRow(battle->myMagicPortArray, 2);
+    // Held: the frame step may take the fallen port off the field.
+    const eng::RefPtr<UnitSprite> port(portOfRow(battle->myMagicPortArray, 2));
     const std::size_t bullets = battle->bulletArray.size();
 
     EXPECT_TRUE(battle->isTry_DestroyMagicPort(true, 2));
