@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/MenuItem.h"
 #include "engine/Random.h"
 #include "state/records/StageData_MEM.h"
 #include "state/records/StateLimits.h"
@@ -19,6 +20,7 @@ protected:
         record(battle, region, stageNo)->prog = prog;
         battle->curBtType = static_cast<int32_t>(BtType::Lane);
         battle->settingStageSprite(false, false);
+        if (battle->tileArray.empty()) battle->drawBGTile(true);
         for (int i = 0; i < 4; ++i) {
             battle->curStageSpr->rewardType[i] = type;
             battle->curStageSpr->rewardAmt[i] = 100 * (i + 1);
@@ -186,6 +188,28 @@ TEST_F(RewardTest, AStageAlreadyOpenIsLeftAsItIs) {
     record(within, 0, 6)->prog = 3;
     within->createReward();
     EXPECT_EQ(record(within, 0, 6)->prog, 3);
+}
+
+// The whole road out of a first clear of stage 0-0: banner, cash-back of two ports and the BP,
+// the reward, the next button, and the region map reading a save with stage 0-1 open.
+TEST_F(RewardTest, AClearedStageEndsOnTheRegionMapWithTheNextStageOpen) {
+    BattleLayer* battle = clearedStage(0, 0, 1, RewardGold);
+    battle->addMagicPortEach(&battle->idxPortRow);
+    battle->addMagicPortEach(&battle->idxPortRow);
+    battle->rs_BP = 45;
+    battle->rs_Gold = 200;
+    battle->isBattleEnded = true;
+    battle->viewStageClear();
+    const float rewards = 2.667f + 3 * 1.3f + 3.5f;  // banner to cash-back, two ports and the BP, then the rewards
+    seconds(rewards + 0.03f);
+    EXPECT_EQ(battle->rs_Gold, 200 + 2 * 5 + 2 + 100);
+    EXPECT_EQ(battle->rs_BP, 0);
+    expectNextButtonAfter(battle, 4.0f - 0.03f);
+    tap(battle->menuGoNext);
+    EXPECT_EQ(madeScenes, std::vector<std::string>{"StageSelectLayer"});
+    EXPECT_EQ(storedProg(0, 0), 2);
+    EXPECT_EQ(storedProg(0, 1), 1);
+    EXPECT_EQ(stored().rs_Gold, 312);
 }
 
 class VersusRewardTest : public RewardTest {
