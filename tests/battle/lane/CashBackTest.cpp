@@ -13,6 +13,8 @@ protected:
     BattleLayer* clearedWithPorts(int32_t ports, int32_t bp, int32_t gold) {
         BattleLayer* battle = fieldLane();
         for (int32_t row = 0; row < ports; ++row) battle->addMagicPortEach(&battle->idxPortRow);
+        battle->idxPortRow = 5;  // the ports are built: the ready sequence adds none
+        battle->isBattleEnded = true;
         battle->rs_BP = bp;
         battle->rs_Gold = gold;
         battle->isMissionOK = true;

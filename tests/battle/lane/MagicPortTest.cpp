@@ -76,23 +76,22 @@ TEST_F(MagicPortTest, VersusRivalGetsAPortRightOfColumnEightInEveryRow) {
     }
 }
 
-// A row whose port could not be made stands unguarded; the other rows get theirs.
-TEST_F(MagicPortTest, ARowWithoutItsPortFallsToTheWallAndNothingBreaks) {
-    BattleLayer* battle = openLane();  // no grid: no port can stand anywhere
-    int32_t row = 2;
-    battle->addMagicPortEach(&row);
-    EXPECT_EQ(row, 3);
-    EXPECT_TRUE(battle->myMagicPortArray.empty());
-    EXPECT_EQ(logLines("2 줄 포트 생성 실패"), 1u);
+// The builder refuses a row outside the field (the counter only grows, so a second build of the
+// ports reaches past row 4) and leaves it without a port; a row without a port falls to the wall.
+TEST_F(MagicPortTest, ARowTheBuilderCannotServeStaysWithoutAPortAndFallsToTheWall) {
+    BattleLayer* battle = withPorts();
+    ASSERT_EQ(battle->idxPortRow, 5);
+    battle->addMagicPort();
+    seconds(1.3f);
+    EXPECT_EQ(battle->idxPortRow, 10);
+    EXPECT_EQ(battle->myMagicPortArray.size(), 5u);
+    EXPECT_EQ(logLines("포트 줄 범위 에러 : 9"), 1u);
+
     battle->curHP_Wall = 1;
+    battle->myMagicPortArray.eraseObject(portOfRow(battle->myMagicPortArray, 2));
     EXPECT_FALSE(battle->isTry_DestroyMagicPort(true, 2));
     battle->hitWall();
     EXPECT_EQ(battle->curHP_Wall, 0);
-
-    int32_t outside = 5;
-    battle->addMagicPortEach(&outside);
-    EXPECT_TRUE(battle->myMagicPortArray.empty());
-    EXPECT_EQ(logLines("포트 줄 범위 에러 : 5"), 1u);
 }
 
 TEST_F(MagicPortTest, ASpentPortKillsEveryoneOnItsEdgeTileFiresItsBoltAndFallsASecondLater) {

@@ -27,6 +27,7 @@ protected:
             battle->curStageSpr->rewardKind[i] = 3 + i;
         }
         battle->isMissionOK = true;
+        battle->isBattleEnded = true;
         battle->isNewMapOpened = 0;  // an earlier clear may have saved it set
         return battle;
     }
@@ -196,9 +197,9 @@ TEST_F(RewardTest, AClearedStageEndsOnTheRegionMapWithTheNextStageOpen) {
     BattleLayer* battle = clearedStage(0, 0, 1, RewardGold);
     battle->addMagicPortEach(&battle->idxPortRow);
     battle->addMagicPortEach(&battle->idxPortRow);
+    battle->idxPortRow = 5;  // the ports are built: the ready sequence adds none
     battle->rs_BP = 45;
     battle->rs_Gold = 200;
-    battle->isBattleEnded = true;
     battle->viewStageClear();
     const float rewards = 2.667f + 3 * 1.3f + 3.5f;  // banner to cash-back, two ports and the BP, then the rewards
     seconds(rewards + 0.03f);
