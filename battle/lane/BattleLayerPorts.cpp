@@ -45,8 +45,8 @@ void BattleLayer::addMagicPortEach(int32_t* rowCounter) {
 
 UnitSprite* BattleLayer::buildMagicPort(bool isParty, int32_t row) {
     TileSprite* tile = returnTileWith_pXpY(isParty ? 0 : grid_rules::kLastColumn, row);
-    UnitSprite* port = tile ? UnitSprite::create(false, nullptr, 1, getLanguageType(), BtType::Lane, this, 0,
-                                                 UnitKind::MagicPort, 0, 0, isParty, false, false)
+    UnitSprite* port = tile ? buildUnit(false, nullptr, 1, getLanguageType(), BtType::Lane, this, 0,
+                                        UnitKind::MagicPort, 0, 0, isParty, false, false)
                             : nullptr;
     if (!port) {
         // The row simply stands without a port: the wall guards it.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/RefPtr.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/battle/lane/EndFixture.h"
@@ -76,9 +78,30 @@ TEST_F(MagicPortTest, VersusRivalGetsAPortRightOfColumnEightInEveryRow) {
     }
 }
 
-// The builder refuses a row outside the field (the counter only grows, so a second build of the
-// ports reaches past row 4) and leaves it without a port; a row without a port falls to the wall.
-TEST_F(MagicPortTest, ARowTheBuilderCannotServeStaysWithoutAPortAndFallsToTheWall) {
+// A port that could not be made leaves its row unguarded; the rows after it get theirs.
+TEST_F(MagicPortTest, APortThatCannotBeMadeLeavesItsRowToTheWall) {
+    BattleLayer* battle = fieldLane();
+    battle->idxPortRow = 2;
+    battle->buildUnit = [](auto...) -> UnitSprite* { return nullptr; };
+    battle->addMagicPortEach(&battle->idxPortRow);
+    EXPECT_EQ(battle->idxPortRow, 3);
+    EXPECT_EQ(logLines("2 줄 포트 생성 실패"), 1u);
+    battle->buildUnit = &UnitSprite::create;
+    battle->addMagicPortEach(&battle->idxPortRow);
+    battle->idxPortRow = 5;  // no more ports from the ready sequence
+    ASSERT_EQ(battle->myMagicPortArray.size(), 1u);
+    EXPECT_EQ(battle->myMagicPortArray.front()->lineY, 3);
+
+    battle->curHP_Wall = 1;
+    EXPECT_FALSE(battle->isTry_DestroyMagicPort(true, 2));
+    battle->hitWall();
+    EXPECT_EQ(battle->curHP_Wall, 0);
+    EXPECT_TRUE(battle->isTry_DestroyMagicPort(true, 3));
+}
+
+// A row outside the field is refused: the counter only grows, so a second build of the ports
+// reaches past row 4 and adds nothing.
+TEST_F(MagicPortTest, RowsPastTheFieldGetNoPort) {
     BattleLayer* battle = withPorts();
     ASSERT_EQ(battle->idxPortRow, 5);
     battle->addMagicPort();
@@ -86,12 +109,6 @@ TEST_F(MagicPortTest, ARowTheBuilderCannotServeStaysWithoutAPortAndFallsToTheWal
     EXPECT_EQ(battle->idxPortRow, 10);
     EXPECT_EQ(battle->myMagicPortArray.size(), 5u);
     EXPECT_EQ(logLines("포트 줄 범위 에러 : 9"), 1u);
-
-    battle->curHP_Wall = 1;
-    battle->myMagicPortArray.eraseObject(portOfRow(battle->myMagicPortArray, 2));
-    EXPECT_FALSE(battle->isTry_DestroyMagicPort(true, 2));
-    battle->hitWall();
-    EXPECT_EQ(battle->curHP_Wall, 0);
 }
 
 TEST_F(MagicPortTest, ASpentPortKillsEveryoneOnItsEdgeTileFiresItsBoltAndFallsASecondLater) {
@@ -184,6 +201,60 @@ TEST_F(MagicPortTest, EnemiesReachingTheEdgeSpendThePortThenBreakTheWall) {
     arrive(late);
     EXPECT_EQ(battle->curHP_Wall, 0);
     EXPECT_GT(late->curHP, 0);
+}
+
+// Versus base walls on the edge tiles of both sides, every other free plain row from row 0.
+TEST_F(MagicPortTest, VersusBaseWallsTakeEveryOtherFreePlainEdgeTile) {
+    using Rows = std::vector<int32_t>;
+    const struct {
+        const char* what;
+        int32_t column, row;  // a tile taken before the walls, or a farm tile when `farm`
+        bool farm;
+        Rows mine, rival;
+    } cases[] = {
+        {"all free", -1, -1, false, {0, 2, 4}, {0, 2, 4}},
+        {"(0, 1) occupied", 0, 1, false, {0, 2, 4}, {0, 2, 4}},
+        {"(0, 0) occupied", 0, 0, false, {1, 3}, {0, 2, 4}},
+        {"(8, 2) a farm", 8, 2, true, {0, 2, 4}, {0, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleLayer* battle = fieldLane({.vs = true, .dummy = true});
+        // Start from bare edges, whatever the set-up has placed.
+        for (eng::RefVector<UnitSprite>* side : {&battle->myUnitArray, &battle->enemyUnitArray}) {
+            const std::vector<eng::RefPtr<UnitSprite>> units(side->begin(), side->end());
+            for (const eng::RefPtr<UnitSprite>& unit : units) {
+                unit->dropCurTile();
+                side->eraseObject(unit.get());
+                battle->missionUnitArray.eraseObject(unit.get());
+                unit->removeFromParent();
+            }
+        }
+        if (c.column >= 0) {
+            TileSprite* tile = battle->returnTileWith_pXpY(c.column, c.row);
+            if (c.farm) {
+                tile->kind = TileType::Farm;
+            } else {
+                tile->isFilled = true;
+            }
+        }
+        battle->addBaseDefUnit_VSBattle();
+        const auto wallRows = [](const eng::RefVector<UnitSprite>& side, int32_t column) {
+            Rows rows;
+            for (const UnitSprite* unit : side) {
+                if (unit->unitKind == toInt(UnitKind::Wall) && unit->curTile->pX == column) rows.push_back(unit->lineY);
+            }
+            return rows;
+        };
+        EXPECT_EQ(wallRows(battle->myUnitArray, 0), c.mine);
+        EXPECT_EQ(wallRows(battle->enemyUnitArray, 8), c.rival);
+        EXPECT_EQ(battle->missionUnitArray.size(), c.mine.size() + c.rival.size());
+        for (const UnitSprite* wall : battle->missionUnitArray) {
+            EXPECT_TRUE(wall->curTile->isFilled);
+            EXPECT_EQ(wall->unitLevel, battle->curStageSpr->monLv[0]);
+        }
+        battle->removeFromParent();
+    }
 }
 
 TEST_F(MagicPortTest, TheWallLosesOnePointAHitAndNeverGoesBelowZero) {
