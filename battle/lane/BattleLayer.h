@@ -13,6 +13,8 @@ class SolarUI;
 
 namespace eng {
 class Label;
+class MenuItem;
+class Scene;
 class Sprite;
 }  // namespace eng
 
@@ -129,9 +131,22 @@ public:
     void addMagicPort();
     void addMagicPortEach(int32_t* rowCounter);
     bool isTry_DestroyMagicPort(bool isMine, int32_t row) override;
+    // The receiver of the peer's port message: spends the port as isTry_DestroyMagicPort does
+    // but reports nothing back, so a fallen port is counted once on both devices.
+    bool isTry_DestroyMagicPort_FromPeer(bool isMine, int32_t row);
     void hitWall() override;
     void addBaseDefUnit_VSBattle();
 
+private:
+    UnitSprite* buildMagicPort(bool isParty, int32_t row);
+    bool spendMagicPorts(bool isMine, int32_t row, bool reportToPeer);
+    void spendMagicPort(UnitSprite* port, bool isMine, int32_t row, bool reportToPeer);
+    // The build puff of a port appearing, falling or cashed back.
+    void addBuildPuff(eng::Vec2 at, int z);
+    // Where a node of the screen (a child of the layer or of one of its widgets) stands on it.
+    eng::Vec2 positionOnLayer(const eng::Node* node) const;
+
+public:
     // --- cash-back (BattleLayerCashBack.cpp) --------------------------------------------------------
     void cashBack_AllMagicport() override;
     void cashBack_0_MagicPort(float dt);
@@ -139,6 +154,10 @@ public:
     void cashBack_Eff_Gold(eng::Node* from);
     void cashBack_Bread();
 
+private:
+    void cashBackPort(UnitSprite* port);
+
+public:
     // --- picket tool (BattleLayerPicket.cpp) --------------------------------------------------------
     void addPicket();
     void turnOn_PicketActive();
@@ -157,10 +176,25 @@ public:
     void giveReward_Social();
     void show_VSRecord();
 
+private:
+    // Replaces the running scene through a 1 s fade; false when there is no scene.
+    static bool replaceWithFade(eng::Scene* next);
+
+public:
     // --- rewards (BattleLayerReward.cpp) ------------------------------------------------------------
     void createReward();
     void getRewardPerStageData();
 
+private:
+    void createReward_VS();
+    // Opens the stage after the cleared one and, after a region's last stage, the next region.
+    void openNextStage(const StageData_MEM& cleared);
+    // The first locked record of a stage, or null.
+    StageData_MEM* lockedStageRecord(int32_t region, int32_t stageNo) const;
+    // A card reward: one new card of the kind, or a random draw; false when none was added.
+    bool addRewardCard(bool isRandom, bool isPremium, int32_t kind);
+
+public:
     // --- fields, by their logged names --------------------------------------------------------------
     eng::RefVector<UnitSprite> missionUnitArray;     // pre-placed units the protect mission guards
     eng::RefVector<eng::Sprite> fenceArray;          // the hold line's fences, also children
@@ -190,6 +224,8 @@ public:
     eng::RefVector<eng::Node> enemyFillArray;
     using UnitBuilder = decltype(&UnitSprite::create);
     UnitBuilder buildUnit = &UnitSprite::create;
+    // end of the battle
+    eng::MenuItem* menuGoNext = nullptr;  // the next button once shown, a child of its menu
 
 private:
     template <class T, class Init>

@@ -1,5 +1,133 @@
-// Placeholder: filled by its topic.
+// BattleLayer's rewards: the stage reward by progress and the stages a clear opens, and the
+// versus reward by result.
 #include "battle/lane/BattleLayer.h"
+#include "battle/lane/RewardRules.h"
+#include "campaign/StageSprite.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "state/records/StageData_MEM.h"
+#include "state/services/GameSharing.h"
 
-void BattleLayer::createReward() {}
-void BattleLayer::getRewardPerStageData() {}
+namespace {
+
+constexpr float kNoRewardDelay = 1.0f;
+constexpr float kRewardShownDelay = 4.0f;
+constexpr int32_t kGoldResType = 2;
+constexpr int32_t kGemResType = 3;
+
+}  // namespace
+
+void BattleLayer::createReward() {
+    if (isVSMode) {
+        createReward_VS();
+        return;
+    }
+    accAmt_SingleBattle = reward_rules::addCapped(accAmt_SingleBattle, 1);
+    getRewardPerStageData();
+    StageData_MEM* cleared = curStageSpr ? curStageSpr->stageData : nullptr;
+    if (isMissionOK && cleared) {
+        cleared->prog = reward_rules::progAfterClear(cleared->prog);
+        openNextStage(*cleared);
+    }
+    saveGameData_To_MEM();
+}
+
+void BattleLayer::getRewardPerStageData() {
+    const StageData_MEM* record = curStageSpr ? curStageSpr->stageData : nullptr;
+    if (!record) eng::log("BattleLayer::getRewardPerStageData - 스테이지 기록이 없음");
+    const reward_rules::RewardEntry entry = reward_rules::rewardEntryFor(record ? record->prog : 0);
+    if (entry.isRangeError) eng::log("BattleLayer _ getRewardPerStageData 내 prog 범위에러 발생");
+    const int32_t type = entry.index < 0 ? RewardNone : curStageSpr->rewardType[entry.index];
+    if (type == RewardNone || !isMissionOK) {
+        addGoNEXT_Btn_AferSec(false, kNoRewardDelay);
+        return;
+    }
+    const int32_t kind = curStageSpr->rewardKind[entry.index];
+    const int32_t amount = curStageSpr->rewardAmt[entry.index];
+    bool hadCard = false;
+    switch (type) {
+        case RewardGold:
+            rs_Gold = reward_rules::addCapped(rs_Gold, amount);
+            viewGetReward(kGoldResType, amount, 0);
+            break;
+        case RewardGems:
+            rs_Gem = reward_rules::addCapped(rs_Gem, amount);
+            viewGetReward(kGemResType, amount, 0);
+            break;
+        case RewardCard:
+            if (addRewardCard(false, false, kind)) {
+                hadCard = true;
+                isGoodToReview = 1;
+            }
+            break;
+        default:
+            eng::log("BattleLayer::getRewardPerStageData - 보상 타입 범위 에러 : %d", type);
+            break;
+    }
+    addGoNEXT_Btn_AferSec(hadCard, kRewardShownDelay);
+}
+
+void BattleLayer::openNextStage(const StageData_MEM& cleared) {
+    // The stage that follows the one fought, which is the selected one in every campaign battle.
+    const std::optional<reward_rules::StageToOpen> next = reward_rules::stageToOpenAfter(cleared.region, cleared.stageNo);
+    StageData_MEM* record = next ? lockedStageRecord(next->region, next->stageNo) : nullptr;
+    if (record) {
+        record->prog = 1;
+        if (next->isNewRegion) {
+            isNewMapOpened = 1;
+            isShownNewMapBanner = 0;
+            curRegion = record->region;
+        }
+    }
+    if (cleared.stageNo != reward_rules::kLastStageNo) return;
+    if (const std::optional<GCCategory> achievement = reward_rules::regionClearAchievement(cleared.region)) {
+        send_GameCenter_Msg(*achievement, 1);
+    } else {
+        eng::log("BattleLayer_createReward 에서 클리어 챕터 범위 에러 발생!");
+    }
+}
+
+StageData_MEM* BattleLayer::lockedStageRecord(int32_t region, int32_t stageNo) const {
+    for (StageData_MEM* record : myStageArray_A_MEM) {
+        if (record->region == region && record->stageNo == stageNo && record->prog <= 0) return record;
+    }
+    return nullptr;
+}
+
+void BattleLayer::createReward_VS() {
+    addScoreAmt(static_cast<int32_t>(vsResult));
+    eng::Random& random = eng::Random::instance();
+    const uint32_t premiumDraw = random.arc4random();
+    const reward_rules::VersusReward reward =
+        reward_rules::versusRewardFor(vsResult, amt_Match_Mine_Win, random.random01(), premiumDraw);
+    if (vsResult == VsResultType::Win && GameSharing::isGameCenterAvailable()) {
+        GameSharing::SubmitScore(amt_Match_Mine_Win, gc_category::kVersusWins);
+        send_GameCenter_Msg(gc_category::kCurrentRank, 1);
+    }
+    bool hadCard = false;
+    switch (reward.kind) {
+        case reward_rules::VersusReward::Kind::Card: hadCard = addRewardCard(true, reward.isPremium, 0); break;
+        case reward_rules::VersusReward::Kind::Gems:
+            rs_Gem = reward_rules::addCapped(rs_Gem, reward.amount);
+            viewGetReward(kGemResType, reward.amount, 0);
+            break;
+        case reward_rules::VersusReward::Kind::Gold:
+            rs_Gold = reward_rules::addCapped(rs_Gold, reward.amount);
+            viewGetReward(kGoldResType, reward.amount, 0);
+            break;
+        case reward_rules::VersusReward::Kind::None: break;
+    }
+    saveGameData_To_MEM();
+    addGoNEXT_Btn_AferSec(hadCard, reward.nextButtonDelay);
+}
+
+bool BattleLayer::addRewardCard(bool isRandom, bool isPremium, int32_t kind) {
+    if (isRandom) {
+        // The random draw belongs to the card acquisition, which the game does not have yet.
+        eng::log("BattleLayer::addRewardCard - 무작위 카드 보상 거부: 카드 뽑기가 없음 (premium %d)", isPremium);
+        return false;
+    }
+    if (!addToMyCardArray_SumIconDataByKind(kind)) return false;
+    saveGameData_To_MEM();
+    return true;
+}

@@ -46,7 +46,7 @@ TEST_F(LaneFrameTest, OneRemovalPerFrameAndNothingMovesMeanwhile) {
         EXPECT_EQ(walker->getPositionX(), x);
     }
     EXPECT_TRUE(b->enemyUnitArray.empty());
-    EXPECT_TRUE(b->myMagicPortArray.empty());
+    EXPECT_FALSE(b->myMagicPortArray.contains(port));  // the five ports of the ready sequence stay
     EXPECT_EQ(b->myUnitArray.size(), 1u);
     const float x = walker->getPositionX();
     frames(1);
@@ -215,8 +215,10 @@ TEST_F(LaneFrameTest, OldBombersAgainstACrowdedField) {
                 b->removeChild(bomber, true);
             }
         }
-        EXPECT_EQ(b->cnt_OldBomber, c.fixedUnits);
-        EXPECT_EQ(b->cnt_UnitsOnField, c.fixedUnits + 1);
+        // A versus battle also stands its base walls, three a side on free edges.
+        const int32_t walls = c.lane.vs ? 3 : 0;
+        EXPECT_EQ(b->cnt_OldBomber, c.fixedUnits + walls);
+        EXPECT_EQ(b->cnt_UnitsOnField, c.fixedUnits + 1 + 2 * walls);
         EXPECT_EQ(fewest, c.most == 0 ? 0 : 1);
         EXPECT_EQ(mostSent, c.most);
         b->removeFromParent();
