@@ -201,6 +201,9 @@ constexpr eng::StandInFile kFiles[] = {
     {"UI/BattleUI/herohp_bar_tile.png", 1, 4, R::FramePiece},
     {"UI/BattleUI/monhp_bar_tile.png", 1, 4, R::FramePiece},
     {"UI/BattleUI/exp_bar_tile.png", 1, 4, R::FramePiece},
+    // shadows: a unit's (at about the unit's scale) and a dropped item's (at three times the scale)
+    {"ObbImg/Character/m_shadow_pure.png", 100, 30, R::Effect},
+    {"ObbImg/Character/s_shadow_pure.png", 32, 10, R::Effect},
     // the fence on a fence tile and the hold line's signs, both within a tile
     {"ObbImg/BG/Spn/bgspn_01_fence.json", 90, 100, R::FramePiece, {"Fence", "울타리", "柵"}},
     {"UI/tile_fence.png", 40, 50, R::Effect, {"Line", "방어선", "防衛線"}},
