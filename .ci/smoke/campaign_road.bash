@@ -30,8 +30,17 @@ road_to_battle=(
   --drag 982,688:130,800@1300 --drag 1226,688:130,700@1340
   --tap 1348,869@1400
 )
-# The frame of the start button's tap.
+# The frame of the start button's tap; the battle starts about 400 frames later.
 battle_start_frame=1400
+
+# Prints the progress of stages 0-0 and 0-1 in the save of the data folder, as "0-0:P 0-1:P".
+stage_progress() {
+  local game=$1 dir=$2
+  "$game" --dump-save --data "$dir" 2>/dev/null | python3 -c '
+import json, sys
+stages = {(s["region"], s["stageNo"]): s["prog"] for s in json.load(sys.stdin)["myStageArray_A_MEM"]}
+print("0-0:%d 0-1:%d" % (stages[(0, 0)], stages[(0, 1)]))'
+}
 
 # Fails unless the log holds the lines, each after the one before it.
 expect_in_order() {
