@@ -9,6 +9,7 @@
 #include "actors/bullet/BulletSprite.h"
 #include "app/standins/StandInTables.h"
 #include "battle/lane/BattleLayer.h"
+#include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/LogCapture.h"
@@ -123,8 +124,10 @@ private:
     int launched_ = 0;
 };
 
-void report(benchmark::State& state, const FullField& field) {
+void report(benchmark::State& state, const FullField& field, eng::HeadlessBackend& backend) {
     const BattleLayer* b = field.battle();
+    state.counters["actions"] = static_cast<double>(eng::Director::getInstance()->getActionManager()->actionCount());
+    state.counters["draws"] = static_cast<double>(backend.renderer().lastFrame().size());
     state.counters["tiles"] = static_cast<double>(b->tileArray.size());
     state.counters["units"] = static_cast<double>(b->myUnitArray.size() + b->enemyUnitArray.size());
     state.counters["projectiles"] = static_cast<double>(b->bulletArray.size());
@@ -149,7 +152,7 @@ void BM_LaneBattleFrame(benchmark::State& state) {
         }
         field.engineFrame();
     }
-    report(state, field);
+    report(state, field, backend);
 }
 BENCHMARK(BM_LaneBattleFrame)->ArgName("speedMode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -167,7 +170,7 @@ void BM_LaneBattleFrameStep(benchmark::State& state) {
         state.ResumeTiming();
         field.frameStep();
     }
-    report(state, field);
+    report(state, field, backend);
 }
 BENCHMARK(BM_LaneBattleFrameStep)->ArgName("speedMode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
