@@ -16,6 +16,11 @@ constexpr eng::StandInCaption kMaker{"Brimvale", "Brimvale", "Brimvale"};
 constexpr eng::StandInCaption kLogo{"Varnholt2", "Varnholt2", "Varnholt2"};
 constexpr eng::StandInCaption kGold{"Gold", "골드", "ゴールド"};
 constexpr eng::StandInCaption kGems{"Gems", "보석", "宝石"};
+constexpr eng::StandInCaption kPause{"Pause", "정지", "ポーズ"};
+constexpr eng::StandInCaption kNext{"Next", "다음", "次へ"};
+constexpr eng::StandInCaption kHere{"Here", "여기", "ここ"};
+constexpr eng::StandInCaption kRemoveUnit{"Remove", "철거", "撤去"};
+constexpr eng::StandInCaption kGameOver{"GAME OVER", "게임 오버", "ゲームオーバー"};
 
 constexpr eng::StandInFile kFiles[] = {
     // logo splash
@@ -111,7 +116,7 @@ constexpr eng::StandInFile kFiles[] = {
     {"ObbImg2/Map/gear.json", 400, 400, R::Background},
     {"UI/Stage/progstar-f.png", 32, 32, R::Icon},
     {"UI/Stage/progstar-e.png", 32, 32, R::Icon},
-    {"ObbImg2/UISpn/uisp_07_victory.json", 1200, 300, R::Panel, {"New region", "새 지역", "新しい地域"}},
+    {"ObbImg2/UISpn/uisp_07_victory.json", 1200, 300, R::Panel},
     // the stage popup's enemy icons: elements, fixed-unit signs
     {"ObbImg/UI/elemental/ele_nor.png", 48, 48, R::Icon},
     {"ObbImg/UI/elemental/ele_und.png", 48, 48, R::Icon},
@@ -155,6 +160,65 @@ constexpr eng::StandInFile kFiles[] = {
     {"c_cash_07.png", 160, 160, R::Icon, kGems},
     {"c_cash_08.png", 160, 160, R::Icon, kGems},
     {"c_cash_09.png", 160, 160, R::Icon, kGems},
+    // the lane battle's top controls: pause (top right), the exit button shown while paused,
+    // the paused picture and the ready banner, both drawn at twice the screen scale
+    {"UI/Button/bt_pause_n-ipadhd.png", 120, 120, R::Button, kPause},
+    {"UI/Button/bt_pause_a-ipadhd.png", 120, 120, R::Button, kPause},
+    {"UI/Button/bt_pause_n-hd.png", 60, 60, R::Button, kPause},
+    {"UI/Button/bt_pause_a-hd.png", 60, 60, R::Button, kPause},
+    {"UI/Button/bt_gaexit_n-ipadhd.png", 300, 110, R::Button, kExit},
+    {"UI/Button/bt_gaexit_a-ipadhd.png", 300, 110, R::Button, kExit},
+    {"UI/Button/bt_gaexit_n-hd.png", 150, 55, R::Button, kExit},
+    {"UI/Button/bt_gaexit_a-hd.png", 150, 55, R::Button, kExit},
+    {"UI/BattleUI/paused.png", 300, 90, R::Panel, {"PAUSED", "일시 정지", "一時停止"}},
+    {"UI/BattleUI/msg_ready.png", 400, 110, R::Panel, {"READY", "준비", "レディ"}},
+    {"ObbImg2/UISpn/uisp_06_battle.json", 900, 220, R::Panel},
+    // the battle HUD: the timer's plate holds both digit pairs (minutes right-aligned on 28,
+    // seconds from 40 to 96, twice-scaled halves of 110 x 40); the BP panel holds its number
+    // right of its centre; the mission indicator's state disc stands right of its plate
+    {"UI/BattleUI/stagesec_bg.png", 110, 40, R::Panel},
+    {"UI/BattleUI/solar_ui_bg.png", 110, 44, R::Panel},
+    {"UI/missionUI/mission_bg.png", 80, 36, R::Panel, {"Mission", "미션", "ミッション"}},
+    {"UI/missionUI/mission_ok.png", 28, 28, R::Icon, {"OK", "OK", "OK"}},
+    {"UI/missionUI/mission_bad.png", 28, 28, R::Icon, {"Fail", "실패", "失敗"}},
+    // the radar: a plate, the bar (one point wide, stretched to its length) under a
+    // see-through cover, and the head that marks the foremost enemy
+    {"Battle/radar/radar_bg.png", 200, 32, R::Panel},
+    {"Battle/radar/radar_bar.png", 1, 12, R::FramePiece},
+    {"Battle/radar/radar_cover.png", 200, 32, R::Effect},
+    {"Battle/radar/radar_head-fhd.png", 48, 48, R::Icon, {"Enemy", "적", "敵"}},
+    // the cursors over the column-0 tiles where walking units enter, and the picket tool
+    {"UI/BattleUI/plantingcursor-ipadhd.png", 80, 80, R::Icon, kHere},
+    {"UI/BattleUI/plantingcursor-hd.png", 40, 40, R::Icon, kHere},
+    {"UI/BattleUI/picket_menu-ipadhd.png", 150, 150, R::Icon, kRemoveUnit},
+    {"UI/BattleUI/picket_menu-hd.png", 75, 75, R::Icon, kRemoveUnit},
+    {"UI/BattleUI/picket_active-ipadhd.png", 150, 150, R::Icon, kRemoveUnit},
+    {"UI/BattleUI/picket_active-hd.png", 75, 75, R::Icon, kRemoveUnit},
+    // units' HP bars: the frame, the trail of lost HP and the fills, one point wide and
+    // stretched to the bar's length
+    {"UI/BattleUI/monhp_base.png", 44, 8, R::Panel},
+    {"UI/BattleUI/des_bar_tile.png", 1, 4, R::Effect},
+    {"UI/BattleUI/herohp_bar_tile.png", 1, 4, R::FramePiece},
+    {"UI/BattleUI/monhp_bar_tile.png", 1, 4, R::FramePiece},
+    {"UI/BattleUI/exp_bar_tile.png", 1, 4, R::FramePiece},
+    // shadows: a unit's (at about the unit's scale) and a dropped item's (at three times the scale)
+    {"ObbImg/Character/m_shadow_pure.png", 100, 30, R::Effect},
+    {"ObbImg/Character/s_shadow_pure.png", 32, 10, R::Effect},
+    // the fence on a fence tile and the hold line's signs, both within a tile
+    {"ObbImg/BG/Spn/bgspn_01_fence.json", 90, 100, R::FramePiece, {"Fence", "울타리", "柵"}},
+    {"UI/tile_fence.png", 40, 50, R::Effect, {"Line", "방어선", "防衛線"}},
+    // the mission window's title and its button, which is also the result's next button
+    {"UI/Alarm/alti_mission-ipadhd.png", 420, 90, R::Panel, {"MISSION", "미션", "ミッション"}},
+    {"UI/Alarm/alti_mission-hd.png", 210, 45, R::Panel, {"MISSION", "미션", "ミッション"}},
+    {"UI/Button/bt_clnext_n-ipadhd.png", 300, 110, R::Button, kNext},
+    {"UI/Button/bt_clnext_a-ipadhd.png", 300, 110, R::Button, kNext},
+    {"UI/Button/bt_clnext_n-hd.png", 150, 55, R::Button, kNext},
+    {"UI/Button/bt_clnext_a-hd.png", 150, 55, R::Button, kNext},
+    // the final-wave warning, drawn at twice the screen scale
+    {"UI/BattleUI/ui_warning.png", 480, 110, R::Panel, {"WARNING!\nFinal wave", "경고!\n최종 웨이브", "警告!\n最終ウェーブ"}},
+    // the game-over titles (the infinite run's names its mode)
+    {"UI/GameOver/gameover_msg.png", 900, 200, R::Panel, kGameOver},
+    {"ObbImg/UI/infbat.png", 900, 200, R::Panel, {"GAME OVER\nInfinite Battle", "게임 오버\n무한 전투", "ゲームオーバー\n無限バトル"}},
 };
 
 }  // namespace

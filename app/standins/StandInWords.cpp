@@ -8,6 +8,7 @@ constexpr const char* kTextMenu = "ObbImg2/UISpn/uisp_08_txtmenu.json";
 constexpr const char* kRoundButton = "ObbImg2/UISpn/uisp_12_goome.json";
 constexpr const char* kBattleButton = "ObbImg2/UISpn/uisp_01_btnvsbat.json";
 constexpr const char* kSwitch = "ObbImg2/UISpn/uisp_11_onoff.json";
+constexpr const char* kResultBanner = "ObbImg2/UISpn/uisp_07_victory.json";
 
 constexpr eng::StandInWords kWords[] = {
     // the text buttons of the main menu, the options and game over
@@ -32,6 +33,13 @@ constexpr eng::StandInWords kWords[] = {
     {kRoundButton, "img_ach", {"Awards", "업적", "実績"}},
     {kRoundButton, "gcicon_v7", {"Games", "게임", "ゲーム"}},
     {kRoundButton, "gcicon_v6", {"Games", "게임", "ゲーム"}},
+    // the banners over the field: the new region on the map, a battle's result, its start
+    {kResultBanner, "newmap", {"New region", "새 지역", "新しい地域"}},
+    {kResultBanner, "victory", {"VICTORY!", "승리!", "勝利!"}},
+    {kResultBanner, "defeat", {"DEFEAT", "패배", "敗北"}},
+    {kResultBanner, "draw", {"DRAW", "무승부", "引き分け"}},
+    {kResultBanner, "mfail", {"MISSION FAILED", "미션 실패", "ミッション失敗"}},
+    {"ObbImg2/UISpn/uisp_06_battle.json", "wait", {"BATTLE START!", "전투 시작!", "バトル開始!"}},
     // switches: the state in word and colour
     {kSwitch, "on", {"ON", "켜짐", "オン"}, true, {52, 150, 78}},
     {kSwitch, "off", {"OFF", "꺼짐", "オフ"}, true, {92, 96, 108}},

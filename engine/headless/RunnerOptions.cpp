@@ -21,6 +21,15 @@ bool parseFrameRef(std::string_view text, uint64_t& frame) {
     return text.size() > 1 && text.front() == '@' && parseWholeNumber(text.substr(1), 1, kMaxFrames, frame);
 }
 
+// "X,Y".
+bool parsePoint(std::string_view text, Vec2& point) {
+    const auto comma = text.find(',');
+    return comma != std::string_view::npos && parseFloat(text.substr(0, comma), point.x) &&
+           parseFloat(text.substr(comma + 1), point.y);
+}
+
+bool onScreen(const Vec2& p, const Size& size) { return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height; }
+
 }  // namespace
 
 std::vector<CommandLineOption> RunnerOptions::commandLineOptions() {
@@ -54,15 +63,26 @@ std::vector<CommandLineOption> RunnerOptions::commandLineOptions() {
          }},
         {"--tap", true, "X,Y@F with X,Y a point and F a frame from 1",
          [&o](std::string_view v) {
-             const auto comma = v.find(',');
              const auto at = v.find('@');
-             if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return false;
              RunnerOptions::Tap tap;
-             if (!parseFloat(v.substr(0, comma), tap.location.x) ||
-                 !parseFloat(v.substr(comma + 1, at - comma - 1), tap.location.y) || !parseFrameRef(v.substr(at), tap.frame)) {
+             if (at == std::string_view::npos || !parsePoint(v.substr(0, at), tap.location) ||
+                 !parseFrameRef(v.substr(at), tap.frame)) {
                  return false;
              }
              o.taps.push_back(tap);
+             return true;
+         }},
+        {"--drag", true, "X,Y:X,Y@F with two points and F a frame from 1",
+         [&o](std::string_view v) {
+             const auto colon = v.find(':');
+             const auto at = v.find('@');
+             if (colon == std::string_view::npos || at == std::string_view::npos || at < colon) return false;
+             RunnerOptions::Drag drag;
+             if (!parsePoint(v.substr(0, colon), drag.from) || !parsePoint(v.substr(colon + 1, at - colon - 1), drag.to) ||
+                 !parseFrameRef(v.substr(at), drag.frame)) {
+                 return false;
+             }
+             o.drags.push_back(drag);
              return true;
          }},
         {"--back", true, "@F with F a frame from 1",
@@ -80,6 +100,12 @@ std::vector<CommandLineOption> RunnerOptions::commandLineOptions() {
     };
 }
 
+Vec2 RunnerOptions::Drag::locationAt(uint64_t f) const {
+    if (f <= frame) return from;
+    if (f > frame + kDragMoveFrames) return to;
+    return from + (to - from) * static_cast<float>(f - frame) / static_cast<float>(kDragMoveFrames);
+}
+
 bool RunnerOptions::check(std::string& error) const {
     if (!screenshot.empty() && headless) {
         error = "--screenshot: the headless backend draws no pixels";
@@ -90,12 +116,22 @@ bool RunnerOptions::check(std::string& error) const {
         return false;
     }
     for (const Tap& tap : taps) {
-        if (tap.location.x < 0 || tap.location.y < 0 || tap.location.x > size.width || tap.location.y > size.height) {
+        if (!onScreen(tap.location, size)) {
             error = "--tap: the point lies outside the visible size";
             return false;
         }
         if (frames && tap.frame > *frames) {
             error = "--tap: the frame comes after the last frame of --frames";
+            return false;
+        }
+    }
+    for (const Drag& drag : drags) {
+        if (!onScreen(drag.from, size) || !onScreen(drag.to, size)) {
+            error = "--drag: a point lies outside the visible size";
+            return false;
+        }
+        if (frames && drag.liftFrame() > *frames) {
+            error = "--drag: the finger is lifted after the last frame of --frames";
             return false;
         }
     }
@@ -117,7 +153,7 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
 }
 
 const char* RunnerOptions::usage() {
-    return "[--headless] [--frames N] [--size WxH] [--seed N] [--tap X,Y@F]... [--back @F]... [--screenshot FILE]";
+    return "[--headless] [--frames N] [--size WxH] [--seed N] [--tap X,Y@F]... [--drag X,Y:X,Y@F]... [--back @F]... [--screenshot FILE]";
 }
 
 }  // namespace eng

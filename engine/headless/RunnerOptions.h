@@ -18,6 +18,9 @@ namespace eng {
 //   --size WxH        visible size in points (default 1920x1080)
 //   --seed N          seed of the random source (else from the clock)
 //   --tap X,Y@F       a tap at world point X,Y (origin bottom-left) in frame F; repeatable
+//   --drag X,Y:X,Y@F  a finger put down at the first point in frame F, moved to the second in
+//                     equal steps over the next kDragMoveFrames frames and lifted in the frame
+//                     after them; repeatable
 //   --back @F         the back key in frame F; repeatable
 //   --screenshot FILE write the last frame drawn as a PNG and exit (window only, needs --frames)
 // To add an option, add a row to the table in RunnerOptions.cpp.
@@ -26,12 +29,22 @@ struct RunnerOptions {
         Vec2 location;
         uint64_t frame = 0;
     };
+    struct Drag {
+        static constexpr uint64_t kDragMoveFrames = 10;
+        Vec2 from;
+        Vec2 to;
+        uint64_t frame = 0;  // the finger goes down
+        uint64_t liftFrame() const { return frame + kDragMoveFrames + 1; }
+        // Where the finger is in a frame of the drag (from the frame it goes down to its lift).
+        Vec2 locationAt(uint64_t f) const;
+    };
 
     bool headless = false;
     std::optional<uint64_t> frames;
     Size size{1920, 1080};
     std::optional<uint64_t> seed;
     std::vector<Tap> taps;
+    std::vector<Drag> drags;
     std::vector<uint64_t> backs;
     std::string screenshot;
     // The executable's file name (argv[0] without its folder).

@@ -55,6 +55,13 @@ void RunnerStart::queueScriptedInput(const RunnerOptions& options, uint64_t fram
         dispatcher->queueTouch(TouchPhase::Began, 0, tap.location);
         dispatcher->queueTouch(TouchPhase::Ended, 0, tap.location);
     }
+    for (const RunnerOptions::Drag& drag : options.drags) {
+        if (frame < drag.frame || frame > drag.liftFrame()) continue;
+        const TouchPhase phase = frame == drag.frame ? TouchPhase::Began
+                                 : frame == drag.liftFrame() ? TouchPhase::Ended
+                                                             : TouchPhase::Moved;
+        dispatcher->queueTouch(phase, 0, drag.locationAt(frame));
+    }
     for (uint64_t back : options.backs) {
         if (back != frame) continue;
         dispatcher->queueKey(KeyCode::BACK, false);

@@ -68,6 +68,47 @@ TEST_F(StandInLayoutTest, WindowsCoverTheirTextAndFramePiecesStaySmall) {
     EXPECT_EQ(StandIns::sizeFor("Title/title.jpg"), Size(1920, 1080));
 }
 
+// The lane battle's HUD places its digits and parts on its plates by fixed offsets (on a
+// 1920-wide screen, where the screen scale is 1); the plates must hold them.
+TEST_F(StandInLayoutTest, BattleHudPlatesHoldWhatIsPlacedOnThem) {
+    const float digit = StandIns::sizeFor("UI/ImgFont/num_nor_wh-ipadhd.png").width / 10;  // a cell
+    // The timer's plate, centred at twice the scale: minutes end at 28, seconds run 40 to 96.
+    const Size timer = StandIns::sizeFor("UI/BattleUI/stagesec_bg.png") * 2;
+    EXPECT_GE(timer.width / 2, 40 + 2 * digit);
+    EXPECT_GE(timer.width / 2, 28);
+    EXPECT_GE(timer.height / 2, 36 - 20);
+    // The BP panel, centred at twice the scale, holds four digits centred 52 right of its centre.
+    const Size bp = StandIns::sizeFor("UI/BattleUI/solar_ui_bg.png") * 2;
+    EXPECT_GE(bp.width / 2, 52 + 2 * digit);
+    // The radar's plate, from its corner at twice the scale, holds the full bar (368 long,
+    // ending 384 from the corner, 16 up) and the cover is the plate's size.
+    const Size radar = StandIns::sizeFor("Battle/radar/radar_bg.png") * 2;
+    EXPECT_GE(radar.width, 384);
+    EXPECT_GE(radar.height, 16 + 2 * StandIns::sizeFor("Battle/radar/radar_bar.png").height);
+    EXPECT_EQ(StandIns::sizeFor("Battle/radar/radar_bar.png").width, 1);  // stretched to its length in points
+    EXPECT_EQ(StandIns::sizeFor("Battle/radar/radar_cover.png"), StandIns::sizeFor("Battle/radar/radar_bg.png"));
+    EXPECT_EQ(StandIns::lookFor("Battle/radar/radar_cover.png").role, eng::StandInRole::Effect);  // the bar shows through
+    // The mission indicator's state disc, 96 right of the plate's centre, stands off its words.
+    EXPECT_LE(StandIns::sizeFor("UI/missionUI/mission_bg.png").width, 96);
+    // The summon-icon column's backdrop holds seven icons, 152 apart from 380 above the middle.
+    const Size column = StandIns::sizeFor("UI/BattleReadyUI/bt_equipbg-ipadhd.png");
+    EXPECT_GE(column.width, 120 + 116);
+    EXPECT_GE(column.height / 2, 380 + 152);
+    // The mission window holds its title 220 above the centre, its text box of 800 x 400 48
+    // above it and its button, at 0.8 of its size, 128 below.
+    const Size window = StandIns::sizeFor("UI/Alarm/alarmBG-hd.png") * 2;
+    EXPECT_GE(window.width, 800);
+    EXPECT_GE(window.height / 2, 220 + StandIns::sizeFor("UI/Alarm/alti_mission-ipadhd.png").height / 2);
+    EXPECT_GE(window.height / 2, 48 + 200);
+    EXPECT_GE(window.height / 2, 128 + 0.8f * StandIns::sizeFor("UI/Button/bt_clnext_n-ipadhd.png").height / 2);
+    // A unit's HP frame, at twice the scale, holds the fill: 4 in, 80 long.
+    EXPECT_GE(StandIns::sizeFor("UI/BattleUI/monhp_base.png").width * 2, 4 + 80 + 4);
+    for (const char* fill : {"UI/BattleUI/herohp_bar_tile.png", "UI/BattleUI/monhp_bar_tile.png",
+                             "UI/BattleUI/exp_bar_tile.png", "UI/BattleUI/des_bar_tile.png"}) {
+        EXPECT_EQ(StandIns::sizeFor(fill).width, 1) << fill;
+    }
+}
+
 // Every skeleton button's stand-in is its touch area, so a player taps what they see.
 TEST_F(StandInLayoutTest, ButtonStandInsAreTheirTouchAreas) {
     for (int kind = 0; kind <= 41; ++kind) {

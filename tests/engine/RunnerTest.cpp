@@ -46,6 +46,13 @@ TEST(RunnerOptionsTest, DefaultsAndEveryOption) {
     EXPECT_EQ(o.taps[0].location, Vec2(10.5f, 20));
     EXPECT_EQ(o.taps[0].frame, 3u);
     EXPECT_EQ(o.backs, (std::vector<uint64_t>{7, 9}));
+
+    ASSERT_TRUE(parse({"--frames", "20", "--drag", "100,200:300.5,400@9"}, o, error)) << error;
+    ASSERT_EQ(o.drags.size(), 1u);
+    EXPECT_EQ(o.drags[0].from, Vec2(100, 200));
+    EXPECT_EQ(o.drags[0].to, Vec2(300.5f, 400));
+    EXPECT_EQ(o.drags[0].frame, 9u);
+    EXPECT_EQ(o.drags[0].liftFrame(), 20u);  // the last frame of the run still lifts it
 }
 
 TEST(RunnerOptionsTest, ScreenshotAndUnknownOptions) {
@@ -77,6 +84,12 @@ TEST(RunnerOptionsTest, BadValuesAreRefusedWithAMessage) {
         {"--tap", "-1,10@1"},                             // off screen
         {"--tap", "10,2000@1"},                           // above the screen
         {"--frames", "5", "--tap", "1,1@6"},              // after the last frame
+        {"--drag", "1,1@3"},                              // one point
+        {"--drag", "1,1:2@3"},                            // no y in the second point
+        {"--drag", "1,1:2,2"},                            // no frame
+        {"--drag", "1,1@3:2,2"},                          // frame before the second point
+        {"--drag", "1,1:2000,2@3"},                       // off screen
+        {"--frames", "13", "--drag", "1,1:2,2@3"},        // lifted after the last frame
         {"--back", "7"},                                  // no @
         {"--frames", "5", "--back", "@6"},                // after the last frame
         {"--screenshot", "x.png"},                        // no --frames
@@ -139,7 +152,14 @@ public:
              std::to_string(static_cast<int>(t->getLocation().y)));
         return true;
     }
-    void onTouchEnded(Touch*, Event*) override { note("up"); }
+    void onTouchMoved(Touch* t, Event*) override {
+        note("move " + std::to_string(static_cast<int>(t->getLocation().x)) + "," +
+             std::to_string(static_cast<int>(t->getLocation().y)));
+    }
+    void onTouchEnded(Touch* t, Event*) override {
+        note("up " + std::to_string(static_cast<int>(t->getLocation().x)) + "," +
+             std::to_string(static_cast<int>(t->getLocation().y)));
+    }
     void onKeyReleased(KeyCode key, Event*) override { note("key " + std::to_string(static_cast<int>(key))); }
 
 private:
@@ -171,8 +191,25 @@ TEST(HeadlessRunnerTest, ScriptedTapsAndBackKeysArriveInTheirFrames) {
         << error;
     JournalApp app;
     EXPECT_EQ(HeadlessRunner(o).run(&app), 0);
-    EXPECT_EQ(app.journal, (std::vector<std::string>{"down 30,40 @4", "up @4", "key 6 @7", "down 5,6 @10", "up @10",
-                                                      "key 6 @10"}));
+    EXPECT_EQ(app.journal, (std::vector<std::string>{"down 30,40 @4", "up 30,40 @4", "key 6 @7", "down 5,6 @10",
+                                                      "up 5,6 @10", "key 6 @10"}));
+}
+
+// A drag puts the finger down in its frame, moves it a tenth of the way in each of the next ten
+// frames and lifts it at the end point in the frame after them.
+TEST(HeadlessRunnerTest, AScriptedDragMovesInStepsAndLiftsAtItsEnd) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--frames", "20", "--drag", "100,50:200,150@3"}, o, error)) << error;
+    JournalApp app;
+    EXPECT_EQ(HeadlessRunner(o).run(&app), 0);
+    std::vector<std::string> expected{"down 100,50 @3"};
+    for (int i = 1; i <= 10; ++i) {
+        expected.push_back("move " + std::to_string(100 + 10 * i) + "," + std::to_string(50 + 10 * i) + " @" +
+                           std::to_string(3 + i));
+    }
+    expected.push_back("up 200,150 @14");
+    EXPECT_EQ(app.journal, expected);
 }
 
 TEST(FileUtilsTest, SearchPathsUnderTheResourceRoot) {

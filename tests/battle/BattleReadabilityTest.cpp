@@ -1,0 +1,108 @@
+// The lane battle in progress and the game-over screen, seen through their stand-ins in each
+// language and at two screen sizes, by the same check as the title, menu and campaign screens.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "actors/UnitSprite.h"
+#include "battle/result/GameOverScene.h"
+#include "state/records/PlayerState.h"
+#include "state/save/SaveStore.h"
+#include "tests/battle/lane/LaneFixture.h"
+#include "tests/state/screens/Readability.h"
+
+namespace {
+
+using namespace readability;
+
+class BattleReadabilityTest : public LaneFixture {
+protected:
+    // Starts a stage of the size with a stored game in the language, changed by `change`,
+    // brings the screen up and answers the frame after it.
+    std::vector<std::string> check(const char* name, const std::function<void(PlayerState&)>& change,
+                                   const std::function<void()>& open) {
+        return faultsAcross(name, [&](eng::Size size, int32_t lang) -> const std::vector<Record>& {
+            start(size);
+            eng::SettingsStore::instance().resetInMemory();
+            PlayerState state;
+            state.resetToFresh(false);
+            state.curBtType = 1;
+            state.languageType = lang;
+            if (change) change(state);
+            SaveStore::saveGameData(state);
+            open();
+            return backend.renderer().lastFrame();
+        });
+    }
+    // A battle under way: started, its ports up, units of both sides meeting in three rows and
+    // BP to spend.
+    BattleLayer* battleUnderWay(Lane lane) {
+        BattleLayer* battle = openLane(lane);
+        if (!battle) {
+            ADD_FAILURE() << "no battle";
+            return nullptr;
+        }
+        seconds(8);
+        EXPECT_TRUE(battle->isBattleStarted);
+        const UnitKind kinds[] = {UnitKind::Soldier, UnitKind::Skeleton, UnitKind::Golem};
+        for (int32_t row = 1; row < 4; ++row) {
+            for (bool isParty : {true, false}) {
+                UnitSprite* unit = UnitSprite::create(false, nullptr, 1, battle->getLanguageType(), BtType::Lane, battle, 0,
+                                                      kinds[row - 1], 0, 0, isParty, false, false);
+                if (unit) battle->engageUnit(unit, isParty ? 1 : 7, row, true);
+            }
+        }
+        battle->rs_BP = 120;
+        seconds(2);
+        return battle;
+    }
+    // The battle paused: the paused picture and the exit button over the dimmed field.
+    void pausedBattle() {
+        BattleLayer* battle = battleUnderWay({});
+        ASSERT_NE(battle, nullptr);
+        battle->playPause(nullptr);
+        frames(1);
+    }
+    // Stage 0-1 at its third progress, whose mission (keep every magic port) is told in a
+    // window before the battle starts.
+    void missionWindow() {
+        BattleLayer* battle = openLane();
+        ASSERT_NE(battle, nullptr);
+        seconds(1);
+        EXPECT_NE(battle->misWindowLayer, nullptr);
+    }
+    void gameOver(bool isInfinite) {
+        director()->replaceScene(GameOverScene::create(isInfinite));
+        seconds(4);  // the title in, the menu button out
+    }
+};
+
+TEST_F(BattleReadabilityTest, BattleAndGameOverScreensReadThroughTheirStandIns) {
+    const auto records = [](PlayerState& s) {
+        s.bestRecord_Infinite = 3725;
+        s.lastRecord_Infinite = 3725;
+    };
+    const auto thirdTryOfStage0_1 = [](PlayerState& s) {
+        s.curStageNo = 1;
+        s.myStageArray_A_MEM.at(1)->prog = 3;
+    };
+    const struct {
+        const char* name;
+        std::function<void(PlayerState&)> change;
+        std::function<void()> open;
+    } screens[] = {
+        {"campaign battle", {}, [this] { battleUnderWay({}); }},
+        {"paused battle", {}, [this] { pausedBattle(); }},
+        {"mission window", thirdTryOfStage0_1, [this] { missionWindow(); }},
+        {"infinite battle", {}, [this] { battleUnderWay({false, false, true}); }},
+        {"game over", {}, [this] { gameOver(false); }},
+        {"infinite game over", records, [this] { gameOver(true); }},
+    };
+    std::vector<std::string> faults;
+    for (const auto& screen : screens) {
+        for (const std::string& fault : check(screen.name, screen.change, screen.open)) faults.push_back(fault);
+    }
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+}  // namespace
