@@ -32,6 +32,8 @@ TEST_F(LaneFrameTest, OneRemovalPerFrameAndNothingMovesMeanwhile) {
     b->myUnitArray.eraseObject(port);
     b->myMagicPortArray.pushBack(port);
     UnitSprite* deadOwn = fallen(placeUnit(b, UnitKind::Soldier, true, 0, 3));
+    // Held here, so that they can be looked at after the battle has let them go.
+    const eng::RefPtr<UnitSprite> held[] = {deadEnemyA, deadEnemyB, port, deadOwn};
 
     struct Step {
         const char* gone;
@@ -78,7 +80,7 @@ TEST_F(LaneFrameTest, DeathsThatFailTheMission) {
         ASSERT_NE(b, nullptr);
         b->curMissionType = c.mission;
         b->isMissionOK = true;
-        UnitSprite* unit = placeUnit(b, c.port ? UnitKind::MagicPort : UnitKind::Farmer, true, 0, 2);
+        const eng::RefPtr<UnitSprite> unit = placeUnit(b, c.port ? UnitKind::MagicPort : UnitKind::Farmer, true, 0, 2);
         if (c.port) {
             b->myUnitArray.eraseObject(unit);
             b->myMagicPortArray.pushBack(unit);
@@ -118,7 +120,8 @@ TEST_F(LaneFrameTest, KilledEnemiesComeBackOnlyBeforeTheFinalWave) {
         b->isShown_END_Wave = c.finalWave;
         b->curStageSpr->monLv = {7, 7, 7, 7};
         const std::size_t queued = b->readyEnemyArray.size();
-        UnitSprite* enemy = b->addUnitCore(0, UnitKind::Soldier, 8, 1, 7, 0, 0, 0, 0, false, false, false, c.noRecycle);
+        const eng::RefPtr<UnitSprite> enemy =
+            b->addUnitCore(0, UnitKind::Soldier, 8, 1, 7, 0, 0, 0, 0, false, false, false, c.noRecycle);
         ASSERT_NE(enemy, nullptr);
         const int32_t levelOneHP = UnitSprite::create(true, nullptr, 1, LangType::English, BtType::Lane, nullptr, 0,
                                                       UnitKind::Soldier, 0, 0, false, false, false)
@@ -144,9 +147,20 @@ TEST_F(LaneFrameTest, KilledEnemiesComeBackOnlyBeforeTheFinalWave) {
 // The wall's fall outside versus calls gameOver once and from then on the frame step stops
 // before any unit moves; in versus it sends message 8 once and the battle goes on.
 TEST_F(LaneFrameTest, WallDownEndsTheBattleOnce) {
+    // Versus first: the campaign battle's loss leads away from this scene.
+    BattleLayer* vs = startedLane({{UnitKind::Fox}}, {true, false, false});
+    ASSERT_NE(vs, nullptr);
+    vs->curHP_Wall = 0;
+    seconds(1.0f);
+    EXPECT_TRUE(vs->isGameOver);
+    EXPECT_EQ(link.count(NetMsgType::K_NETMSG_WALLDOWN), 1u);
+    vs->removeFromParent();
+
     BattleLayer* b = startedLane({{UnitKind::Fox}});
     ASSERT_NE(b, nullptr);
-    UnitSprite* walker = placeUnit(b, UnitKind::Soldier, true, 0, 4);
+    // Held here: the game-over road replaces the scene the battle stands in.
+    const eng::RefPtr<BattleLayer> held = b;
+    const eng::RefPtr<UnitSprite> walker = placeUnit(b, UnitKind::Soldier, true, 0, 4);
     seconds(2.0f);
     b->curHP_Wall = 0;
     log->clear();
@@ -156,13 +170,6 @@ TEST_F(LaneFrameTest, WallDownEndsTheBattleOnce) {
     seconds(1.0f);
     EXPECT_EQ(logLines("GameLayer_frameDraw 에서 게임오버 플래그가 세워짐."), 1u);
     EXPECT_EQ(walker->getPositionX(), x);
-
-    BattleLayer* vs = startedLane({{UnitKind::Fox}}, {true, false, false});
-    ASSERT_NE(vs, nullptr);
-    vs->curHP_Wall = 0;
-    seconds(1.0f);
-    EXPECT_TRUE(vs->isGameOver);
-    EXPECT_EQ(link.count(NetMsgType::K_NETMSG_WALLDOWN), 1u);
 }
 
 // Every 5 s the battle counts the units on the field and its own fixed units; past the limit

@@ -115,7 +115,8 @@ TEST_F(LaneSummonTest, DragPlacesWalkersAtTheRowStartAndFixedUnitsOnTheTile) {
         EXPECT_TRUE(icon->spr_Select->isVisible());
         EXPECT_EQ(battle->isPlantingCursorOn, !icon->isFixed);
         ASSERT_EQ(battle->plantingUnitArray.size(), 1u);
-        UnitSprite* preview = battle->plantingUnitArray.at(0);
+        // Held here: the placement takes the preview off the screen and out of its list.
+        const eng::RefPtr<UnitSprite> preview = battle->plantingUnitArray.at(0);
         EXPECT_FALSE(preview->isVisible());
 
         backend.touchMove(tileAt(battle, 5, 3));
