@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "engine/Vec2.h"
+#include "state/records/StateLimits.h"
 
 // The pure rules of item nodes: the random bonus, gold and bonus sums, the touch boxes.
 namespace item_rules {
 
-inline constexpr int32_t kGoldCap = 999999999;
+inline constexpr int32_t kGoldCap = state_limits::kTotalCap;
 
 // Bonus level of an equipment piece for a draw n = int(100 r): 0 up to 49, 1 up to 59, 2 up to 69,
 // 3 up to 79, else 4.

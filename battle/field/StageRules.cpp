@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "state/records/StateLimits.h"
+
 namespace stage_rules {
 
 namespace {
 
-constexpr int32_t kLastRegion = 9;
-constexpr int32_t kLastStage = 9;
+constexpr int32_t kLastRegion = state_limits::kRegionCount - 1;
+constexpr int32_t kLastStage = state_limits::kStagesPerRegion - 1;
 
 }  // namespace
 

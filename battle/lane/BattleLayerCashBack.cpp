@@ -1,4 +1,5 @@
 // BattleLayer's cash-back at the end: the remaining own ports, then the BP, turned into gold.
+#include "actors/item/ItemRules.h"
 #include "app/GoldGemUI.h"
 #include "battle/lane/BattleLayer.h"
 #include "battle/lane/RewardRules.h"
@@ -46,7 +47,7 @@ void BattleLayer::cashBackPort(UnitSprite* port) {
 }
 
 void BattleLayer::cashBack_mPortGold() {
-    rs_Gold = reward_rules::addSaturated(rs_Gold, kGoldPerPort);
+    rs_Gold = item_rules::addSaturated(rs_Gold, kGoldPerPort);
     if (goldGemUI) goldGemUI->shakeByPlus();
 }
 

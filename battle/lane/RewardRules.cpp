@@ -17,12 +17,6 @@ int32_t addCapped(int32_t total, int64_t amount) {
     return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), kTotalCap));
 }
 
-int32_t addSaturated(int32_t total, int32_t amount) {
-    const int64_t sum = static_cast<int64_t>(total) + amount;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 int32_t bpCashBackGold(int32_t bp) { return std::clamp(bp / kBpPerGold, 1, kMaxBpGold); }
 
 std::string bpCashBackText(int32_t gold) {

@@ -6,22 +6,21 @@
 
 #include "battle/field/VsResultType.h"
 #include "content/enums/GCCategory.h"
+#include "state/records/StateLimits.h"
 
 // The numbers of a lane battle's end: the BP cash-back, the stage reward by progress, the
 // progress a clear leaves, which stage a clear opens, and the versus reward by win count.
 namespace reward_rules {
 
-inline constexpr int32_t kTotalCap = 999999999;  // gold, gems and the battle counters
-inline constexpr int32_t kMaxProg = 5;
-inline constexpr int32_t kLastRegion = 9;
-inline constexpr int32_t kLastStageNo = 9;
+inline constexpr int32_t kTotalCap = state_limits::kTotalCap;
+inline constexpr int32_t kMaxProg = state_limits::kMaxProg;
+inline constexpr int32_t kLastRegion = state_limits::kRegionCount - 1;
+inline constexpr int32_t kLastStageNo = state_limits::kStagesPerRegion - 1;
 // Regions whose clear has an achievement (2990 + region).
 inline constexpr int32_t kLastAchievedRegion = 6;
 
 // A total after adding `amount`, summed in 64 bits and held at kTotalCap.
 int32_t addCapped(int32_t total, int64_t amount);
-// A total after adding `amount` without the game's cap, held within 32 bits.
-int32_t addSaturated(int32_t total, int32_t amount);
 
 // Gold of the BP cash-back: BP / 20, at least 1 and at most 300.
 int32_t bpCashBackGold(int32_t bp);

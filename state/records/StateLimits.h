@@ -15,6 +15,7 @@ constexpr int kItemCapacity = 250;  // pick-ups stop here; unequipped items may 
 constexpr int kOfferCapacity = 18;
 constexpr int kRevealCapacity = 9;
 constexpr int kFormationSlots = 7;   // slots 0..6, 0 = leader
-constexpr int32_t kVersusCountCap = 999999999;
+constexpr int32_t kTotalCap = 999999999;  // gold, gems and the counters are held here
+constexpr int32_t kVersusCountCap = kTotalCap;
 
 }  // namespace state_limits

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "actors/item/ItemRules.h"
 #include "battle/lane/PortRules.h"
 #include "battle/lane/RewardRules.h"
 
@@ -30,8 +31,8 @@ TEST(RewardRulesTest, TotalsAreSummedWideAndHeldAtTheirCaps) {
     EXPECT_EQ(addCapped(999999998, 1), 999999999);
     EXPECT_EQ(addCapped(999999998, 2), 999999999);
     EXPECT_EQ(addCapped(std::numeric_limits<int32_t>::max(), 300), 999999999);
-    EXPECT_EQ(addSaturated(999999999, 5), 1000000004);  // the port gold has no cap of its own
-    EXPECT_EQ(addSaturated(std::numeric_limits<int32_t>::max() - 2, 5), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(item_rules::addSaturated(999999999, 5), 1000000004);  // the port gold has no cap of its own
+    EXPECT_EQ(item_rules::addSaturated(std::numeric_limits<int32_t>::max() - 2, 5), std::numeric_limits<int32_t>::max());
 }
 
 TEST(RewardRulesTest, ProgressPicksTheRewardTripleAndAClearRaisesItUpToFive) {
