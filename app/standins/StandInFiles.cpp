@@ -223,4 +223,4 @@ constexpr eng::StandInFile kFiles[] = {
 
 }  // namespace
 
-std::span<const eng::StandInFile> StandInTables::files() { return kFiles; }
+std::span<const eng::StandInFile> StandInTables::shellFiles() { return kFiles; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/StandIns.h"
 
@@ -9,9 +10,14 @@
 // skeleton attachments and animations. Each screen's work adds its files here as it lands.
 namespace StandInTables {
 
+// The whole tables, every screen's rows in one list each.
 std::span<const eng::StandInFile> files();
 std::span<const eng::StandInFamily> families();
 std::span<const eng::StandInWords> words();
+
+// Each screen family keeps its rows in a file of its own; files() and words() join them.
+std::span<const eng::StandInFile> shellFiles();
+std::span<const eng::StandInWords> shellWords();
 
 // Installs the tables into the engine's look-up, captions in the running screen's language.
 void install();

@@ -47,4 +47,4 @@ constexpr eng::StandInWords kWords[] = {
 
 }  // namespace
 
-std::span<const eng::StandInWords> StandInTables::words() { return kWords; }
+std::span<const eng::StandInWords> StandInTables::shellWords() { return kWords; }

@@ -77,7 +77,7 @@ TEST(SettingsStoreTest, EveryTypeSurvivesFlushAndReopen) {
 // The example file of the README is one the store writes: it loads as it stands, and the
 // store writes the same text back.
 TEST(SettingsStoreTest, TheReadmesExampleIsWhatTheStoreWrites) {
-    const fs::path readme = fs::path(__FILE__).parent_path().parent_path().parent_path() / "README.md";
+    const fs::path readme = fs::path(VARNHOLT_SOURCE_ROOT) / "README.md";
     std::ifstream in(readme);
     ASSERT_TRUE(in) << readme;
     std::string example;
