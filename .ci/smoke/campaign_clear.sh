@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Smoke run of a campaign stage won, headless and by touches only, as a player would: from a new
 # game in a fresh data folder through its questions, the prologue, the region map, stage 0-0's
-# popup and the battle-ready screen into the battle; an apple picked up pays for a farmer, foxes
-# summoned into every row in turn win it at speed x4; the next button returns to the region map,
+# popup and the battle-ready screen into the battle; the stage's starting BP pays for a farmer,
+# foxes summoned into every row in turn win it at speed x4; the next button returns to the region map,
 # and the save has stage 0-0 cleared once (prog 2) and stage 0-1 open (prog 1).
 set -euo pipefail
 build=${1:?usage: campaign_clear.sh BUILD_DIR}
@@ -11,18 +11,19 @@ game="$build/desktop/varnholt2"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The first apple (whose place follows the seed), the farmer on tile (0, 2), the speed button
-# twice (x4), then a fox every 80 frames: its icon, then the column-0 tile of the next row.
-battle=(--tap 432,570@2600 --tap 120,960@2630 --tap 540,597@2660 --tap 1260,1000@2700 --tap 1260,1000@2760)
+# The farmer on tile (0, 2) as soon as the battle starts, paid with the stage's 5 BP before any
+# apple has dropped, the speed button twice (x4), then a fox every 80 frames: its icon, then the
+# column-0 tile of the next row.
+battle=(--tap 120,960@1900 --tap 540,597@1930 --tap 1260,1000@2700 --tap 1260,1000@2760)
 for i in $(seq 0 38); do
   frame=$((2800 + 80 * i))
   battle+=(--tap 120,820@"$frame" --tap 540,$((800 - 101 * (i % 5)))@$((frame + 10)))
 done
-# The stage is cleared near frame 6000 and its next button comes near 6740.
-next_button=(--tap 960,540@6900)
+# The stage is cleared near frame 6250 and its next button comes near 7030.
+next_button=(--tap 960,540@7200)
 
 new_campaign_folder "$game" "$tmp/data" "$tmp/first.log"
-"$game" --headless --frames 7200 --seed 1 --data "$tmp/data" "${road_to_battle[@]}" "${battle[@]}" \
+"$game" --headless --frames 7500 --seed 1 --data "$tmp/data" "${road_to_battle[@]}" "${battle[@]}" \
   "${next_button[@]}" 2>"$tmp/run.log"
 expect_in_order "$tmp/run.log" "MainMenu::init" "EventLayer::init" "StageSelectLayer::init" "MenuLayer::onEnter" \
   "BattleLayer_create 호출" "배치에 성공" 'Missing file "ObbImg2/UISpn/uisp_07_victory.json"' \

@@ -17,7 +17,7 @@ class SaveLayer;
 
 // The square picture of one unit card. In a battle it is the summon button: it shows the unit,
 // its BP cost and whether it is a fixed unit, darkens while its cooldown runs, turns its cost red
-// while its side's BP does not exceed the cost, and summons onto a tile. On the unit screens, the
+// while the cost is above its side's BP, and summons onto a tile. On the unit screens, the
 // unit book and the stage popup it is the list icon, with a selection frame, a fusion mark, an
 // optional name and element badge, and a glide toward the position its screen gives it. It stands
 // on its bottom centre.
@@ -56,7 +56,7 @@ public:
 
     // --- summon button ---------------------------------------------------------------------------
     // Pays the cost and has the owner place the unit on the tile; false when not ready, short of
-    // BP (the cost must stay below it), without owner, or (a fixed unit) when a living fixed unit
+    // BP (the cost above it; exactly the cost summons and leaves 0), without owner, or (a fixed unit) when a living fixed unit
     // of either side holds the tile. A unit the owner could not place is not paid for.
     bool summonCharacterIn(int32_t pX, int32_t pY);
     // The dummy versus AI's test: an owner, the cost strictly below the side's BP, no cooldown and

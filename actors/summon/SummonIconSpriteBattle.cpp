@@ -16,13 +16,14 @@ int32_t SummonIconSprite::sideBP() const { return isParty ? ownerLayer->rs_BP : 
 
 void SummonIconSprite::setCostColourBySideBP() {
     if (!ownerLayer) return;
-    // The player sees what the summon allows: the cost must stay below the BP.
-    isNoBP = cost_BP >= sideBP();
+    // Red only while the cost is above the BP: exactly the cost still summons, down to 0 BP.
+    isNoBP = cost_BP > sideBP();
     lb_Cost->setColor(isNoBP ? eng::Color3B::RED : eng::Color3B::WHITE);
 }
 
 void SummonIconSprite::refreshCon_Per_CurBP() { setCostColourBySideBP(); }
 
+// Stricter than the player's summon: the dummy versus AI waits while its BP only equals the cost.
 bool SummonIconSprite::isAbleSummonBase() const {
     return ownerLayer && cost_BP < sideBP() && !spr_CoolCover->isVisible() && !isNoBP;
 }

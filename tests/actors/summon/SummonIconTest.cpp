@@ -84,20 +84,20 @@ TEST_F(SummonIconTest, CostNumberPlace) {
     EXPECT_EQ(ten->lb_Cost->getPosition(), eng::Vec2(92, 24));
 }
 
-// The player's summon, like the dummy AI's test, needs BP above the cost and leaves the rest; the
-// cost is red while it is not below the BP, so an icon shown affordable always summons.
+// The player's summon needs BP at least the cost and leaves the rest, so exactly the cost leaves 0;
+// the cost is red only while it is above the BP. The dummy AI's test wants BP above the cost.
 TEST_F(SummonIconTest, BPStateAndSummon) {
     struct Case {
         int32_t bpOverCost;
         bool summons, aiMay;
     };
-    const Case cases[] = {{-1, false, false}, {0, false, false}, {1, true, true}};
+    const Case cases[] = {{-1, false, false}, {0, true, false}, {1, true, true}};
     for (const Case& c : cases) {
         SummonIconSprite* i = icon(UnitKind::Soldier);
         battle->rs_BP = i->cost_BP + c.bpOverCost;
         i->refreshCon_Per_CurBP();
-        EXPECT_EQ(i->isNoBP, c.bpOverCost <= 0);
-        EXPECT_EQ(i->lb_Cost->getColor(), c.bpOverCost <= 0 ? eng::Color3B::RED : eng::Color3B::WHITE);
+        EXPECT_EQ(i->isNoBP, !c.summons);
+        EXPECT_EQ(i->lb_Cost->getColor(), c.summons ? eng::Color3B::WHITE : eng::Color3B::RED);
         EXPECT_EQ(i->isAbleSummonBase(), c.aiMay) << c.bpOverCost;
         battle->placed.clear();
         EXPECT_EQ(i->summonCharacterIn(3, 2), c.summons) << c.bpOverCost;

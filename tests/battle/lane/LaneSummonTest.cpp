@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/lane/LaneRules.h"
+#include "campaign/StageSprite.h"
+#include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "engine/input/Touch.h"
 #include "tests/battle/lane/LaneCoreFixture.h"
@@ -138,6 +140,21 @@ TEST_F(LaneSummonTest, DragPlacesWalkersAtTheRowStartAndFixedUnitsOnTheTile) {
     }
 }
 
+// Stage 0-0 starts with 5 BP, exactly the farmer's cost: the first summon needs no apple, and
+// leaves 0 BP, under which every cost turns red.
+TEST_F(LaneSummonTest, TheFirstStagesStartBPSummonsTheFarmer) {
+    ASSERT_EQ(battle->curRegion * 10 + battle->curStageNo, 0);
+    battle->rs_BP = battle->curStageSpr->startBP;
+    ASSERT_EQ(battle->rs_BP, farmer->cost_BP);
+    frames(3);
+    EXPECT_EQ(farmer->lb_Cost->getColor(), eng::Color3B::WHITE);
+    drag(onIcon(farmer), tileAt(battle, 5, 3), tileAt(battle, 5, 3));
+    EXPECT_NE(ownUnitOn(5, 3), nullptr);
+    EXPECT_EQ(battle->rs_BP, 0);
+    frames(3);
+    for (SummonIconSprite* icon : battle->mySummonIconArray) EXPECT_EQ(icon->lb_Cost->getColor(), eng::Color3B::RED);
+}
+
 // Lifted outside the grid, the icon stays selected with its preview hidden; a later touch on
 // the field places the unit.
 TEST_F(LaneSummonTest, LiftedOutsideTheGridKeepsTheSelection) {
@@ -167,7 +184,7 @@ TEST_F(LaneSummonTest, FixedUnitOnAHeldTileCancelsWithoutPaying) {
     EXPECT_EQ(logLines("심을 타일이 NULL 이라 유닛 심기에 실패"), 1u);
 }
 
-// An icon that cools down or that the BP does not exceed selects nothing, but the touch is
+// An icon that cools down or whose cost is above the BP selects nothing, but the touch is
 // claimed; a second tap on the selected icon drops the selection and is not claimed; a tap on
 // another icon moves the selection.
 TEST_F(LaneSummonTest, WhatATapOnAnIconSelects) {
@@ -176,8 +193,7 @@ TEST_F(LaneSummonTest, WhatATapOnAnIconSelects) {
         int32_t bp;
         bool coolingDown;
     };
-    for (const Case& c : {Case{"cost above the BP", 9, false}, Case{"cost equal to the BP", 10, false},
-                          Case{"cooling down", 100, true}}) {
+    for (const Case& c : {Case{"cost above the BP", 9, false}, Case{"cooling down", 100, true}}) {
         SCOPED_TRACE(c.name);
         battle->rs_BP = c.bp;
         fox->refreshCon_Per_CurBP();
