@@ -19,6 +19,9 @@ namespace {
 
 int lastError_ = 0;
 int injectedError_ = 0;
+// Whole writes still let through before injectedError_ takes over (tests), and its error.
+int writesBeforeFailure_ = 0;
+int errorAfterWrites_ = 0;
 
 std::string parentOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -88,7 +91,17 @@ std::vector<uint64_t> damagedNumbers(const std::string& folder, const std::strin
 
 int AtomicFile::lastError() { return lastError_; }
 
-void AtomicFile::failChangesWith(int error) { injectedError_ = error; }
+void AtomicFile::failChangesWith(int error) {
+    injectedError_ = error;
+    writesBeforeFailure_ = 0;
+}
+
+void AtomicFile::failChangesAfter(int writes, int error) {
+    if (writes <= 0) return failChangesWith(error);
+    injectedError_ = 0;
+    writesBeforeFailure_ = writes;
+    errorAfterWrites_ = error;
+}
 
 bool AtomicFile::isFolder(const std::string& path) {
     struct stat st {};
@@ -177,6 +190,7 @@ bool AtomicFile::write(const std::string& path, const std::string& bytes, const 
         return failed(error);
     }
     lastError_ = 0;
+    if (writesBeforeFailure_ > 0 && --writesBeforeFailure_ == 0) injectedError_ = errorAfterWrites_;
     return true;
 }
 

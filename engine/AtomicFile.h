@@ -39,6 +39,9 @@ public:
     // `error` as on a read-only (EROFS) or full (ENOSPC) medium, which a test running
     // as root cannot otherwise be kept from writing; 0 ends it.
     static void failChangesWith(int error);
+    // Tests: the next `writes` whole writes go through, then every change fails with `error`,
+    // as if the game were killed after them; failChangesWith(0) ends it.
+    static void failChangesAfter(int writes, int error);
 };
 
 }  // namespace eng

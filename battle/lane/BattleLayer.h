@@ -189,9 +189,12 @@ private:
     void createReward_VS();
     // Opens the stage after the cleared one and, after a region's last stage, the next region.
     void openNextStage(const StageData_MEM& cleared);
+    // After a region's last stage: its clear achievement.
+    void reportRegionClear(const StageData_MEM& cleared);
     // The first locked record of a stage, or null.
     StageData_MEM* lockedStageRecord(int32_t region, int32_t stageNo) const;
-    // A card reward: one new card of the kind, or a random draw; false when none was added.
+    // A card reward: one new card of the kind, or a random draw, added to the state without a
+    // save of its own; false when none was added.
     bool addRewardCard(bool isRandom, bool isPremium, int32_t kind);
 
 public:

@@ -25,11 +25,15 @@ void BattleLayer::createReward() {
     accAmt_SingleBattle = reward_rules::addCapped(accAmt_SingleBattle, 1);
     getRewardPerStageData();
     StageData_MEM* cleared = curStageSpr ? curStageSpr->stageData : nullptr;
-    if (isMissionOK && cleared) {
+    const bool progressed = isMissionOK && cleared;
+    if (progressed) {
         cleared->prog = reward_rules::progAfterClear(cleared->prog);
         openNextStage(*cleared);
     }
+    // Everything the clear changed (reward, cash-back gold, counters, progress, the stage it
+    // opens) reaches the data folder in this one write, so a kill leaves the old state or the new.
     saveGameData_To_MEM();
+    if (progressed) reportRegionClear(*cleared);
 }
 
 void BattleLayer::getRewardPerStageData() {
@@ -79,6 +83,10 @@ void BattleLayer::openNextStage(const StageData_MEM& cleared) {
             curRegion = record->region;
         }
     }
+}
+
+// The achievement saves through its own service; it comes after the clear's save.
+void BattleLayer::reportRegionClear(const StageData_MEM& cleared) {
     if (cleared.stageNo != reward_rules::kLastStageNo) return;
     if (const std::optional<GCCategory> achievement = reward_rules::regionClearAchievement(cleared.region)) {
         send_GameCenter_Msg(*achievement, 1);
@@ -127,7 +135,6 @@ bool BattleLayer::addRewardCard(bool isRandom, bool isPremium, int32_t kind) {
         eng::log("BattleLayer::addRewardCard - 무작위 카드 보상 거부: 카드 뽑기가 없음 (premium %d)", isPremium);
         return false;
     }
-    if (!addToMyCardArray_SumIconDataByKind(kind)) return false;
-    saveGameData_To_MEM();
-    return true;
+    // Into the state only: the reward's caller saves once for everything its battle changed.
+    return addToMyCardArray_SumIconDataByKind(kind);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <tuple>
+
+#include "engine/AtomicFile.h"
 #include "engine/MenuItem.h"
 #include "engine/Random.h"
 #include "state/records/StageData_MEM.h"
@@ -211,6 +215,47 @@ TEST_F(RewardTest, AClearedStageEndsOnTheRegionMapWithTheNextStageOpen) {
     EXPECT_EQ(storedProg(0, 0), 2);
     EXPECT_EQ(storedProg(0, 1), 1);
     EXPECT_EQ(stored().rs_Gold, 312);
+}
+
+// A game killed after any write of a clear finds the state of before the battle or the whole
+// clear in its data folder: the card, the cash-back gold, the battle count, the progress and the
+// region opened go in one write (the region's achievement writes the same state again after it).
+TEST_F(RewardTest, AKillAfterAnyWriteOfAClearLeavesTheOldStateOrTheNew) {
+    using Snapshot = std::tuple<std::size_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
+    auto snapshot = [](const PlayerState& s) {
+        return Snapshot{s.myCardArray_MEM.size(), s.rs_Gold,          s.accAmt_SingleBattle,     record(&s, 3, 9)->prog,
+                        record(&s, 4, 0)->prog,   s.curRegion,        s.isNewMapOpened};
+    };
+    auto onDisk = [this] {
+        eng::SettingsStore& store = eng::SettingsStore::instance();
+        store.resetInMemory();
+        EXPECT_TRUE(store.open(folder.path()));
+        return stored();
+    };
+    scripted.internet = true;
+    for (int kept = 0; kept <= 3; ++kept) {
+        SCOPED_TRACE(kept);
+        PlayerState fresh;
+        fresh.resetToFresh(false);
+        ASSERT_TRUE(SaveStore::saveGameData(fresh));
+        BattleLayer* battle = clearedStage(3, 9, 1, RewardCard);
+        battle->rs_BP = 45;
+        ASSERT_TRUE(battle->saveGameData_To_MEM());
+        const Snapshot before = snapshot(onDisk());
+        struct Kill {
+            explicit Kill(int writes) { eng::AtomicFile::failChangesAfter(writes, EIO); }
+            ~Kill() { eng::AtomicFile::failChangesWith(0); }
+        };
+        {
+            Kill kill(kept);
+            battle->viewStageClear();
+            seconds(2.667f + 1.3f + 3.5f + 0.5f);
+        }
+        const Snapshot after = snapshot(*battle);
+        ASSERT_NE(after, before);
+        EXPECT_EQ(snapshot(onDisk()), kept == 0 ? before : after);
+        battle->removeFromParent();
+    }
 }
 
 class VersusRewardTest : public RewardTest {
