@@ -109,8 +109,6 @@ public:
     void moveToBackOfQueue(UnitSprite* enemy);
     // The enemies' level for the stage's progress; 1 (logged) outside 1..5 or without a stage.
     int32_t stageEnemyLevel() const;
-    // Calls off the enemies still on their way into the queue.
-    void cancelEnemyFills();
 
     // --- battle clock (BattleLayerClock.cpp) --------------------------------------------------------
     void reduce_SummonSec_Schedule(float dt);
@@ -244,7 +242,7 @@ private:
     static double randomClosed01();
     // Battle clock (BattleLayerClock.cpp): nothing of the stage's enemies is left to fight.
     bool isStageCleared() const;
-    // The spawning state of the previous infinite stage goes with it.
+    // The boom-up phase and spawn count of the previous infinite stage go with it.
     void resetWavesForNewStage();
     // Missions (BattleLayerMissions.cpp).
     void placeProtectedUnits(int32_t level);

@@ -61,13 +61,11 @@ void BattleLayer::refreshStage_Infinite() {
                                              eng::RemoveSelf::create(), nullptr));
 }
 
-// The stage choice presets the clock and the final wave; the boom-up phase, the spawn count
-// and the enemies queued (or still coming) for the previous stage start afresh here.
+// The stage choice presets the clock and the final wave; the boom-up phase and the spawn count
+// start afresh here. The enemies queued (or still coming) for the previous stage stay: an
+// infinite run's enemies accumulate.
 void BattleLayer::resetWavesForNewStage() {
     isBoomUpOn = false;
     sec_BoomUpLeft = curStageSpr && curStageSpr->isBoomUp ? curStageSpr->sec_BoomUpOff : 0;
     cnt_AppearTick = 0;
-    cancelEnemyFills();
-    readyEnemyArray.clear();
-    holdEnemyArray.clear();
 }

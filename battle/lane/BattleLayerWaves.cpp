@@ -65,13 +65,6 @@ void BattleLayer::addEnemyToReadyArr_Core(UnitKind kind, int32_t level, int32_t,
     readyEnemyArray.pushBack(enemy);
 }
 
-void BattleLayer::cancelEnemyFills() {
-    for (eng::Node* carrier : enemyFillArray) {
-        if (carrier->getParent() == this) removeChild(carrier, true);
-    }
-    enemyFillArray.clear();
-}
-
 void BattleLayer::moveToBackOfQueue(UnitSprite* enemy) {
     if (!enemy) return;
     holdEnemyArray.pushBack(enemy);

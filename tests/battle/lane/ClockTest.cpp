@@ -227,32 +227,34 @@ TEST_F(ClockTest, TheAppleChanceFallsWithItemsUnitsAndInVersus) {
 }
 
 // An infinite run starts with its first stage's BP and keeps its BP at a refresh. The refresh
-// drops the spawning state of the previous stage (boom-up, tick count, the queue and the
-// enemies still coming into it) and 1.5 s later fills the queue from the new stage.
-TEST_F(ClockTest, TheInfiniteRefreshStartsTheNextStageAfresh) {
+// starts the boom-up phase and the spawn count afresh, keeps the enemies queued and those still
+// on their way into the queue, and 1.5 s later adds the new stage's enemies behind them.
+TEST_F(ClockTest, TheInfiniteRefreshAddsTheNextStagesEnemiesToTheQueue) {
     BattleLayer* battle = startedStage(UnitKind::LizardMan, 2, {.infinite = true});
     EXPECT_EQ(battle->rs_BP, battle->curStageSpr->startBP);
     onlyGroup(battle, 3, UnitKind::Ogre, 2);
-    battle->settingReadyEnemyArray();
+    battle->settingReadyEnemyArray();  // two ogres on their way, from 7.5 s on
     queue(battle, UnitKind::LizardMan, 3);
     battle->isBoomUpOn = true;
     battle->cnt_AppearTick = 77;
     battle->rs_BP = 55;
     const int32_t level = battle->lv_Infinite;
+    const std::size_t oldComing = battle->enemyFillArray.size();
+    ASSERT_GT(oldComing, 0u);
 
     battle->refreshStage_Infinite();
     EXPECT_EQ(logLines("BattleLayer::refreshStage_Infinite 호출"), 1u);
     EXPECT_GT(battle->lv_Infinite, level);
+    EXPECT_EQ(battle->curSec_Battle, battle->curStageSpr->sec_WaveTime - 50 + level / 2);
     EXPECT_EQ(battle->rs_BP, 55);
     EXPECT_FALSE(battle->isBoomUpOn);
     EXPECT_EQ(battle->sec_BoomUpLeft, battle->curStageSpr->isBoomUp ? battle->curStageSpr->sec_BoomUpOff : 0);
     EXPECT_EQ(battle->cnt_AppearTick, 0);
-    EXPECT_TRUE(battle->readyEnemyArray.empty());
-    EXPECT_TRUE(battle->enemyFillArray.empty());
+    ASSERT_EQ(battle->readyEnemyArray.size(), 3u);
+    EXPECT_EQ(battle->enemyFillArray.size(), oldComing);
 
     seconds(1.45f);
-    EXPECT_TRUE(battle->enemyFillArray.empty());
-    EXPECT_TRUE(battle->readyEnemyArray.empty());
+    EXPECT_EQ(battle->enemyFillArray.size(), oldComing);
     seconds(0.1f);
     const StageSprite& next = *battle->curStageSpr;
     const int32_t extra = std::min(battle->lv_Infinite / 4, 4);
@@ -268,9 +270,11 @@ TEST_F(ClockTest, TheInfiniteRefreshStartsTheNextStageAfresh) {
         }
         ++group;
     }
-    EXPECT_EQ(battle->enemyFillArray.size() + battle->readyEnemyArray.size(), expected);
-    seconds(lastJoins + 0.5f);
-    EXPECT_EQ(battle->readyEnemyArray.size(), expected);  // the old stage's enemies never come
+    EXPECT_EQ(battle->enemyFillArray.size() + battle->readyEnemyArray.size(), 3u + oldComing + expected);
+    seconds(std::max(lastJoins, 7.5f + 0.9f) + 0.5f);
+    EXPECT_TRUE(battle->enemyFillArray.empty());
+    ASSERT_EQ(battle->readyEnemyArray.size(), 3u + oldComing + expected);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(battle->readyEnemyArray.at(i)->unitKind, toInt(UnitKind::LizardMan));
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ protected:
         battle->missionUI->setVisible(true);  // as made, before a mission-free stage hides it
         battle->isMissionOK = true;           // as every battle's mission set-up leaves it
         battle->unscheduleAllCallbacks();
-        battle->cancelEnemyFills();
+        // The enemies still on their way into the queue are called off.
+        for (eng::Node* carrier : battle->enemyFillArray) carrier->removeFromParent();
+        battle->enemyFillArray.clear();
         battle->readyEnemyArray.clear();
         return battle;
     }
