@@ -178,7 +178,7 @@ void BattleBaseLayer::gameExit(bool force) {
 
 void BattleBaseLayer::freezeUnit(UnitSprite* unit) {
     unit->stopAllActions();
-    // The wait motion joins here once the units' motions are built.
+    unit->run_SpMo_wait();
     unit->curActState = UnitActState::Stone;
 }
 

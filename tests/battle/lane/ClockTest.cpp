@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
+#include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Random.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "tests/battle/lane/WaveFixture.h"
 
 namespace {
@@ -162,6 +165,31 @@ TEST_F(ClockTest, AClearAfterAFailedMissionShowsTheFailedBanner) {
     EXPECT_TRUE(battle->isBattleEnded);
     frames(1);
     EXPECT_TRUE(bannerShown("mfail"));
+}
+
+// At the clear every unit left on the field stops where it is and plays its wait motion.
+TEST_F(ClockTest, AtTheClearTheUnitsOnTheFieldWait) {
+    BattleLayer* battle = startedStage();
+    onlyGroup(battle, 0, UnitKind::None, 0);
+    std::vector<UnitSprite*> units;
+    for (int32_t row : {1, 3}) {
+        UnitSprite* unit = unitOfKind(battle, UnitKind::Soldier, true);
+        battle->engageUnit(unit, 2, row, true);
+        battle->myUnitArray.pushBack(unit);
+        units.push_back(unit);
+    }
+    units[0]->run_SpMo_walk();
+    units[1]->run_SpMo_attack_1();
+    for (UnitSprite* unit : units) unit->runAction(eng::MoveBy::create(10.0f, eng::Vec2(100, 0)));
+    clockTicks(battle, 1);
+    ASSERT_TRUE(battle->isBattleEnded);
+    for (UnitSprite* unit : units) {
+        EXPECT_EQ(unit->curMotion, UnitMotion::Wait);
+        ASSERT_NE(unit->skell_Node, nullptr);
+        EXPECT_EQ(unit->skell_Node->getAnimationName(), "wait");
+        EXPECT_EQ(unit->curActState, UnitActState::Stone);
+        EXPECT_EQ(unit->getNumberOfRunningActions(), 0u);
+    }
 }
 
 // With nothing on the field and no crowd an apple drops on a tile at every tick; it needs a
