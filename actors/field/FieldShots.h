@@ -9,7 +9,8 @@ class BulletSprite;
 // The projectiles of a battle.
 class FieldShots {
 public:
-    // At most this many projectiles fly at once; shooting skills and splits stop there.
+    // At most this many projectiles fly at once; shooting skills and splits stop there (a spent
+    // port's bolt is let through).
     static constexpr std::size_t kMaxBullets = 250;
 
     FieldShots() = default;

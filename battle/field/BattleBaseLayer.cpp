@@ -89,9 +89,14 @@ bool BattleBaseLayer::addBullet(BulletSprite* bullet) {
         eng::log("BattleBaseLayer::addBullet - 발사체가 이미 %d개라서 거부", static_cast<int>(kMaxBullets));
         return false;
     }
+    appendBullet(bullet);
+    return true;
+}
+
+void BattleBaseLayer::appendBullet(BulletSprite* bullet) {
+    if (!bullet) return;
     bulletArray.pushBack(bullet);
     addChild(bullet, grid_rules::fieldBandZ(bullet->getPositionY(), getScreenScale()));
-    return true;
 }
 
 // --- touches ----------------------------------------------------------------------------------------

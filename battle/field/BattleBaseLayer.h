@@ -282,6 +282,8 @@ public:
 protected:
     BattleBaseLayer() = default;
     ~BattleBaseLayer() override;
+    // Appends a projectile whatever the count (a spent port's bolt); addBullet holds the cap.
+    void appendBullet(BulletSprite* bullet);
 
 private:
     // The list of a side.

@@ -97,9 +97,10 @@ void BattleLayer::spendMagicPort(UnitSprite* port, bool isMine, int32_t row, boo
         SaveLayer::viewCritical(false, at, 1.0f);
         victim->damageJudge(at, 0, 1.0f, nullptr, port->unitTier, StainBlack, true, DamMotion::Normal);
     }
+    // The bolt flies even over a full sky: only shots and splits are capped.
     if (edge) {
-        addBullet(BulletSprite::create(this, BulletKind::PortBolt, UnitTier::Cosmic, 0, isMine, edge,
-                                       eng::Vec2(port->getPositionX(), edge->getPositionY()), 0, kPortBoltRange));
+        appendBullet(BulletSprite::create(this, BulletKind::PortBolt, UnitTier::Cosmic, 0, isMine, edge,
+                                          eng::Vec2(port->getPositionX(), edge->getPositionY()), 0, kPortBoltRange));
     }
     if (isVSMode && batRedLayer && reportToPeer) {
         batRedLayer->sendMsgToVS(NetMsgType::K_NETMSG_PORTDESTROY, isMine, kPortMsgValue, port, nullptr);

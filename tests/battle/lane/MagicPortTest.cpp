@@ -149,6 +149,22 @@ TEST_F(MagicPortTest, ASpentPortKillsEveryoneOnItsEdgeTileFiresItsBoltAndFallsAS
     for (int32_t row : {0, 1, 3, 4}) EXPECT_EQ(portOfRow(battle->myMagicPortArray, row)->curActState, UnitActState::Ready);
 }
 
+// A full sky refuses the next shot but never a spent port's bolt: the list grows past the cap.
+TEST_F(MagicPortTest, ASpentPortsBoltFliesOverAFullSky) {
+    BattleLayer* battle = withPorts();
+    TileSprite* tile = battle->returnTileWith_pXpY(4, 0);
+    while (battle->bulletArray.size() < FieldShots::kMaxBullets) {
+        ASSERT_TRUE(battle->addBullet(BulletSprite::create(battle, BulletKind::Arrow, UnitTier::Normal, 10, true, tile,
+                                                           tile->getPosition(), 0, 6)));
+    }
+    EXPECT_FALSE(battle->addBullet(
+        BulletSprite::create(battle, BulletKind::Arrow, UnitTier::Normal, 10, true, tile, tile->getPosition(), 0, 6)));
+    EXPECT_TRUE(battle->isTry_DestroyMagicPort(true, 2));
+    ASSERT_EQ(battle->bulletArray.size(), FieldShots::kMaxBullets + 1);
+    EXPECT_EQ(battle->bulletArray.back()->bulletKind, BulletKind::PortBolt);
+    EXPECT_EQ(battle->bulletArray.back()->getParent(), battle);
+}
+
 TEST_F(MagicPortTest, VersusReportsAFallenPortToThePeerButNotOneThePeerReported) {
     BattleLayer* battle = withPorts({.vs = true});
     UnitSprite* mine = portOfRow(battle->myMagicPortArray, 1);
