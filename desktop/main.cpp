@@ -12,6 +12,7 @@
 #include "desktop/SdlHostDialogs.h"
 #include "desktop/StartNotice.h"
 #include "engine/AtomicFile.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/DataFolderLock.h"
 #include "engine/SettingsStore.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -60,6 +61,8 @@ int dumpSave(const std::string& folder) {
             return 1;
     }
     const SaveDump::Result dump = SaveDump::fromStore();
+    // No frame ends on this path to let go of the records the dump read.
+    eng::AutoreleasePool::instance().drain();
     std::fprintf(dump.ok ? stdout : stderr, "%s\n", dump.text.c_str());
     return dump.ok ? 0 : 1;
 }

@@ -16,6 +16,9 @@
 #include "engine/DataFolderLock.h"
 #include "engine/LogCapture.h"
 #include "engine/SettingsStore.h"
+#include "state/records/PlayerState.h"
+#include "state/save/SaveByteCode.h"
+#include "state/save/SaveStore.h"
 #include "tests/engine/TempFolder.h"
 
 extern char** environ;
@@ -93,6 +96,27 @@ TEST(GameProcessTest, UnusableSettingsFileEndsTheStartWithTheReason) {
     const GameRun run = runGame(dir, {"--headless", "--frames", "1", "--data", data});
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("settings.txt is not a regular file"), std::string::npos) << run.err;
+}
+
+// A good save prints as JSON and the inspector exits cleanly, with nothing left unfreed.
+TEST(GameProcessTest, DumpSaveOfAGoodSavePrintsItAndExitsCleanly) {
+    TempFolder dir;
+    const std::string data = dir.file("data");
+    {
+        eng::LogCapture log;
+        eng::SettingsStore store("settings.txt");
+        ASSERT_TRUE(store.open(data));
+        PlayerState state;
+        state.resetToFresh(false);
+        std::vector<uint8_t> blob;
+        ASSERT_TRUE(SaveByteCode::getByteCodeOfSave(state, blob));
+        store.setIntegerForKey(SaveStore::kLengthKey, static_cast<int32_t>(blob.size()));
+        store.setDataForKey(SaveStore::kDataKey, blob.data(), blob.size());
+        ASSERT_TRUE(store.flush());
+    }
+    const GameRun run = runGame(dir, {"--dump-save", "--data", data});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("\"myStageArray_A_MEM\""), std::string::npos) << run.out;
 }
 
 // The save inspector changes nothing in the folder and says which copy it read.
