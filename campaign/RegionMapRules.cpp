@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "state/records/SavedPlayerState.h"
+#include "state/records/StageData_MEM.h"
 #include "state/records/StateLimits.h"
 
 namespace RegionMapRules {
@@ -9,7 +10,6 @@ namespace RegionMapRules {
 namespace {
 
 constexpr int32_t kRegions = state_limits::kRegionCount;
-constexpr int32_t kStages = state_limits::kStagesPerRegion;
 
 bool inRange(int32_t v, int32_t count) { return v >= 0 && v < count; }
 
@@ -25,37 +25,23 @@ int32_t checkedRegion(int32_t region) {
     return 0;
 }
 
-StageData_MEM* findStageRecord(const SavedPlayerState& state, int32_t region, int32_t stageNo) {
-    if (!inRange(region, kRegions) || !inRange(stageNo, kStages)) return nullptr;
-    const eng::RefVector<StageData_MEM>& records = state.myStageArray_A_MEM;
-    const std::size_t place = static_cast<std::size_t>(region * kStages + stageNo);
-    if (place < records.size()) {
-        StageData_MEM* at = records.at(place);
-        if (at->region == region && at->stageNo == stageNo) return at;
-    }
-    for (StageData_MEM* record : records) {
-        if (record->region == region && record->stageNo == stageNo) return record;
-    }
-    return nullptr;
-}
-
 StageData_MEM* currentStageRecord(SavedPlayerState& state) {
-    if (StageData_MEM* record = findStageRecord(state, state.curRegion, state.curStageNo)) return record;
+    if (StageData_MEM* record = findStageRecord(state.myStageArray_A_MEM, state.curRegion, state.curStageNo)) return record;
     eng::log("StageSelectLayer : no stage record for region %d stage %d; region 0 stage 0 is used", state.curRegion,
              state.curStageNo);
     state.curRegion = 0;
     state.curStageNo = 0;
-    return findStageRecord(state, 0, 0);
+    return findStageRecord(state.myStageArray_A_MEM, 0, 0);
 }
 
 bool isRegionLocked(const SavedPlayerState& state, int32_t region) {
-    const StageData_MEM* first = findStageRecord(state, region, 0);
+    const StageData_MEM* first = findStageRecord(state.myStageArray_A_MEM, region, 0);
     return !first || first->prog == 0;
 }
 
 bool repairRegionNineOpening(SavedPlayerState& state) {
-    StageData_MEM* nineFirst = findStageRecord(state, 9, 0);
-    const StageData_MEM* eightLast = findStageRecord(state, 8, 9);
+    StageData_MEM* nineFirst = findStageRecord(state.myStageArray_A_MEM, 9, 0);
+    const StageData_MEM* eightLast = findStageRecord(state.myStageArray_A_MEM, 8, 9);
     if (!nineFirst || !eightLast || nineFirst->prog >= 1 || eightLast->prog <= 1) return false;
     eng::log("StageSelectLayer : region 8 is cleared but region 9 was locked; region 9 stage 0 opens");
     nineFirst->prog = 1;

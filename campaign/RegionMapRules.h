@@ -16,10 +16,6 @@ int32_t previousRegion(int32_t region);
 // logged and becomes 0.
 int32_t checkedRegion(int32_t region);
 
-// The record of a stage: the one at its place (region x 10 + stage) when its numbers agree,
-// else the first with those numbers; null for numbers outside 0..9 or a missing record.
-StageData_MEM* findStageRecord(const SavedPlayerState& state, int32_t region, int32_t stageNo);
-
 // The record of curRegion / curStageNo; numbers out of range or a missing record fall back to
 // region 0 stage 0 (logged, and the two numbers are set to it). Null only when that record
 // is missing too.

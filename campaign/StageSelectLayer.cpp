@@ -7,7 +7,6 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
-#include "engine/MenuItemImage.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -85,15 +84,9 @@ void StageSelectLayer::addBg() {
 }
 
 void StageSelectLayer::createMainMenu() {
-    const float s = getScreenScale();
-    const ArtChoice normal = getMetrics().pickArt("UI/Button/bt_exit_n-ipadhd.png", "UI/Button/bt_exit_n-hd.png");
-    const ArtChoice pressed = getMetrics().pickArt("UI/Button/bt_exit_a-ipadhd.png", "UI/Button/bt_exit_a-hd.png");
-    eng::MenuItemImage* exit = eng::MenuItemImage::create(normal.file, pressed.file, [this](eng::Ref*) { backScene(); });
-    exit->setScale(normal.scale);
-    exit->setPosition(winSize.width - 80 * s, winSize.height - 80 * s);
-    exitMenu = eng::Menu::create(exit, nullptr);
-    exitMenu->setPosition(eng::Vec2::ZERO);
-    addChild(exitMenu, 5);
+    exitMenu = addTopRightButton("UI/Button/bt_exit", [this](eng::Ref*) { backScene(); },
+                                 "StageSelectLayer::createMainMenu - 나가기 버튼 그림이 없음", 5)
+                   .menu;
 }
 
 void StageSelectLayer::addSpnBtn() {

@@ -23,7 +23,7 @@ void StageSelectLayer::showTutorial_NewStart() {
     DialogWindow* pointer = getTutorialPointer();
     if (!pointer) return;
     pointer->setVisible(false);
-    const StageData_MEM* second = RegionMapRules::findStageRecord(*this, 0, 1);
+    const StageData_MEM* second = findStageRecord(myStageArray_A_MEM, 0, 1);
     if (!second || second->prog != 0) return;
     for (StageSprite* card : stageSprArr) {
         if (card->stageData->region != 0 || card->stageData->stageNo != 0) continue;

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "state/records/StageData_MEM.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void StageSelectLayer::refreshMapSprite(DirectionType direction) {
 void StageSelectLayer::refreshStageSprite(DirectionType) {
     const int32_t region = RegionMapRules::checkedRegion(curRegion);
     for (int32_t stageNo = 0; stageNo < 10; ++stageNo) {
-        StageData_MEM* record = RegionMapRules::findStageRecord(*this, region, stageNo);
+        StageData_MEM* record = findStageRecord(myStageArray_A_MEM, region, stageNo);
         if (!record) {
             eng::log("StageSelectLayer::refreshStageSprite : no record of region %d stage %d", region, stageNo);
             continue;

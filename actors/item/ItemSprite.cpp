@@ -26,8 +26,6 @@ constexpr int kPictureTag = 1;
 constexpr int kHolderTag = 2;
 constexpr const char* kSlotFrame = "Item/ItemImg/item_slot.png";
 
-std::string picturePath(const ItemRow& row) { return std::string("Item/ItemImg/") + row.picture + ".png"; }
-
 }  // namespace
 
 ItemSprite* ItemSprite::create(bool, BattleField* layer, OwnType own, InitType initType, bool isRandBonus, int32_t id,
@@ -126,7 +124,7 @@ void ItemSprite::initNameAndExplain() {
 
     eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Item/item.plist");
     const float s = screenScale;
-    imgItem = eng::Sprite::create(picturePath(row));
+    imgItem = eng::Sprite::create(itemPicturePath(row));
     imgItem->setScale(s);
     imgItem->setAnchorPoint(eng::Vec2(0.5f, 0.0f));
     if (ownType == OwnType::Enemy) imgItem->setColor(eng::Color3B(200, 100, 100));
@@ -139,7 +137,7 @@ void ItemSprite::initNameAndExplain() {
         auto* stencil = eng::DrawNode::create();
         stencil->drawSolidRect(eng::Vec2(-g, g), eng::Vec2(g, -g), eng::Color4F::WHITE);
         auto* clip = eng::ClippingNode::create(stencil);
-        imgClip = eng::Sprite::create(picturePath(row));
+        imgClip = eng::Sprite::create(itemPicturePath(row));
         imgClip->setPosition(eng::Vec2(0, 0));
         imgClip->setScale(s);
         clip->addChild(imgClip);

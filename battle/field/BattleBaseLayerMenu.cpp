@@ -10,44 +10,19 @@
 #include "engine/LabelBMFont.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
-#include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
 #include "engine/TransitionFade.h"
 #include "engine/audio/AudioEngine.h"
 
-namespace {
-
-// A menu button of a full-size and a half-size pair of pictures (normal, pressed).
-eng::MenuItem* makeButton(const ScreenMetrics& metrics, const std::string& name, const eng::MenuItem::Callback& onPress,
-                          const char* failure) {
-    const ArtChoice normal = metrics.pickArt(name + "_n-ipadhd.png", name + "_n-hd.png");
-    const ArtChoice pressed = metrics.pickArt(name + "_a-ipadhd.png", name + "_a-hd.png");
-    eng::MenuItem* button = eng::MenuItemImage::create(normal.file, pressed.file, onPress);
-    if (!button) {
-        eng::log("%s", failure);
-        button = eng::MenuItem::create(onPress);
-    }
-    button->setScale(normal.scale);
-    return button;
-}
-
-eng::Menu* menuAtOrigin(eng::MenuItem* item) {
-    eng::Menu* menu = eng::Menu::create(item, nullptr);
-    menu->setPosition(eng::Vec2::ZERO);
-    return menu;
-}
-
-}  // namespace
-
 void BattleBaseLayer::addGameMenu() {
     const float s = getScreenScale();
-    menuPause = makeButton(getMetrics(), "UI/Button/bt_pause", [this](eng::Ref* sender) { playPause(sender); },
-                           "BattleBaseLayer::addGameMenu 호출 - menuPause == NULL 임");
-    menuPause->setPosition(winSize.width - 80 * s, winSize.height - 80 * s);
+    const CornerButton pause =
+        addTopRightButton("UI/Button/bt_pause", [this](eng::Ref* sender) { playPause(sender); },
+                          "BattleBaseLayer::addGameMenu 호출 - menuPause == NULL 임", kZBanner);
+    menuPause = pause.item;
+    mnPause = pause.menu;
     // A versus battle cannot be paused.
     if (isVSMode) menuPause->setVisible(false);
-    mnPause = menuAtOrigin(menuPause);
-    addChild(mnPause, kZBanner);
 
     sprPaused = eng::Sprite::create("UI/BattleUI/paused.png");
     sprPaused->setScale(2 * s);
@@ -58,8 +33,8 @@ void BattleBaseLayer::addGameMenu() {
 
 void BattleBaseLayer::addExitBtn() {
     const float s = getScreenScale();
-    menuExit = makeButton(getMetrics(), "UI/Button/bt_gaexit", [this](eng::Ref* sender) { do_ExitBtnFunc(sender); },
-                          "BattleBaseLayer::addExitBtn 호출 - menuExit == NULL 임");
+    menuExit = makePairButton("UI/Button/bt_gaexit", [this](eng::Ref* sender) { do_ExitBtnFunc(sender); },
+                              "BattleBaseLayer::addExitBtn 호출 - menuExit == NULL 임");
     menuExit->setPosition(winSize.width / 2, winSize.height / 2 - 320 * s);
     menuExit->setVisible(false);
 
@@ -79,7 +54,8 @@ void BattleBaseLayer::addExitBtn() {
         if (spnBtSpd) spnBtSpd->setVisible(false);
         lbBtSpd->setVisible(false);
     }
-    mnExit = menuAtOrigin(menuExit);
+    mnExit = eng::Menu::create(menuExit, nullptr);
+    mnExit->setPosition(eng::Vec2::ZERO);
     addChild(mnExit, kZBanner);
 }
 

@@ -56,17 +56,11 @@ void BattleBaseLayer::settingStageSprite(bool isInfiniteRun, bool isRefresh) {
     }
 }
 
-// The first record of the stage; a stage the records lack falls back to the first stage.
+// The stage's record; a stage the records lack falls back to the first stage.
 StageData_MEM* BattleBaseLayer::stageRecordFor(const stage_rules::StageCell& cell) const {
-    auto find = [this](int32_t region, int32_t stageNo) -> StageData_MEM* {
-        for (StageData_MEM* record : myStageArray_A_MEM) {
-            if (record->region == region && record->stageNo == stageNo) return record;
-        }
-        return nullptr;
-    };
-    if (StageData_MEM* record = find(cell.region, cell.stageNo)) return record;
+    if (StageData_MEM* record = findStageRecord(myStageArray_A_MEM, cell.region, cell.stageNo)) return record;
     eng::log("BattleBaseLayer::settingStageSprite - 스테이지 %d-%d 기록이 없어 0-0 으로", cell.region, cell.stageNo);
-    return find(0, 0);
+    return findStageRecord(myStageArray_A_MEM, 0, 0);
 }
 
 void BattleBaseLayer::refreshBGM() {

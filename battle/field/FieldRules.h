@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "actors/BattleField.h"
-#include "battle/field/VsResultType.h"
 #include "content/enums/UnitKind.h"
+#include "content/enums/VsResultType.h"
 #include "engine/Vec2.h"
 #include "content/enums/GCCategory.h"
 

@@ -96,10 +96,8 @@ void BattleLayer::reportRegionClear(const StageData_MEM& cleared) {
 }
 
 StageData_MEM* BattleLayer::lockedStageRecord(int32_t region, int32_t stageNo) const {
-    for (StageData_MEM* record : myStageArray_A_MEM) {
-        if (record->region == region && record->stageNo == stageNo && record->prog <= 0) return record;
-    }
-    return nullptr;
+    StageData_MEM* record = findStageRecord(myStageArray_A_MEM, region, stageNo);
+    return record && record->prog <= 0 ? record : nullptr;
 }
 
 void BattleLayer::createReward_VS() {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "battle/field/VsResultType.h"
 #include "content/enums/GCCategory.h"
+#include "content/enums/VsResultType.h"
 #include "state/records/StateLimits.h"
 
 // The numbers of a lane battle's end: the BP cash-back, the stage reward by progress, the

@@ -31,3 +31,5 @@ const ItemRow* findItemRow(int32_t kind) {
 }
 
 const ItemRow& unknownItemRow() { return kUnknown; }
+
+std::string itemPicturePath(const ItemRow& row) { return std::string("Item/ItemImg/") + row.picture + ".png"; }

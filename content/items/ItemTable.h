@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/AppTypes.h"
 #include "content/enums/ItemKind.h"
 #include "content/enums/ItemType.h"
 
 // One row of the item table: what a kind is, what it does, its base amount, its name (the same
-// in every language) and its picture ("Item/ItemImg/" + picture + ".png").
+// in every language) and the name of its picture (itemPicturePath gives the file).
 struct ItemRow {
     ItemKind kind = ItemKind::Gold;
     const char* name = "none";
@@ -21,6 +22,8 @@ struct ItemRow {
 const ItemRow* findItemRow(int32_t kind);
 // The row shown for a number that names no kind: "none" with the gold picture.
 const ItemRow& unknownItemRow();
+// The picture file of a row: "Item/ItemImg/" + picture + ".png".
+std::string itemPicturePath(const ItemRow& row);
 
 // Kinds from 30 up are kept in the player's items when taken (equipment); a full inventory
 // refuses them. Kinds below 30 are used up where they are taken.

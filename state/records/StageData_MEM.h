@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Ref.h"
+#include "engine/RefVector.h"
 
 // The player's progress on one stage of the campaign.
 class StageData_MEM final : public eng::Ref {
@@ -20,3 +21,8 @@ private:
     ~StageData_MEM() override = default;
     bool init(int32_t regionValue, int32_t stageValue, int32_t progValue);
 };
+
+// The record of a stage in the player's list: the one at its place (region x 10 + stage) when
+// its numbers agree, else the first with those numbers; null for numbers outside 0..9 or a
+// missing record.
+StageData_MEM* findStageRecord(const eng::RefVector<StageData_MEM>& records, int32_t region, int32_t stageNo);

@@ -6,6 +6,7 @@
 
 #include "app/BaseLayer.h"
 #include "app/CurrencyHolder.h"
+#include "engine/MenuItem.h"
 #include "engine/RefPtr.h"
 #include "state/effects/EffectScreen.h"
 #include "content/enums/GCCategory.h"
@@ -18,6 +19,7 @@ class CheatWarnLayer;
 class DialogWindow;
 
 namespace eng {
+class Menu;
 class Scene;
 class Sprite;
 }  // namespace eng
@@ -99,6 +101,21 @@ public:
     // Plays the remembered music when music is on, a track is set (not " "), none is playing
     // and the director runs; a timer tick (dt not 0) does so only on an even random draw.
     void playBGM(float dt);
+
+    // --- buttons (SaveLayerButtons.cpp) ---------------------------------------------------------------
+    // A menu item of the pictures "<name>_n-ipadhd.png" and "<name>_a-ipadhd.png" at the screen
+    // scale on a wide screen, else the "-hd" pair at twice the scale; an empty item, with
+    // `failure` logged, when they cannot be made.
+    eng::MenuItem* makePairButton(const std::string& name, const eng::MenuItem::Callback& onPress,
+                                  const char* failure) const;
+    // Such a button at the top-right corner, 80 s in from both edges (the screens' exit and the
+    // battle's pause), in a menu of its own at the origin added at z.
+    struct CornerButton {
+        eng::MenuItem* item;
+        eng::Menu* menu;
+    };
+    CornerButton addTopRightButton(const std::string& name, const eng::MenuItem::Callback& onPress, const char* failure,
+                                   int z);
 
     // --- the screen's own parts -------------------------------------------------------------------------
     // Hidden black full-screen sprite behind the card reveals.

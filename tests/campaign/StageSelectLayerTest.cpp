@@ -370,9 +370,6 @@ TEST_F(RegionMapRulesTest, RecordsAndRegionsAreRangeChecked) {
     EXPECT_EQ(RegionMapRules::checkedRegion(12), 0);
     EXPECT_EQ(RegionMapRules::checkedRegion(-1), 0);
     EXPECT_EQ(RegionMapRules::checkedRegion(9), 9);
-    EXPECT_EQ(RegionMapRules::findStageRecord(s, 10, 0), nullptr);
-    EXPECT_EQ(RegionMapRules::findStageRecord(s, 3, -1), nullptr);
-    EXPECT_EQ(RegionMapRules::findStageRecord(s, 3, 4), s.myStageArray_A_MEM.at(34));
     s.curRegion = 12;
     s.curStageNo = 3;
     EXPECT_EQ(RegionMapRules::currentStageRecord(s), s.myStageArray_A_MEM.at(0));
@@ -385,10 +382,7 @@ TEST_F(RegionMapRulesTest, RecordsAndRegionsAreRangeChecked) {
     };
     EXPECT_EQ(logged("curRegion 범위 에러"), 2u);
     EXPECT_EQ(logged("no stage record for region 12 stage 3"), 1u);
-    // A record out of its place is found by its numbers; a missing one counts as locked.
-    s.myStageArray_A_MEM.at(34)->stageNo = 9;
-    s.myStageArray_A_MEM.at(39)->stageNo = 4;
-    EXPECT_EQ(RegionMapRules::findStageRecord(s, 3, 4), s.myStageArray_A_MEM.at(39));
+    // A missing record counts as locked.
     s.myStageArray_A_MEM.clear();
     EXPECT_TRUE(RegionMapRules::isRegionLocked(s, 0));
     EXPECT_EQ(RegionMapRules::currentStageRecord(s), nullptr);

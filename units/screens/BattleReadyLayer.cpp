@@ -5,7 +5,6 @@
 #include "app/CurrentScreen.h"
 #include "app/SceneRegistry.h"
 #include "app/SpineButton.h"
-#include "campaign/RegionMapRules.h"
 #include "campaign/StageSprite.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -16,6 +15,7 @@
 #include "engine/TransitionFade.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "state/records/StageData_MEM.h"
 #include "state/services/GameSharing.h"
 #include "units/screens/BattleScene.h"
 
@@ -89,7 +89,7 @@ void BattleReadyLayer::runStartedTutorial() {
 }
 
 void BattleReadyLayer::settingStageSprite() {
-    StageData_MEM* record = RegionMapRules::findStageRecord(*this, curRegion, curStageNo);
+    StageData_MEM* record = findStageRecord(myStageArray_A_MEM, curRegion, curStageNo);
     if (!record) {
         eng::log("BattleReadyLayer::settingStageSprite - no record of stage %d-%d; the first stage stands in", curRegion,
                  curStageNo);

@@ -6,7 +6,6 @@
 #include "app/DialogWindow.h"
 #include "app/SpineButton.h"
 #include "app/Text3.h"
-#include "campaign/RegionMapRules.h"
 #include "campaign/StageSprite.h"
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
@@ -64,7 +63,7 @@ void BattleReadyLayer::refreshTutorial() {
     DialogWindow* balloon = getTutorialPointer();
     if (!balloon) return;
     const StageData_MEM* stage = curStageSpr ? curStageSpr->stageData : nullptr;
-    const StageData_MEM* next = RegionMapRules::findStageRecord(*this, 0, 1);
+    const StageData_MEM* next = findStageRecord(myStageArray_A_MEM, 0, 1);
     if (!stage || !next ||
         !battle_ready_rules::runsFirstStageTutorial(stage->region, stage->stageNo, next->prog, isVS)) {
         balloon->setVisible(false);

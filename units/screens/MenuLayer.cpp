@@ -10,7 +10,6 @@
 #include "engine/LabelAtlas.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
-#include "engine/MenuItemImage.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -34,7 +33,7 @@ constexpr int kFusionOpensAt = 8;  // region 0 stage 8 open: fusion unlocks
 
 // The progress of a stage of region 0; a missing record counts as locked.
 int32_t firstRegionProg(const SavedPlayerState& state, int stageNo) {
-    const StageData_MEM* record = state.myStageArray_A_MEM.at(static_cast<std::size_t>(stageNo));
+    const StageData_MEM* record = findStageRecord(state.myStageArray_A_MEM, 0, stageNo);
     return record ? record->prog : 0;
 }
 
@@ -166,14 +165,10 @@ SpineButton* MenuLayer::addButton(SpnBtnType kind, eng::Vec2 position, int z) {
 
 void MenuLayer::createMenu() {
     const float s = getScreenScale();
-    const ArtChoice normal = getMetrics().pickArt("UI/Button/bt_exit_n-ipadhd.png", "UI/Button/bt_exit_n-hd.png");
-    const ArtChoice pressed = getMetrics().pickArt("UI/Button/bt_exit_a-ipadhd.png", "UI/Button/bt_exit_a-hd.png");
-    exitItem = eng::MenuItemImage::create(normal.file, pressed.file, [this](eng::Ref* sender) { backScene(sender); });
-    exitItem->setScale(normal.scale);
-    exitItem->setPosition(winSize.width - 80 * s, winSize.height - 80 * s);
-    exitMenu = eng::Menu::create(exitItem, nullptr);
-    exitMenu->setPosition(eng::Vec2::ZERO);
-    addChild(exitMenu, kZLabel);
+    const CornerButton exit = addTopRightButton("UI/Button/bt_exit", [this](eng::Ref* sender) { backScene(sender); },
+                                                "MenuLayer::createMenu - 나가기 버튼 그림이 없음", kZLabel);
+    exitItem = exit.item;
+    exitMenu = exit.menu;
 
     addTabs();
     addPageButtons();

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Every row of the item table; any other number has none.
+// Every row of the item table with its picture file; any other number has none.
 TEST(ItemTableTest, RowsOfTheTable) {
     struct Row {
         int32_t kind;
@@ -23,15 +23,15 @@ TEST(ItemTableTest, RowsOfTheTable) {
         std::string picture;
     };
     const std::vector<Row> rows = {
-        {0, "Gold", ItemType::Consumable, EffGold, 0, "item_gold"},
-        {1, "Apple", ItemType::Consumable, EffBP, 8, "item_apple"},
-        {2, "Bread", ItemType::Consumable, EffBP, 5, "item_bread"},
-        {3, "Small Meat", ItemType::Consumable, EffBP, 10, "item_smeat"},
-        {4, "Bread", ItemType::Consumable, EffBP, 20, "item_bread"},
-        {5, "Heart", ItemType::Consumable, EffHeart, 20, "item_heart_f"},
-        {10001, "Wood Sword", ItemType::Sword, EffAttack, 20, "item_sword"},
-        {10002, "Bronze Sword", ItemType::Sword, EffAttack, 20, "item_sword"},
-        {10003, "Wood Shield", ItemType::Shield, EffDefense, 20, "item_shield"},
+        {0, "Gold", ItemType::Consumable, EffGold, 0, "Item/ItemImg/item_gold.png"},
+        {1, "Apple", ItemType::Consumable, EffBP, 8, "Item/ItemImg/item_apple.png"},
+        {2, "Bread", ItemType::Consumable, EffBP, 5, "Item/ItemImg/item_bread.png"},
+        {3, "Small Meat", ItemType::Consumable, EffBP, 10, "Item/ItemImg/item_smeat.png"},
+        {4, "Bread", ItemType::Consumable, EffBP, 20, "Item/ItemImg/item_bread.png"},
+        {5, "Heart", ItemType::Consumable, EffHeart, 20, "Item/ItemImg/item_heart_f.png"},
+        {10001, "Wood Sword", ItemType::Sword, EffAttack, 20, "Item/ItemImg/item_sword.png"},
+        {10002, "Bronze Sword", ItemType::Sword, EffAttack, 20, "Item/ItemImg/item_sword.png"},
+        {10003, "Wood Shield", ItemType::Shield, EffDefense, 20, "Item/ItemImg/item_shield.png"},
     };
     for (const Row& r : rows) {
         const ItemRow* row = findItemRow(r.kind);
@@ -40,11 +40,11 @@ TEST(ItemTableTest, RowsOfTheTable) {
         EXPECT_EQ(row->itemType, r.type);
         EXPECT_EQ(row->effType, r.eff);
         EXPECT_EQ(row->baseAmount, r.base);
-        EXPECT_EQ(row->picture, r.picture);
+        EXPECT_EQ(itemPicturePath(*row), r.picture);
     }
     for (const int32_t other : {-1, 6, 29, 30, 9999, 10000, 10004, INT_MAX}) EXPECT_EQ(findItemRow(other), nullptr) << other;
     EXPECT_EQ(std::string(unknownItemRow().name), "none");
-    EXPECT_EQ(std::string(unknownItemRow().picture), "item_gold");
+    EXPECT_EQ(itemPicturePath(unknownItemRow()), "Item/ItemImg/item_gold.png");
 }
 
 // Kinds from 30 on are kept when taken; 29 and below are used up.

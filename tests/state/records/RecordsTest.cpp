@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "state/records/CardData_MEM.h"
 #include "state/records/DataTile.h"
 #include "state/records/ShopItemData_MEM.h"
@@ -153,6 +155,25 @@ TEST(OtherRecordsTest, FactoriesSetTheirValues) {
     EXPECT_EQ(stage->prog, 2);
     ShopItemData_MEM* offer = ShopItemData_MEM::create();
     EXPECT_EQ(offer->shopMenuKind + offer->unitKind + offer->per_Discount, 0);
+}
+
+// A stage's record is the one at its place when the numbers agree, else the first with them;
+// numbers outside the map and a missing record find nothing.
+TEST(OtherRecordsTest, StageRecordLookUp) {
+    PoolDrain drain;
+    eng::RefVector<StageData_MEM> records;
+    for (int32_t i = 0; i < 100; ++i) records.pushBack(StageData_MEM::create(i / 10, i % 10, 0));
+    EXPECT_EQ(findStageRecord(records, 3, 4), records.at(34));
+    EXPECT_EQ(findStageRecord(records, 9, 9), records.at(99));
+    for (const auto& [region, stageNo] : {std::pair{10, 0}, std::pair{3, -1}, std::pair{-1, 3}, std::pair{0, 10}}) {
+        EXPECT_EQ(findStageRecord(records, region, stageNo), nullptr) << region << "-" << stageNo;
+    }
+    records.at(34)->stageNo = 9;
+    records.at(39)->stageNo = 4;
+    EXPECT_EQ(findStageRecord(records, 3, 4), records.at(39));
+    records.erase(39);
+    EXPECT_EQ(findStageRecord(records, 3, 4), nullptr);
+    EXPECT_EQ(findStageRecord({}, 0, 0), nullptr);
 }
 
 }  // namespace
