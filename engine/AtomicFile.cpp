@@ -7,6 +7,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -87,6 +88,58 @@ std::vector<uint64_t> damagedNumbers(const std::string& folder, const std::strin
     return numbers;
 }
 
+// What stands at a path the game is about to create, for the log.
+const char* kindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISREG(mode)) return "a file";
+    return "a special file";
+}
+
+// Creates the temporary file as a new regular file of the game's own: never through a link,
+// never waiting on a FIFO. Whatever a crashed run or anyone else left at its name is removed
+// first; a folder there is refused. -1 (logged, errno set) when it cannot be made.
+int createTemp(const std::string& temp) {
+    if (!changesAllowed()) {
+        log("AtomicFile: cannot create %s: %s", temp.c_str(), std::strerror(errno));
+        return -1;
+    }
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), flags, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        struct stat st {};
+        const char* kind = ::lstat(temp.c_str(), &st) == 0 ? kindOf(st.st_mode) : "something";
+        if (::unlink(temp.c_str()) != 0) {
+            const int error = errno;
+            log("AtomicFile: cannot create %s: %s stands there and cannot be removed: %s", temp.c_str(), kind,
+                std::strerror(error));
+            errno = error;
+            return -1;
+        }
+        log("AtomicFile: removed %s left at %s", kind, temp.c_str());
+        fd = ::open(temp.c_str(), flags, 0600);
+    }
+    if (fd < 0) log("AtomicFile: cannot create %s: %s", temp.c_str(), std::strerror(errno));
+    return fd;
+}
+
+// Renames the damaged copies numbered `kept` (ascending) to 1, 2, ... in their order; the
+// new names are free, as each lies below the copy it replaces. False (logged) when one fails.
+bool renumberDamaged(const std::string& path, std::vector<uint64_t>& kept) {
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i] == i + 1) continue;
+        const std::string from = path + ".damaged." + std::to_string(kept[i]);
+        const std::string to = path + ".damaged." + std::to_string(i + 1);
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            log("AtomicFile: cannot renumber %s as %s: %s", from.c_str(), to.c_str(), std::strerror(errno));
+            return false;
+        }
+        kept[i] = i + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 int AtomicFile::lastError() { return lastError_; }
@@ -148,11 +201,8 @@ AtomicFile::ReadResult AtomicFile::read(const std::string& path, std::size_t max
 
 bool AtomicFile::write(const std::string& path, const std::string& bytes, const std::string& backupPath) {
     const std::string temp = path + ".tmp";
-    int fd = changesAllowed() ? ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600) : -1;
-    if (fd < 0) {
-        log("AtomicFile: cannot create %s: %s", temp.c_str(), std::strerror(errno));
-        return failed(errno);
-    }
+    const int fd = createTemp(temp);
+    if (fd < 0) return failed(errno);
     bool ok = writeAll(fd, bytes.data(), bytes.size());
     int error = ok ? 0 : errno;
     if (!ok) log("AtomicFile: cannot write %s: %s", temp.c_str(), std::strerror(error));
@@ -216,10 +266,20 @@ bool AtomicFile::makeFolder(const std::string& path) {
 bool AtomicFile::keepDamaged(const std::string& path, std::string& keptAs) {
     const std::string folder = parentOf(path);
     const std::string prefix = nameOf(path) + ".damaged.";
-    const std::vector<uint64_t> kept = damagedNumbers(folder, prefix);
+    std::vector<uint64_t> kept = damagedNumbers(folder, prefix);
+    if (!changesAllowed()) {
+        const int error = errno;
+        log("AtomicFile: cannot move %s aside: %s", path.c_str(), std::strerror(error));
+        return failed(error);
+    }
+    // One above the highest would wrap to 0, a number the scan ignores: number the kept
+    // copies from 1 again first, in their order.
+    if (!kept.empty() && kept.back() == std::numeric_limits<uint64_t>::max() && !renumberDamaged(path, kept)) {
+        return failed(errno);
+    }
     const uint64_t next = kept.empty() ? 1 : kept.back() + 1;
     keptAs = path + ".damaged." + std::to_string(next);
-    if (!changesAllowed() || ::rename(path.c_str(), keptAs.c_str()) != 0) {
+    if (::rename(path.c_str(), keptAs.c_str()) != 0) {
         const int error = errno;
         log("AtomicFile: cannot move %s to %s: %s", path.c_str(), keptAs.c_str(), std::strerror(error));
         return failed(error);

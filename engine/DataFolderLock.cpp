@@ -46,6 +46,14 @@ DataFolderLock::Result DataFolderLock::lock(const std::string& folder) {
     if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
         const int error = errno;
         fd = ::open(path.c_str(), O_RDONLY | flags);  // a lock file made before still locks
+        // A lock file that is there but cannot be opened (its mode, another user's) could
+        // let two games in: refused. Only a folder that takes no change runs unlocked.
+        if (fd < 0 && errno != ENOENT) {
+            return fail(Result::Failed, "the lock file " + path + " cannot be opened: " + std::strerror(errno));
+        }
+        if (fd < 0 && error != EROFS && ::access(folder.c_str(), W_OK) == 0) {
+            return fail(Result::Failed, "cannot make the lock file " + path + ": " + std::strerror(error));
+        }
         if (fd < 0) {
             return fail(Result::ReadOnly, "the data folder " + folder + " takes no change: " + std::strerror(error));
         }

@@ -313,6 +313,11 @@ bool SettingsStore::load(const std::string& folder, bool changeNothing) {
     if (mainState == FileState::Damaged && !setDamagedAside(main, changeNothing)) return false;
     if (mainState == FileState::Ok) {
         loadState_ = LoadState::Loaded;
+        // The next flush turns the file into the backup: a damaged backup is kept first.
+        Values old;
+        if (!changeNothing && loadFile(backup, old, why) == FileState::Damaged && !setDamagedAside(backup, false)) {
+            return false;
+        }
     } else {
         const FileState backupState = loadFile(backup, values_, why);
         if (backupState == FileState::Unreadable) return fail(Problem::Other, why);

@@ -90,6 +90,97 @@ TEST(SettingsMediumTest, FifoInPlaceOfAFileIsRefusedWithoutWaiting) {
     }
 }
 
+// Whatever stands at the temporary name of a flush (left by a crash, or put there by
+// someone else) is removed, never followed and never waited on; a folder there is refused.
+TEST(SettingsMediumTest, TheTemporaryNameIsAlwaysANewFileOfTheGamesOwn) {
+    struct Case {
+        const char* what;
+        const char* logged;  // what the log says was removed
+        void (*make)(const std::string& temp, const std::string& outside);
+    };
+    const Case cases[] = {
+        {"a FIFO", "a FIFO", [](const std::string& t, const std::string&) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); }},
+        {"a link to another file", "a symbolic link",
+         [](const std::string& t, const std::string& o) { fs::create_symlink(o, t); }},
+        {"a link to nothing", "a symbolic link",
+         [](const std::string& t, const std::string& o) { fs::create_symlink(o + ".none", t); }},
+        {"a stale file", "a file", [](const std::string& t, const std::string&) { TempFolder::write(t, "half a save"); }},
+    };
+    for (const char* name : {"settings.txt", "gameservices.txt"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + ".tmp is " + c.what);
+            TempFolder dir, elsewhere;
+            const std::string temp = dir.file(std::string(name) + ".tmp");
+            const std::string outside = elsewhere.file("precious");
+            TempFolder::write(outside, "not the game's");
+            c.make(temp, outside);
+            FifoRescue rescue(temp);
+            eng::LogCapture log;
+            {
+                SettingsStore s(name);
+                ASSERT_TRUE(s.open(dir.path()));
+                s.setIntegerForKey("generation", 1);
+                EXPECT_TRUE(s.flush());
+            }
+            EXPECT_FALSE(rescue.finish());
+            EXPECT_EQ(TempFolder::read(outside), "not the game's");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+            EXPECT_FALSE(fs::exists(outside + ".none"));
+            EXPECT_TRUE(log.contains("removed " + std::string(c.logged) + " left at " + temp));
+            SettingsStore reread(name);
+            ASSERT_TRUE(reread.open(dir.path()));
+            EXPECT_EQ(reread.getIntegerForKey("generation"), 1);
+        }
+    }
+    TempFolder dir;
+    fs::create_directory(dir.file("settings.txt.tmp"));
+    eng::LogCapture log;
+    SettingsStore s("settings.txt");
+    ASSERT_TRUE(s.open(dir.path()));
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(s.problem(), SettingsStore::Problem::Other);
+    EXPECT_TRUE(log.contains("a folder stands there and cannot be removed"));
+}
+
+// A damaged backup beside a good file would be replaced by the next flush: it is kept first.
+TEST(SettingsMediumTest, ADamagedBackupIsKeptBeforeAFlushReplacesIt) {
+    TempFolder dir;
+    writeTwoGenerations(dir.path());
+    TempFolder::write(dir.file("settings.txt.bak"), "damaged backup");
+    eng::LogCapture log;
+    SettingsStore s("settings.txt");
+    ASSERT_TRUE(s.open(dir.path()));
+    EXPECT_EQ(s.loadState(), SettingsStore::LoadState::Loaded);
+    EXPECT_EQ(s.getIntegerForKey("generation"), 2);
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.bak.damaged.1")), "damaged backup");
+    s.setIntegerForKey("generation", 3);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.bak.damaged.1")), "damaged backup");
+    SettingsStore backup("settings.txt.bak");
+    ASSERT_TRUE(backup.inspect(dir.path()));
+    EXPECT_EQ(backup.getIntegerForKey("generation"), 2);
+}
+
+// Copy numbers never wrap to one the folder scan ignores: at the last number the kept
+// copies are numbered from 1 again, in their order, and the new one comes after them.
+TEST(SettingsMediumTest, DamagedCopyNumbersNeverWrap) {
+    TempFolder dir;
+    TempFolder::write(dir.file("settings.txt.damaged.7"), "older");
+    TempFolder::write(dir.file("settings.txt.damaged.18446744073709551615"), "newer");
+    for (const char* damage : {"newest", "after that"}) {
+        TempFolder::write(dir.file("settings.txt"), damage);
+        eng::LogCapture log;
+        SettingsStore s("settings.txt");
+        ASSERT_TRUE(s.open(dir.path()));
+    }
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged.1")), "older");
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged.2")), "newer");
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged.3")), "newest");
+    EXPECT_EQ(TempFolder::read(dir.file("settings.txt.damaged.4")), "after that");
+    EXPECT_FALSE(fs::exists(dir.file("settings.txt.damaged.0")));
+    EXPECT_FALSE(fs::exists(dir.file("settings.txt.damaged.18446744073709551615")));
+}
+
 // Every damage event keeps its own copy; only the newest few stay.
 TEST(SettingsMediumTest, EachDamagedFileIsKeptUnderItsOwnNumberUpToTheBound) {
     TempFolder dir;
@@ -156,15 +247,13 @@ TEST(SettingsMediumTest, FailedFlushNamesTheProblemAndTheNextFlushRetries) {
          [](const TempFolder&) { AtomicFile::failChangesWith(EROFS); }},
         {"no permission", SettingsStore::Problem::ReadOnly,
          [](const TempFolder&) { AtomicFile::failChangesWith(EACCES); }},
-        {"full disk", SettingsStore::Problem::DiskFull,
-         [](const TempFolder& dir) { fs::create_symlink("/dev/full", dir.file("settings.txt.tmp")); }},
+        {"full disk", SettingsStore::Problem::DiskFull, [](const TempFolder&) { AtomicFile::failChangesWith(ENOSPC); }},
         {"quota", SettingsStore::Problem::DiskFull, [](const TempFolder&) { AtomicFile::failChangesWith(EDQUOT); }},
         {"temporary name taken by a folder", SettingsStore::Problem::Other,
          [](const TempFolder& dir) { fs::create_directory(dir.file("settings.txt.tmp")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.problem == SettingsStore::Problem::DiskFull && !fs::exists("/dev/full")) continue;
         TempFolder dir;
         FailingMedium healedAtTheEnd(0);
         SettingsStore s("settings.txt");
