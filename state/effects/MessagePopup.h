@@ -21,8 +21,10 @@ constexpr TimedMessage kUpdateToNewestVersion{"Please update to latest version."
 constexpr TimedMessage kWifiConnectionOff{"Please turn on Wifi connection.", 3.0f};
 constexpr TimedMessage kHaveToLoginGPGS{"You have to log in Google Play Game Service.", 1.0f};
 
-// A save that was not written, with the reason in a few words.
+// A save that was not written, with the reason in a few words. Saves come with changes of
+// screen, whose loading picture (120 high) stands at the centre: the message goes below it.
 constexpr float kSaveFailedHold = 3.0f;
+constexpr float kSaveFailedDrop = 120.0f;
 constexpr Text3 kSaveFailedReadOnly{"진행 상황을 저장하지 못했습니다: 저장 공간이 읽기 전용입니다.",
                                     "進行状況を保存できませんでした：保存先が読み取り専用です。",
                                     "Your progress could not be saved: the storage is read-only."};

@@ -20,7 +20,8 @@ void MessagePopups::view_NeedMoreGems() {
 
 eng::Node* MessagePopups::view_SaveFailed(eng::SettingsStore::Problem problem) {
     return showTimed({message_popup::saveFailedText(problem).in(toLangType(stage_.state.languageType)),
-               message_popup::kSaveFailedHold});
+                      message_popup::kSaveFailedHold},
+                     -message_popup::kSaveFailedDrop);
 }
 
 void MessagePopups::displayAd() {
@@ -37,11 +38,11 @@ void MessagePopups::displayAd() {
     stage_.screen.saveGameData_To_MEM();
 }
 
-eng::Node* MessagePopups::showTimed(const TimedMessage& message) {
+eng::Node* MessagePopups::showTimed(const TimedMessage& message, float rise) {
     eng::LabelBMFont* label = eng::LabelBMFont::create(message.text, "Font/bf_fhd.fnt");
     if (!label) return nullptr;
     label->setScale(stage_.s());
-    label->setPosition(stage_.centre());
+    label->setPosition(stage_.centre() + eng::Vec2(0, rise * stage_.s()));
     label->setOpacity(0);
     stage_.add(label, TimedMessage::kZ);
     label->runAction(eng::Sequence::create(eng::FadeIn::create(TimedMessage::kFadeTime), eng::DelayTime::create(message.holdTime),

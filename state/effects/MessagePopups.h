@@ -13,8 +13,9 @@ public:
     void view_WifiConnection_Off();
     void view_HaveToLoginGPGS();
     void view_NeedMoreGems();
-    // A save that was not written: why, in the player's language, for 3 s. Returns the
-    // message node (null when it could not be made).
+    // A save that was not written: why, in the player's language, for 3 s, below the
+    // loading picture that a change of screen shows. Returns the message node (null when
+    // it could not be made).
     eng::Node* view_SaveFailed(eng::SettingsStore::Problem problem);
     // One ad chance: counts and saves, or shows the "gameover" ad when it is due and ready
     // (then caches the next, restarts the counter and saves). A missing ad service or an
@@ -22,7 +23,8 @@ public:
     void displayAd();
 
 private:
-    eng::Node* showTimed(const TimedMessage& message);
+    // At the centre of the screen, raised by `rise` (scaled to the screen; below when negative).
+    eng::Node* showTimed(const TimedMessage& message, float rise = 0);
 
     EffectStage stage_;
 };

@@ -26,11 +26,24 @@ void keepRefusedCopy() {
     }
 }
 
+// A blob stored under a length that says no save (0, negative, missing) was never read:
+// it is kept like any refused blob before a save replaces it.
+void keepUnreadBlob() {
+    const eng::SettingsStore& store = eng::SettingsStore::instance();
+    const int32_t length = store.getIntegerForKey(SaveStore::kLengthKey, 0);
+    if (length > 0 || !store.hasKey(SaveStore::kDataKey)) return;
+    const std::size_t size = store.getDataForKey(SaveStore::kDataKey).size();
+    if (size == 0) return;
+    eng::log("Stored save of %zu bytes refused: its length key says %d", size, length);
+    keepRefusedCopy();
+}
+
 }  // namespace
 
 bool SaveStore::saveGameData(PlayerState& state) {
     std::vector<uint8_t> blob;
     if (!SaveByteCode::getByteCodeOfSave(state, blob)) return false;
+    keepUnreadBlob();
     eng::SettingsStore& store = eng::SettingsStore::instance();
     store.setIntegerForKey(kLengthKey, static_cast<int32_t>(blob.size()));
     store.setDataForKey(kDataKey, blob.data(), blob.size());

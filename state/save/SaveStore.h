@@ -17,7 +17,8 @@ public:
     enum class LoadResult { NoSave, Loaded, Refused };
 
     // Writes the whole state (check values refreshed) and flushes; false (logged) when
-    // the blob could not be built or the store was not written.
+    // the blob could not be built or the store was not written. A stored blob whose length
+    // says there is no save is kept under kRefusedCopyKey first.
     static bool saveGameData(PlayerState& state);
     // Loads the stored state when a save exists. A refused blob leaves the state as it
     // was (and is kept under kRefusedCopyKey). Then runs the save-data check, setting

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <climits>
 #include <fstream>
 #include <string>
 
@@ -89,6 +90,40 @@ TEST_F(SaveStoreTest, RefusedBlobIsKeptAsideAndTheStateStays) {
     EXPECT_EQ(store().getDataForKey(SaveStore::kRefusedCopyKey), blob);
     EXPECT_EQ(store().getDataForKey(SaveStore::kDataKey), blob);
     EXPECT_TRUE(log.contains("kept under"));
+}
+
+// A blob whose length key says there is no save is not read, so the game starts fresh; its
+// first save keeps the blob as the refused copy before replacing it, so no save is lost.
+TEST_F(SaveStoreTest, ABlobUnderALengthOfNoSaveIsKeptBeforeTheFirstSave) {
+    PlayerState saved;
+    fillRichState(saved);
+    const std::vector<uint8_t> blob = bytesOf(saved);
+    for (int32_t length : {0, -1, INT32_MIN}) {
+        SCOPED_TRACE(length);
+        store().resetInMemory();
+        storeBlob(blob, length);
+        ASSERT_TRUE(store().flush());
+        store().resetInMemory();
+        ASSERT_TRUE(store().open(folder));
+        EXPECT_FALSE(SaveStore::isExistSaveFile());
+        PlayerState fresh;
+        fresh.resetToFresh(false);
+        eng::LogCapture log;
+        ASSERT_TRUE(SaveStore::saveGameData(fresh));
+        ASSERT_TRUE(SaveStore::saveGameData(fresh));  // a second save keeps the copy as it is
+        EXPECT_TRUE(log.contains("its length key says " + std::to_string(length)));
+        store().resetInMemory();
+        ASSERT_TRUE(store().open(folder));
+        EXPECT_EQ(store().getDataForKey(SaveStore::kRefusedCopyKey), blob);
+        EXPECT_EQ(store().getDataForKey(SaveStore::kDataKey), bytesOf(fresh));
+    }
+    store().resetInMemory();
+    store().setDataForKey(SaveStore::kDataKey, blob.data(), blob.size());  // no length key at all
+    PlayerState fresh;
+    fresh.resetToFresh(false);
+    eng::LogCapture log;
+    ASSERT_TRUE(SaveStore::saveGameData(fresh));
+    EXPECT_EQ(store().getDataForKey(SaveStore::kRefusedCopyKey), blob);
 }
 
 // Lists past their reserved 250 (items unequipped into a full list) are a state the game

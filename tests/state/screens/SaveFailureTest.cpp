@@ -1,5 +1,6 @@
 // Saves that cannot be written, seen through the options overlay's switches: the player
 // is told once, in the player's language, and every later save tries again.
+#include <algorithm>
 #include <cerrno>
 
 #include "engine/AtomicFile.h"
@@ -7,6 +8,7 @@
 #include "state/effects/MessagePopup.h"
 #include "state/screens/HelpLayer.h"
 #include "tests/state/screens/MenuFixture.h"
+#include "tests/state/screens/Readability.h"
 
 namespace {
 
@@ -106,6 +108,31 @@ TEST_F(SaveFailureTest, MessageCutShortByASceneChangeIsToldAgain) {
     frames(40);
     tap(menu->getHelpLayer()->getMusicSwitch());
     EXPECT_EQ(messages(), std::vector<std::string>{message_popup::kSaveFailedReadOnly.english});
+}
+
+// A save that fails as the menu leaves is told while the loading picture is up: the message
+// stays clear of the picture and its words, and is drawn over whatever else is there.
+TEST_F(SaveFailureTest, FailureToldAtAChangeOfScreenIsClearOfTheLoadingPicture) {
+    storeSave([](PlayerState& s) { s.curBtType = 1; });
+    menu = openMenu();
+    FailingMedium medium(ENOSPC);
+    tap(menu->getButton(MainMenu::LoadGame));
+    const std::string told = message_popup::kSaveFailedFull.english;
+    int together = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        frames(1);
+        const std::vector<readability::Record>& drawn = backend.renderer().lastFrame();
+        const auto text = std::find_if(drawn.begin(), drawn.end(), [&](const auto& r) { return r.text == told; });
+        const auto loading = std::find_if(drawn.begin(), drawn.end(),
+                                          [](const auto& r) { return r.kind == "standIn" && r.text == "Now loading..."; });
+        if (text == drawn.end() || loading == drawn.end()) continue;
+        ++together;
+        float shared = 0;
+        EXPECT_FALSE(readability::overlaps(readability::inkOf(*text), loading->world.apply(loading->rect), shared))
+            << "frame " << frame;
+        EXPECT_EQ(readability::faultsOf(drawn), std::vector<std::string>{}) << "frame " << frame;
+    }
+    EXPECT_GT(together, 0);
 }
 
 }  // namespace
