@@ -85,7 +85,9 @@ bool VersusRoom::listenOrConnect() {
             ::close(fd);
             return false;
         }
-        if (::listen(fd, static_cast<int>(kMaxCandidates)) != 0) {
+        // A full queue would leave the peer's connect unanswered behind a flood: the longest one
+        // the system allows (the room takes kMaxCandidates of it a poll).
+        if (::listen(fd, SOMAXCONN) != 0) {
             eng::log("VersusRoom: cannot open 127.0.0.1:%d: %s", port, std::strerror(errno));
             VersusToken::remove(settings_.tokenFolder, port);
             ::close(fd);
@@ -160,11 +162,12 @@ void VersusRoom::stepCandidates() {
         if (!frames.empty()) {
             const std::vector<uint8_t> first = VersusConnection::encode(frames[0].type, frames[0].payload.data(),
                                                                         frames[0].payload.size());
-            if (first == expected) {
-                match(i, frames, open);
+            if (first == expected && open) {
+                match(i, frames);
                 return;
             }
-            why = "foreign data";
+            // A peer that greeted and left again (it gave up before this poll) is not matched.
+            why = first == expected ? "closed after greeting" : "foreign data";
         } else if (!c.partialCouldBe(expected)) {
             why = "foreign data";  // rejected as soon as its first bytes cannot be the greeting
         } else if (!open) {
@@ -188,7 +191,7 @@ void VersusRoom::dropCandidate(std::size_t index, const std::string& why) {
     candidates_.erase(candidates_.begin() + static_cast<long>(index));
 }
 
-void VersusRoom::match(std::size_t index, std::vector<Frame>& frames, bool open) {
+void VersusRoom::match(std::size_t index, std::vector<Frame>& frames) {
     peer_ = std::move(candidates_[index]);
     candidates_.clear();
     if (listenFd_ >= 0) {
@@ -201,7 +204,6 @@ void VersusRoom::match(std::size_t index, std::vector<Frame>& frames, bool open)
     eng::log("VersusRoom: matched with a peer");
     if (events_.matched) events_.matched();
     deliver(frames, 1);
-    if (!open) stepPeer();
 }
 
 void VersusRoom::deliver(std::vector<Frame>& frames, std::size_t from) {

@@ -35,8 +35,9 @@ struct VersusRoomSettings {
 class VersusRoom final {
 public:
     static constexpr std::size_t kRecordSize = 200;
-    // Connections greeting at once; when all are taken, a newcomer closes the oldest.
-    static constexpr std::size_t kMaxCandidates = 8;
+    // Connections greeting at once; when all are taken, a newcomer closes the oldest. A poll
+    // accepts at most this many, so one accepted is read again before newcomers push it out.
+    static constexpr std::size_t kMaxCandidates = 64;
     // Frames between attempts when the port answers but not as a game.
     static constexpr int kRetryFrames = 30;
     enum class State { Idle, Waiting, Matched };
@@ -62,7 +63,7 @@ private:
     bool listenOrConnect();
     void acceptNew();
     void stepCandidates();
-    void match(std::size_t index, std::vector<VersusConnection::Frame>& frames, bool open);
+    void match(std::size_t index, std::vector<VersusConnection::Frame>& frames);
     void stepPeer();
     void closeListener();
     void dropCandidate(std::size_t index, const std::string& why);
