@@ -11,13 +11,16 @@ TEST_F(MessagePopupsTest, TimedMessagesFadeHoldAndLeave) {
         std::function<void(SharedEffects&)> call;
         const char* text;
         float hold;
+        eng::Vec2 at;
     };
     const Case cases[] = {
-        {[](SharedEffects& e) { e.viewMsg_UpdateToNewestVersion(); }, "Please update to latest version.", 1},
-        {[](SharedEffects& e) { e.view_WifiConnection_Off(); }, "Please turn on Wifi connection.", 3},
-        {[](SharedEffects& e) { e.view_HaveToLoginGPGS(); }, "You have to log in Google Play Game Service.", 1},
+        {[](SharedEffects& e) { e.viewMsg_UpdateToNewestVersion(); }, "Please update to latest version.", 1, {960, 540}},
+        {[](SharedEffects& e) { e.view_WifiConnection_Off(); }, "Please turn on Wifi connection.", 3, {960, 540}},
+        {[](SharedEffects& e) { e.view_HaveToLoginGPGS(); }, "You have to log in Google Play Game Service.", 1,
+         {960, 540}},
+        // below the loading picture of a change of screen
         {[](SharedEffects& e) { e.view_SaveFailed(eng::SettingsStore::Problem::DiskFull); },
-         "Your progress could not be saved: the storage is full.", 3},
+         "Your progress could not be saved: the storage is full.", 3, {960, 420}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -28,7 +31,7 @@ TEST_F(MessagePopupsTest, TimedMessagesFadeHoldAndLeave) {
         EXPECT_EQ(label->getString(), c.text);
         EXPECT_EQ(label->getFntFile(), "Font/bf_fhd.fnt");
         EXPECT_EQ(label->getLocalZOrder(), 1738);
-        EXPECT_EQ(label->getPosition(), eng::Vec2(960, 540));
+        EXPECT_EQ(label->getPosition(), c.at);
         EXPECT_EQ(label->getOpacity(), 0);
         seconds(0.5f + c.hold);
         EXPECT_EQ(label->getOpacity(), 255);
