@@ -17,6 +17,13 @@ std::size_t bytesOf(const CardData_MEM& card) {
     return SaveByteCode::kCardBytes + SaveByteCode::kItemBytes * card.unitEqArr_MEM.size();
 }
 
+// A new card with the card's values and copies of its items; null when it cannot be made.
+CardData_MEM* copyOf(const CardData_MEM* card) {
+    CardData_MEM* copy = CardData_MEM::create();
+    if (copy) copy->copyValue(card);
+    return copy;
+}
+
 }  // namespace
 
 bool SaveLayer::addCard(bool isRandom, bool isPremiumDraw, int32_t kind, int32_t count, int32_t resType, int32_t price,
@@ -106,16 +113,8 @@ void SaveLayer::addCardMEM_WithAddShowArr_WithMonKind(int32_t kind) {
 }
 
 void SaveLayer::addCardMEM_ToCardMEMArr(const CardData_MEM* card) {
-    CardData_MEM* copy = CardData_MEM::create();
-    if (!copy) return;
-    copy->copyValue(card);
-    myCardArray_MEM.pushBack(copy);
+    myCardArray_MEM.pushBack(copyOf(card));
     refreshCurPageSummonicons();
 }
 
-void SaveLayer::addCardMEM_ToForShowArrMEM(const CardData_MEM* card) {
-    CardData_MEM* copy = CardData_MEM::create();
-    if (!copy) return;
-    copy->copyValue(card);
-    cardForShowArr_MEM.pushBack(copy);
-}
+void SaveLayer::addCardMEM_ToForShowArrMEM(const CardData_MEM* card) { cardForShowArr_MEM.pushBack(copyOf(card)); }
