@@ -111,14 +111,15 @@ public:
     enum class CardSave { Now, ByCaller };
     // Adds count cards, random draws (premium or normal) or new cards of the kind, queues a
     // copy of each for the reveal and charges the price once in resType (2 gold, 3 gems, any
-    // other free). Refused (false, nothing changed) when 250 or more cards are owned or the
-    // save's work area cannot hold count more cards; so 249 owned and a three-card draw give
-    // 252. A count of 0 or less adds and charges nothing and is not refused.
+    // other free). Refused (false, logged, nothing changed) when 250 or more cards are owned,
+    // the kind is not collectable (0..67) or the save's work area cannot hold count more
+    // cards; so 249 owned and a three-card draw give 252. A count of 0 or less adds and
+    // charges nothing and is not refused.
     bool addCard(bool isRandom, bool isPremium, int32_t kind, int32_t count, int32_t resType, int32_t price,
                  CardSave save = CardSave::Now);
     // Adds copies of the cards (items included) and queues them for the reveal. Refused (false,
-    // logged, nothing changed) for an empty list, one that would pass 249 owned cards, or one
-    // the save's work area cannot hold.
+    // logged, nothing changed) for an empty list, one that would pass 249 owned cards, one
+    // with a card of a kind that is not collectable, or one the save's work area cannot hold.
     bool addCard_WithArrCardDataMEM(const eng::RefVector<CardData_MEM>& cards, CardSave save = CardSave::Now);
 
     // --- the reveal show (SaveLayerReveal.cpp) ---------------------------------------------------------

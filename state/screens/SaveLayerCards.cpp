@@ -17,6 +17,9 @@ std::size_t bytesOf(const CardData_MEM& card) {
     return SaveByteCode::kCardBytes + SaveByteCode::kItemBytes * card.unitEqArr_MEM.size();
 }
 
+// The save keeps only cards of the collectable kinds (a loaded card of another kind is dropped).
+bool isCollectable(int32_t kind) { return kind >= 0 && kind < card_draw::kKindCount; }
+
 // A new card with the card's values and copies of its items; null when it cannot be made.
 CardData_MEM* copyOf(const CardData_MEM* card) {
     CardData_MEM* copy = CardData_MEM::create();
@@ -30,6 +33,10 @@ bool SaveLayer::addCard(bool isRandom, bool isPremiumDraw, int32_t kind, int32_t
                         CardSave save) {
     if (myCardArray_MEM.size() >= static_cast<std::size_t>(state_limits::kCardCapacity)) {
         eng::log("SaveLayer::addCard - 카드가 %zu 장이라 추가 거부", myCardArray_MEM.size());
+        return false;
+    }
+    if (!isRandom && !isCollectable(kind)) {
+        eng::log("SaveLayer::addCard - kind %d is not a collectable kind: refused", kind);
         return false;
     }
     if (count <= 0) {
@@ -71,7 +78,14 @@ bool SaveLayer::addCard_WithArrCardDataMEM(const eng::RefVector<CardData_MEM>& c
         return false;
     }
     std::size_t bytes = 0;
-    for (const CardData_MEM* card : cards) bytes += bytesOf(*card);
+    for (const CardData_MEM* card : cards) {
+        if (!isCollectable(card->unitKind)) {
+            eng::log("SaveLayer::addCard_WithArrCardDataMEM - a card of kind %d is not collectable: the list is refused",
+                     card->unitKind);
+            return false;
+        }
+        bytes += bytesOf(*card);
+    }
     if (!SaveByteCode::hasRoomFor(*this, bytes)) {
         eng::log("SaveLayer::addCard_WithArrCardDataMEM - %zu cards refused: the save would outgrow its %zu-byte work area",
                  cards.size(), SaveByteCode::kWorkAreaBytes);

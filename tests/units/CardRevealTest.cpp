@@ -137,4 +137,19 @@ TEST_F(CardRevealTest, TheCardShownIsACopy) {
     EXPECT_EQ(shown[0]->cardMEM->unitKind, 40);
 }
 
+// A card whose widget cannot be made keeps its turn: the show keeps its timing without it.
+TEST_F(CardRevealTest, ACardWithoutAWidgetKeepsItsTurn) {
+    SaveLayer* screen = plainScreen();
+    SceneRegistry::set<SceneService::CardWidget>([](SaveLayer*, CardData_MEM*, int32_t, bool) -> eng::Node* { return nullptr; });
+    ASSERT_TRUE(screen->addCard(false, false, 40, 2, 0, 0));
+    EXPECT_TRUE(widgets(screen).empty());
+    EXPECT_EQ(screen->cardForShowArr_MEM.size(), 1u);
+    EXPECT_TRUE(screen->isDrawingCard);
+    seconds(6.4f);
+    EXPECT_TRUE(screen->cardForShowArr_MEM.empty());
+    EXPECT_FALSE(screen->isDrawingCard);
+    EXPECT_EQ(logLines("no card widget for kind 40"), 2u);
+    registerUnitsScenes();
+}
+
 }  // namespace

@@ -55,6 +55,8 @@ TEST_F(CardAdditionTest, AddCardAddsChargesAndSavesInOneGo) {
         {"249 owned take a three-card draw", 249, true, 0, 3, 2, 100, true, 252, 700, 30},
         {"250 owned are refused", 250, true, 0, 1, 2, 100, false, 250, 800, 30},
         {"no card is neither added nor charged", 2, false, 12, 0, 2, 500, true, 2, 800, 30},
+        {"a kind the save would drop is refused", 2, false, 68, 1, 2, 100, false, 2, 800, 30},
+        {"so is no kind", 2, false, -1, 1, 2, 100, false, 2, 800, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +147,11 @@ TEST_F(CardAdditionTest, GivenCardsAreCopiedWithinTheLimit) {
     EXPECT_EQ(screen->myCardArray_MEM.size(), 240u);
     EXPECT_FALSE(screen->isDrawingCard);
     EXPECT_FALSE(screen->addCard_WithArrCardDataMEM(list(0)));
+    ownCards(2);
+    eng::RefVector<CardData_MEM> unknown = list(2);
+    unknown.at(1)->unitKind = 68;
+    EXPECT_FALSE(screen->addCard_WithArrCardDataMEM(unknown));
+    EXPECT_EQ(screen->myCardArray_MEM.size(), 2u);
 
     ownCards(239);
     const eng::RefVector<CardData_MEM> given = list(10);
