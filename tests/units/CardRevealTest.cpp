@@ -91,13 +91,15 @@ TEST_F(CardRevealTest, ASecondAdditionJoinsTheQueueAndKeepsTheLock) {
     BattleReadyLayer* screen = openReady(false, false);
     ASSERT_NE(screen, nullptr);
     screen->isEffOn = 0;
-    std::vector<int32_t> shownKinds;
+    std::vector<int32_t> shownKinds;  // the kinds of the widgets in the order they came up
+    constexpr int kSeen = 77;
     const auto watch = [&](float until) {
         for (; elapsed < until; elapsed += 1.0f / 60) {
             frames(1);
             for (CardSprite* w : widgets(screen)) {
-                const int32_t kind = w->cardMEM ? w->cardMEM->unitKind : -1;
-                if (w->getTag() != 77) shownKinds.push_back(kind), w->setTag(77);
+                if (w->getTag() == kSeen) continue;
+                shownKinds.push_back(w->cardMEM ? w->cardMEM->unitKind : -1);
+                w->setTag(kSeen);
             }
         }
     };

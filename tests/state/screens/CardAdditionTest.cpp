@@ -80,7 +80,9 @@ TEST_F(CardAdditionTest, AddCardAddsChargesAndSavesInOneGo) {
         for (std::size_t i = c.owned; i < c.ownedAfter; ++i) {
             const CardData_MEM* card = screen->myCardArray_MEM.at(i);
             EXPECT_TRUE(card->isValueEmpty());  // the first unit built from it fills it
-            if (!c.isRandom) EXPECT_EQ(card->unitKind, c.kind);
+            if (!c.isRandom) {
+                EXPECT_EQ(card->unitKind, c.kind);
+            }
         }
         // The first card shows at once and leaves the queue; the rest wait their turn.
         EXPECT_EQ(screen->cardForShowArr_MEM.size(), added > 0 ? added - 1 : 0);
