@@ -5,6 +5,7 @@
 #include "app/AppTypes.h"
 
 class BattleReadyLayer;
+class CardData_MEM;
 class SaveLayer;
 
 namespace eng {
@@ -33,7 +34,10 @@ enum class SceneTarget : int {
 };
 
 // What a lower screen needs done by a higher layer.
-enum class SceneService : int { FaceUnit, NoticeUnit, NoticeUnitName, ShakeBpPanel, kCount };
+enum class SceneService : int { FaceUnit, NoticeUnit, NoticeUnitName, ShakeBpPanel, CardWidget, CardWidgetFade, kCount };
+
+// How the card shows fade a card widget: in or out over 0.5 s, or transparent at once.
+enum class CardFade : int { In, Out, ToZero };
 
 // Each slot's function type, the class it builds (named in the log) and the layer that fills it
 // (for the battle layer, its folder: the lane battle, the duel, the party game, the results).
@@ -138,4 +142,17 @@ template <>
 struct RegistrySlot<SceneService::ShakeBpPanel> {
     using Fn = void (*)(eng::Node* panel);
     static constexpr SlotInfo info{"SolarUI", "battle/hud"};
+};
+// A card widget of the record on the owner screen, its unit silent when asked. It points at the
+// card without holding it, so the caller keeps the card alive while the widget shows. Autoreleased.
+template <>
+struct RegistrySlot<SceneService::CardWidget> {
+    using Fn = eng::Node* (*)(SaveLayer* owner, CardData_MEM* card, int32_t btType, bool muted);
+    static constexpr SlotInfo info{"CardSprite", "units"};
+};
+// Fades a widget that the CardWidget slot made; anything else is left alone.
+template <>
+struct RegistrySlot<SceneService::CardWidgetFade> {
+    using Fn = void (*)(eng::Node* widget, CardFade fade);
+    static constexpr SlotInfo info{"CardSprite", "units"};
 };

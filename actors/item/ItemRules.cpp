@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "state/records/Totals.h"
 
 namespace item_rules {
 
 namespace {
 
-int32_t saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+int32_t saturate(int64_t v) { return state_limits::addCapped(0, v, state_limits::kInt32Max); }
 
 }  // namespace
 
@@ -33,7 +32,7 @@ int32_t equipAmount(int32_t baseAmount, int32_t bonus, bool equip) {
     return saturate(equip ? a : -a);
 }
 
-int32_t addSaturated(int32_t bonus, int32_t amount) { return saturate(static_cast<int64_t>(bonus) + amount); }
+int32_t addSaturated(int32_t bonus, int32_t amount) { return state_limits::addCapped(bonus, amount, state_limits::kInt32Max); }
 
 bool isInsideSquare(eng::Vec2 item, eng::Vec2 point, float screenScale) {
     const int32_t half = static_cast<int32_t>(120.0f * screenScale) / 2;

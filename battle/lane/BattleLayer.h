@@ -194,6 +194,8 @@ private:
     // A card reward: one new card of the kind, or a random draw, added to the state without a
     // save of its own; false when none was added.
     bool addRewardCard(bool isRandom, bool isPremium, int32_t kind);
+    // After the reward's save: the reveal of the card it added, if any.
+    void revealRewardCard();
 
 public:
     // --- fields, by their logged names --------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "battle/lane/RewardRules.h"
 #include "engine/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "state/records/Totals.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void BattleLayer::cashBack_Eff_Gold(eng::Node* from) {
 void BattleLayer::cashBack_Bread() {
     const int32_t gold = reward_rules::bpCashBackGold(rs_BP);
     rs_BP = 0;
-    rs_Gold = reward_rules::addCapped(rs_Gold, gold);
+    rs_Gold = state_limits::addCapped(rs_Gold, gold);
     const std::string text = reward_rules::bpCashBackText(gold);
     eng::Sprite* carrier = eng::Sprite::create();
     addChild(carrier);

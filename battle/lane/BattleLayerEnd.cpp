@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/TransitionFade.h"
 #include "engine/audio/AudioEngine.h"
+#include "state/records/Totals.h"
 #include "state/services/GameSharing.h"
 
 namespace {
@@ -135,7 +136,7 @@ void BattleLayer::closeScene_GoNEXT(eng::Ref*) {
 
 void BattleLayer::giveReward_Social() {
     for (const bool isShared : {isSharedA, isSharedB}) {
-        if (isShared) rs_Gem = reward_rules::addCapped(rs_Gem, kGemsPerShare);
+        if (isShared) rs_Gem = state_limits::addCapped(rs_Gem, kGemsPerShare);
     }
     saveGameData_To_MEM();
 }

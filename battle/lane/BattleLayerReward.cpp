@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "state/records/StageData_MEM.h"
+#include "state/records/Totals.h"
 #include "state/services/GameSharing.h"
 
 namespace {
@@ -22,7 +23,7 @@ void BattleLayer::createReward() {
         createReward_VS();
         return;
     }
-    accAmt_SingleBattle = reward_rules::addCapped(accAmt_SingleBattle, 1);
+    accAmt_SingleBattle = state_limits::addCapped(accAmt_SingleBattle, 1);
     getRewardPerStageData();
     StageData_MEM* cleared = curStageSpr ? curStageSpr->stageData : nullptr;
     const bool progressed = isMissionOK && cleared;
@@ -33,6 +34,7 @@ void BattleLayer::createReward() {
     // Everything the clear changed (reward, cash-back gold, counters, progress, the stage it
     // opens) reaches the data folder in this one write, so a kill leaves the old state or the new.
     saveGameData_To_MEM();
+    revealRewardCard();
     if (progressed) reportRegionClear(*cleared);
 }
 
@@ -51,11 +53,11 @@ void BattleLayer::getRewardPerStageData() {
     bool hadCard = false;
     switch (type) {
         case RewardGold:
-            rs_Gold = reward_rules::addCapped(rs_Gold, amount);
+            rs_Gold = state_limits::addCapped(rs_Gold, amount);
             viewGetReward(kGoldResType, amount, 0);
             break;
         case RewardGems:
-            rs_Gem = reward_rules::addCapped(rs_Gem, amount);
+            rs_Gem = state_limits::addCapped(rs_Gem, amount);
             viewGetReward(kGemResType, amount, 0);
             break;
         case RewardCard:
@@ -114,25 +116,25 @@ void BattleLayer::createReward_VS() {
     switch (reward.kind) {
         case reward_rules::VersusReward::Kind::Card: hadCard = addRewardCard(true, reward.isPremium, 0); break;
         case reward_rules::VersusReward::Kind::Gems:
-            rs_Gem = reward_rules::addCapped(rs_Gem, reward.amount);
+            rs_Gem = state_limits::addCapped(rs_Gem, reward.amount);
             viewGetReward(kGemResType, reward.amount, 0);
             break;
         case reward_rules::VersusReward::Kind::Gold:
-            rs_Gold = reward_rules::addCapped(rs_Gold, reward.amount);
+            rs_Gold = state_limits::addCapped(rs_Gold, reward.amount);
             viewGetReward(kGoldResType, reward.amount, 0);
             break;
         case reward_rules::VersusReward::Kind::None: break;
     }
     saveGameData_To_MEM();
+    revealRewardCard();
     addGoNEXT_Btn_AferSec(hadCard, reward.nextButtonDelay);
 }
 
 bool BattleLayer::addRewardCard(bool isRandom, bool isPremium, int32_t kind) {
-    if (isRandom) {
-        // The random draw belongs to the card acquisition, which the game does not have yet.
-        eng::log("BattleLayer::addRewardCard - 무작위 카드 보상 거부: 카드 뽑기가 없음 (premium %d)", isPremium);
-        return false;
-    }
     // Into the state only: the reward's caller saves once for everything its battle changed.
-    return addToMyCardArray_SumIconDataByKind(kind);
+    return addCard(isRandom, isPremium, kind, 1, 0, 0, CardSave::ByCaller);
+}
+
+void BattleLayer::revealRewardCard() {
+    if (!cardForShowArr_MEM.empty()) runCardDramaEff_In_ArrForShow_All();
 }

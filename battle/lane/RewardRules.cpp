@@ -1,7 +1,6 @@
 #include "battle/lane/RewardRules.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace reward_rules {
 
@@ -11,11 +10,6 @@ constexpr int32_t kBpPerGold = 20;
 constexpr int32_t kMaxBpGold = 300;
 
 }  // namespace
-
-int32_t addCapped(int32_t total, int64_t amount) {
-    const int64_t sum = static_cast<int64_t>(total) + amount;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), kTotalCap));
-}
 
 int32_t bpCashBackGold(int32_t bp) { return std::clamp(bp / kBpPerGold, 1, kMaxBpGold); }
 

@@ -12,15 +12,11 @@
 // progress a clear leaves, which stage a clear opens, and the versus reward by win count.
 namespace reward_rules {
 
-inline constexpr int32_t kTotalCap = state_limits::kTotalCap;
 inline constexpr int32_t kMaxProg = state_limits::kMaxProg;
 inline constexpr int32_t kLastRegion = state_limits::kRegionCount - 1;
 inline constexpr int32_t kLastStageNo = state_limits::kStagesPerRegion - 1;
 // Regions whose clear has an achievement (2990 + region).
 inline constexpr int32_t kLastAchievedRegion = 6;
-
-// A total after adding `amount`, summed in 64 bits and held at kTotalCap.
-int32_t addCapped(int32_t total, int64_t amount);
 
 // Gold of the BP cash-back: BP / 20, at least 1 and at most 300.
 int32_t bpCashBackGold(int32_t bp);

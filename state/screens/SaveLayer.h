@@ -37,6 +37,9 @@ class Sprite;
 //
 // The language is the player state's languageType (stored with the save); the screen base's
 // getLanguageType() answers from it, and setLanguageType() writes it.
+//
+// Split by topic: SaveLayer.cpp (set-up, hooks, save, music, services), SaveLayerCards.cpp
+// (new cards and random draws), SaveLayerReveal.cpp (the reveal show of new cards).
 class SaveLayer : public BaseLayer,
                   public PlayerState,
                   public CurrencyHolder,
@@ -45,6 +48,11 @@ class SaveLayer : public BaseLayer,
 public:
     static constexpr int kZTutorial = 1717;
     static constexpr int kZRevealBackdrop = 1722;
+    static constexpr int kZRevealLongParticles = 1723;
+    static constexpr int kZRevealCard = 1724;
+    static constexpr int kZRevealParticles = 1726;
+    static constexpr float kRevealInterval = 6.3f;
+    static constexpr float kBackdropFadeSeconds = 2.0f;
     static constexpr float kMusicInterval = 6.0f;
 
     // A bare progress screen: the state of a fresh game (the main menu's new game).
@@ -94,6 +102,45 @@ public:
     // region map, battle-ready, status and fusion): call right after loading; true means the
     // set-up ends here, successfully.
     bool endsSetUpUnderCheatWarning() const;
+
+    // --- new cards (SaveLayerCards.cpp) --------------------------------------------------------------
+    // Who writes the new cards to the data folder. Now: addCard saves once (cards and charge
+    // together) and starts the reveal. ByCaller: the state changes and the backdrop shows, but
+    // the caller, which saves more in the same write (a stage clear), saves and then calls
+    // runCardDramaEff_In_ArrForShow_All(); until it does, the unit screens stay locked.
+    enum class CardSave { Now, ByCaller };
+    // Adds count cards, random draws (premium or normal) or new cards of the kind, queues a
+    // copy of each for the reveal and charges the price once in resType (2 gold, 3 gems, any
+    // other free). Refused (false, logged, nothing changed) when 250 or more cards are owned,
+    // the kind is not collectable (0..67) or the save's work area cannot hold count more
+    // cards; so 249 owned and a three-card draw give 252. A count of 0 or less adds and
+    // charges nothing and is not refused.
+    bool addCard(bool isRandom, bool isPremium, int32_t kind, int32_t count, int32_t resType, int32_t price,
+                 CardSave save = CardSave::Now);
+    // Adds copies of the cards (items included) and queues them for the reveal. Refused (false,
+    // logged, nothing changed) for an empty list, one that would pass 249 owned cards, one
+    // with a card of a kind that is not collectable, or one the save's work area cannot hold.
+    bool addCard_WithArrCardDataMEM(const eng::RefVector<CardData_MEM>& cards, CardSave save = CardSave::Now);
+
+    // --- the reveal show (SaveLayerReveal.cpp) ---------------------------------------------------------
+    // Shows the first queued card at once and one more every 6.3 s until the queue is empty;
+    // with two or more left after the first, the melting sound and the long pre-melt particles.
+    // Another call while a show runs shows its first queued card at once and re-arms the step.
+    void runCardDramaEff_In_ArrForShow_All();
+    // One step: the first queued card jumps in from below, holds, grows and fades out (3 s),
+    // with the melt sound twice and particles. The step that takes the last card clears
+    // isDrawingCard and fades the backdrop; a step with an empty queue only ends the show.
+    void runCardDramaEff_In_ArrJustShow_At_0(float dt);
+    // isDrawingCard set and the backdrop black at once.
+    void fadeOnCardBG();
+    // isDrawingCard cleared; the backdrop fades out over 2 s and is then hidden.
+    void fadeOffCardBG();
+    void viewOffDrawCardBG();
+    // The melt sound and the after-melt particles at the centre.
+    void viewEff_melting();
+    // Action callbacks of the shows: the card widget fades in or out over 0.5 s.
+    void cabk_CardSprite_FadeIn(eng::Node* widget);
+    void cabk_CardSprite_FadeOut(eng::Node* widget);
 
     // --- music ----------------------------------------------------------------------------------------
     // Remembers the screen's music and its loop flag, then playBGM(0).
@@ -186,6 +233,14 @@ public:
     }
 
 private:
+    // The steps of an addition; the public additions check the room and save.
+    void addRandomCardMEM_WithAddShowArr();
+    void addCardMEM_WithAddShowArr_WithMonKind(int32_t kind);
+    void addCardMEM_ToCardMEMArr(const CardData_MEM* card);
+    void addCardMEM_ToForShowArrMEM(const CardData_MEM* card);
+    void finishAddition(CardSave save);
+    void playCardShowSound(const char* file);
+
     // Initialisation steps after the fresh state.
     void initUI();
     void addTutorial();

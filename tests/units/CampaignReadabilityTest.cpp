@@ -1,5 +1,6 @@
-// The campaign's screens and the battle-ready screen, seen through their stand-ins in each
-// language and at two screen sizes, by the same check as the title and menu screens.
+// The campaign's screens, the battle-ready screen and the reveal of new cards over it, seen
+// through their stand-ins in each language and at two screen sizes, by the same check as the
+// title and menu screens.
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +73,14 @@ TEST_F(CampaignReadabilityTest, CampaignScreensReadThroughTheirStandIns) {
          }},
         {"campaign battle-ready", [this](int32_t lang) { ready(false, lang); }},
         {"infinite battle-ready", [this](int32_t lang) { ready(true, lang); }},
+        {"card reveal",
+         [this](int32_t lang) {
+             ready(false, lang);
+             BattleReadyLayer* screen = running<BattleReadyLayer>();
+             ASSERT_NE(screen, nullptr);
+             EXPECT_TRUE(screen->addCard(false, false, 40, 3, 0, 0));
+             seconds(1.9f);  // the first card stands in the centre, its unit speaking
+         }},
     };
     std::vector<std::string> faults;
     for (const auto& screen : screens) {

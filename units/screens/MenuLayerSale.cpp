@@ -1,12 +1,10 @@
 // Unit screens' base: the sell popup, its answers and the sale of the lifted card.
-#include <algorithm>
-#include <limits>
-
 #include "actors/UnitSprite.h"
 #include "actors/summon/SummonIconSprite.h"
 #include "content/roster/UnitRoster.h"
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
+#include "state/records/Totals.h"
 #include "units/screens/MenuLayer.h"
 
 namespace {
@@ -71,8 +69,7 @@ void MenuLayer::sellUnitIn_moveIon_1_Arr() {
     if (SummonIconSprite* pageIcon = pageIconOf(card.get())) pageIcon->fadeToLiftDown();
     if (!myCardArray_MEM.contains(card.get())) return;
     // The sale adds without the rewards' cap, but never past what the gold can hold.
-    const int64_t gold = static_cast<int64_t>(rs_Gold) + sellPriceOf(card.get());
-    rs_Gold = static_cast<int32_t>(std::min<int64_t>(gold, std::numeric_limits<int32_t>::max()));
+    rs_Gold = state_limits::addCapped(rs_Gold, sellPriceOf(card.get()), state_limits::kInt32Max);
     if (card->is_Formed) unEquipFromSelectArray(card.get());
     refreshActiveCard_1_Arr(true, nullptr);
     myCardArray_MEM.eraseObject(card.get());

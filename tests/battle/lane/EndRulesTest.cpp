@@ -26,11 +26,8 @@ TEST(RewardRulesTest, BpCashBackPaysOneGoldPerTwentyBpWithinOneAndThreeHundred) 
     }
 }
 
-TEST(RewardRulesTest, TotalsAreSummedWideAndHeldAtTheirCaps) {
-    EXPECT_EQ(addCapped(100, 50), 150);
-    EXPECT_EQ(addCapped(999999998, 1), 999999999);
-    EXPECT_EQ(addCapped(999999998, 2), 999999999);
-    EXPECT_EQ(addCapped(std::numeric_limits<int32_t>::max(), 300), 999999999);
+// The totals' sum and cap are the state's (its own test); the port gold passes the cap.
+TEST(RewardRulesTest, ThePortGoldHasNoCapOfItsOwn) {
     EXPECT_EQ(item_rules::addSaturated(999999999, 5), 1000000004);  // the port gold has no cap of its own
     EXPECT_EQ(item_rules::addSaturated(std::numeric_limits<int32_t>::max() - 2, 5), std::numeric_limits<int32_t>::max());
 }

@@ -10,6 +10,8 @@
 #include "state/records/StateLimits.h"
 #include "state/services/GameSharing.h"
 #include "tests/battle/lane/EndFixture.h"
+#include "units/UnitsRegistration.h"
+#include "units/widgets/CardSprite.h"
 
 namespace {
 
@@ -84,6 +86,31 @@ TEST_F(RewardTest, GemAndCardRewardsAndTheCapOfTheTotals) {
     EXPECT_EQ(card->myCardArray_MEM.back()->maxHP, -1);  // a new card is empty until its first unit
     EXPECT_TRUE(card->isGoodToReview);
     EXPECT_EQ(stored().myCardArray_MEM.size(), cards + 1);
+}
+
+// The stage's card reaches the data folder in the clear's one write, and its reveal plays on the
+// battle after it; the next button waits its 4 s as with any reward.
+TEST_F(RewardTest, AStageCardIsSavedWithTheClearAndThenRevealed) {
+    registerUnitsScenes();
+    BattleLayer* battle = clearedStage(0, 1, 3, RewardCard);
+    const std::size_t cards = battle->myCardArray_MEM.size();
+    battle->createReward();
+    const PlayerState saved = stored();
+    ASSERT_EQ(saved.myCardArray_MEM.size(), cards + 1);
+    EXPECT_EQ(saved.myCardArray_MEM.back()->unitKind, 5);
+    EXPECT_EQ(record(&saved, 0, 1)->prog, 4);
+    EXPECT_EQ(record(&saved, 0, 2)->prog, 1);
+    const std::vector<eng::Node*> shown = childrenAtZ(battle, SaveLayer::kZRevealCard);
+    ASSERT_EQ(shown.size(), 1u);
+    const auto* widget = dynamic_cast<CardSprite*>(shown[0]);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->cardMEM->unitKind, 5);
+    EXPECT_NE(widget->cardMEM, battle->myCardArray_MEM.back());
+    EXPECT_TRUE(battle->getDrawCardBG()->isVisible());
+    EXPECT_TRUE(battle->cardForShowArr_MEM.empty());
+    expectNextButtonAfter(battle, 4.0f);
+    EXPECT_TRUE(childrenAtZ(battle, SaveLayer::kZRevealCard).empty());
+    EXPECT_FALSE(battle->getDrawCardBG()->isVisible());
 }
 
 TEST_F(RewardTest, AFullCollectionTakesNoCardAndTheClearGoesOn) {
@@ -322,15 +349,23 @@ TEST_F(VersusRewardTest, AWinReachesTheLeaderboardOnlyWithTheGameServiceAndPaysE
     }
 }
 
-// The random card of every 10th win needs the card draw, which the game does not have yet.
-TEST_F(VersusRewardTest, TheTenthWinsCardIsRefusedWithoutADrawAndNothingElseIsPaid) {
+// Every 10th win pays a random card, saved with the match and revealed; nothing else is paid.
+TEST_F(VersusRewardTest, TheTenthWinPaysARandomCardWithItsReveal) {
+    registerUnitsScenes();
     BattleLayer* battle = versusOver(VsResultType::Win, 19);
     const std::size_t cards = battle->myCardArray_MEM.size();
     battle->createReward();
-    EXPECT_EQ(logLines("무작위 카드 보상 거부"), 1u);
-    EXPECT_EQ(battle->myCardArray_MEM.size(), cards);
+    ASSERT_EQ(battle->myCardArray_MEM.size(), cards + 1);
+    const int32_t kind = battle->myCardArray_MEM.back()->unitKind;
+    EXPECT_GT(kind, 0);
+    EXPECT_LT(kind, 68);
     EXPECT_EQ(battle->rs_Gold, 1000);
     EXPECT_EQ(battle->rs_Gem, 10);
+    const PlayerState saved = stored();
+    EXPECT_EQ(saved.myCardArray_MEM.size(), cards + 1);
+    EXPECT_EQ(saved.amt_Match_Mine_Win, 20);
+    EXPECT_EQ(childrenAtZ(battle, SaveLayer::kZRevealCard).size(), 1u);
+    expectNextButtonAfter(battle, 4.0f);
 }
 
 }  // namespace
