@@ -30,6 +30,14 @@ bool isReplyText(std::string_view text) {
     return true;
 }
 
+// A start mode by its name: the battle type whose set the main menu shows.
+std::optional<BtType> startModeNamed(std::string_view name) {
+    if (name == "campaign") return BtType::Lane;
+    if (name == "duel") return BtType::Duel;
+    if (name == "party") return BtType::Party;
+    return std::nullopt;
+}
+
 // The game's and the host's options, writing into o.
 std::vector<eng::CommandLineOption> gameOptions(GameOptions& o) {
     return {
@@ -66,6 +74,11 @@ std::vector<eng::CommandLineOption> gameOptions(GameOptions& o) {
          }},
         {"--dump-save", false, "", [&o](std::string_view) { return o.dumpSave = true; }},
         {"--effects-gallery", false, "", [&o](std::string_view) { return o.effectsGallery = true; }},
+        {"--mode", true, "campaign, duel or party",
+         [&o](std::string_view v) {
+             o.startMode = startModeNamed(v);
+             return o.startMode.has_value();
+         }},
     };
 }
 
@@ -88,5 +101,6 @@ void GameOptions::applyResourceRoot() const {
 std::string GameOptions::usage() {
     return std::string("usage: varnholt2 ") + eng::RunnerOptions::usage() +
            "\n                 [--data DIR] [--res DIR] [--offline] [--versus-port N] [--ad-placeholder]\n"
-           "                 [--store-version V] [--bug-reward-reply S] [--dump-save] [--effects-gallery]";
+           "                 [--store-version V] [--bug-reward-reply S] [--dump-save] [--effects-gallery]\n"
+           "                 [--mode campaign|duel|party]";
 }

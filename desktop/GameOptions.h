@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "content/enums/BtType.h"
 #include "engine/headless/RunnerOptions.h"
 
 // The command line of varnholt2: the engine's options and those of the game and its host.
@@ -15,6 +16,7 @@
 //   --bug-reward-reply S  the host's answer to the compensation query (printable, up to 256 bytes)
 //   --dump-save       print the save of the data folder as JSON and exit
 //   --effects-gallery the splash hands over to the effects gallery instead of the title
+//   --mode M          campaign, duel or party: the battle mode of a data folder without a save
 // To add an option, add a row to the table in GameOptions.cpp.
 struct GameOptions : eng::RunnerOptions {
     std::string dataDir;
@@ -26,6 +28,7 @@ struct GameOptions : eng::RunnerOptions {
     std::optional<std::string> bugRewardReply;
     bool dumpSave = false;
     bool effectsGallery = false;
+    std::optional<BtType> startMode;
 
     // Parses argv[1..]; on a bad or unknown option returns false with a message in `error`.
     static bool parse(int argc, const char* const* argv, GameOptions& out, std::string& error);

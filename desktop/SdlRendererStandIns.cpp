@@ -56,6 +56,11 @@ void SdlRenderer::drawStandIn(const eng::AffineTransform& world, const Rect& rec
         radius = side / 2;
     }
     fillRoundedRect(pixels, shape, radius, paint.fill);
+    if (paint.band.a > 0) {
+        const Rect band(shape.getMinX(), shape.getMinY() + shape.size.height * paint.bandFrom, shape.size.width,
+                        shape.size.height * (paint.bandTo - paint.bandFrom));
+        fillRoundedRect(pixels, band, 0, paint.band);
+    }
     if (paint.borderPixels > 0) strokeRoundedRect(pixels, shape, radius, paint.borderPixels, paint.border);
     if (paint.caption.empty() || paint.captionColor.a == 0) return;
     std::size_t lines = 1, widest = 1;

@@ -23,6 +23,7 @@
 #include "host/DesktopRatingPrompt.h"
 #include "host/Platform.h"
 #include "state/screens/EffectsGallery.h"
+#include "state/records/PlayerState.h"
 #include "state/save/SaveDump.h"
 
 namespace {
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     auto exitRequested = [&desktop] { return desktop.exitRequested(); };
     // The game's layers connect before the first scene.
     registerGame();
+    if (options.startMode) PlayerState::setFreshBattleType(*options.startMode);
     if (options.effectsGallery) SceneRegistry::set<SceneTarget::Title>(&EffectsGallery::createScene);
     const std::unique_ptr<eng::Application> application = createApplication();
     int code = 0;

@@ -60,8 +60,16 @@ void Label::enableOutline(const Color4B& color, float width) {
 
 void Label::updateLayout() {
     const TextMetrics& metrics = TextMetrics::current();
-    lines_ = wrapText(getString(), fontName_, fontSize_, dimensions_.width, metrics);
-    const Size measured = measureLines(lines_, fontName_, fontSize_, metrics);
+    // A box too low for the wrapped text takes it in a smaller size, 5 % at a time down to
+    // half the size, so a font wider than the one the box was made for still fits in it.
+    fittedFontSize_ = fontSize_;
+    lines_ = wrapText(getString(), fontName_, fittedFontSize_, dimensions_.width, metrics);
+    Size measured = measureLines(lines_, fontName_, fittedFontSize_, metrics);
+    for (int step = 1; dimensions_.height > 0 && measured.height > dimensions_.height && step <= kFitSteps; ++step) {
+        fittedFontSize_ = fontSize_ * (1.0f - 0.05f * static_cast<float>(step));
+        lines_ = wrapText(getString(), fontName_, fittedFontSize_, dimensions_.width, metrics);
+        measured = measureLines(lines_, fontName_, fittedFontSize_, metrics);
+    }
     // The lines as laid out here, so every backend breaks them the same way.
     run_.text.clear();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -78,7 +86,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world) {
     const uint8_t opacity = getDisplayedOpacity();
     TextRun& run = run_;
     run.fontName = fontName_;
-    run.fontSize = fontSize_;
+    run.fontSize = fittedFontSize_;
     run.color = Color4B(multiply(textColor_.r, tint.r), multiply(textColor_.g, tint.g), multiply(textColor_.b, tint.b),
                         multiply(textColor_.a, opacity));
     run.box = Rect(Vec2::ZERO, getContentSize());

@@ -13,7 +13,8 @@ namespace eng {
 // Text in a system font by name and size, drawn by the backend. Without dimensions the
 // content size is the text's measured size ("\n" breaks lines); with dimensions it is the
 // box, the text wrapping to its width (a box height of 0 grows with the lines) and aligned
-// in it. Measured by TextMetrics::current().
+// in it; text too tall for the box is drawn smaller until it fits (down to half its size).
+// Measured by TextMetrics::current().
 //   Label* price = Label::createWithSystemFont("1200", "Arial", 40 * s, Size(400 * s, 48 * s),
 //                                              TextHAlignment::Left, TextVAlignment::Top);
 //   price->enableOutline(Color4B::BLACK, 2);
@@ -31,6 +32,8 @@ public:
     const std::string& getSystemFontName() const { return fontName_; }
     void setSystemFontSize(float fontSize);
     float getSystemFontSize() const { return fontSize_; }
+    // The size the text is drawn in: the font size, or smaller where the box is too low for it.
+    float getFittedFontSize() const { return fittedFontSize_; }
     void setDimensions(float width, float height);
     const Size& getDimensions() const { return dimensions_; }
     void setHorizontalAlignment(TextHAlignment hAlign) { hAlign_ = hAlign; }
@@ -51,10 +54,12 @@ public:
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
 private:
+    static constexpr int kFitSteps = 10;  // of 5 % each
     void updateLayout() override;
 
     std::string fontName_;
     float fontSize_ = 0;
+    float fittedFontSize_ = 0;
     Size dimensions_;
     TextHAlignment hAlign_ = TextHAlignment::Left;
     TextVAlignment vAlign_ = TextVAlignment::Top;

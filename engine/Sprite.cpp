@@ -127,7 +127,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     if (!hasRect_) return;  // an empty holder
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     if (texture_ && texture_->isStandIn()) {
-        const std::string& caption = frame_ && !frame_->getName().empty() ? frame_->getName() : texture_->shortName();
+        const std::string& caption = !standInName_.empty()                          ? standInName_
+                                     : frame_ && !frame_->getName().empty() ? frame_->getName()
+                                                                            : texture_->shortName();
         renderer.drawStandIn(world, Rect(Vec2::ZERO, getContentSize()), StandInPaint::of(texture_->standInLook(), color, caption));
         return;
     }

@@ -63,6 +63,10 @@ public:
     bool isFlippedY() const { return flipY_; }
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
+    // What a stand-in of a picture without words says it shows (a portrait's unit), in place
+    // of its file name; the art itself ignores it.
+    void setStandInName(const std::string& name) { standInName_ = name; }
+    const std::string& getStandInName() const { return standInName_; }
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
@@ -77,6 +81,7 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     BlendFunc blend_;
+    std::string standInName_;
 };
 
 }  // namespace eng

@@ -24,6 +24,7 @@ RoleLook lookOf(StandInRole role) {
         case StandInRole::Button: return {StandInShape::RoundedBox, {40, 92, 150, 245}, {215, 228, 245, 255}, 2, true, CaptionPlace::Centre};
         case StandInRole::Icon: return {StandInShape::Disc, {64, 94, 126, 240}, {215, 228, 245, 255}, 2, true, CaptionPlace::Centre};
         case StandInRole::UnitBody: return {StandInShape::RoundedBox, {70, 60, 90, 220}, {200, 190, 220, 255}, 1, true, CaptionPlace::Centre};
+        case StandInRole::Ground: return {StandInShape::Box, {44, 54, 50, 235}, {96, 112, 104, 255}, 1, false, CaptionPlace::Centre};
         case StandInRole::Effect: return {StandInShape::RoundedBox, {255, 214, 120, 70}, {0, 0, 0, 0}, 0, true, CaptionPlace::Corner};
         case StandInRole::Plain: break;
     }
@@ -52,6 +53,11 @@ StandInPaint StandInPaint::of(const StandInLook& look, const Color4B& tint, cons
         paint.place = CaptionPlace::Centre;
     } else if (base.named) {
         paint.caption = name;
+    }
+    if (look.bandTo > look.bandFrom) {
+        paint.band = tinted(Color4B{30, 32, 40, 235}, tint);
+        paint.bandFrom = look.bandFrom;
+        paint.bandTo = look.bandTo;
     }
     paint.chooseCaptionColors(tint.a);
     return paint;

@@ -26,6 +26,10 @@ struct StandInPaint {
     CaptionPlace place = CaptionPlace::Centre;
     Color4B captionColor;
     Color4B captionOutline{0, 0, 0, 0};
+    // A dark band across the shape (alpha 0: none), between these fractions of its height.
+    Color4B band{0, 0, 0, 0};
+    float bandFrom = 0;
+    float bandTo = 0;
 
     // `tint` is the node's colour and opacity, `name` the short file name.
     static StandInPaint of(const StandInLook& look, const Color4B& tint, const std::string& name);

@@ -8,6 +8,7 @@ struct Tables {
     std::span<const StandInFile> files;
     std::span<const StandInFamily> families;
     std::span<const StandInWords> words;
+    std::span<const StandInSkeletonSlots> slots;
     std::function<int()> language;
 };
 
@@ -19,10 +20,11 @@ Tables& tables() {
 }  // namespace
 
 void StandIns::install(std::span<const StandInFile> files, std::span<const StandInFamily> families,
-                       std::span<const StandInWords> words) {
+                       std::span<const StandInWords> words, std::span<const StandInSkeletonSlots> slots) {
     tables().files = files;
     tables().families = families;
     tables().words = words;
+    tables().slots = slots;
 }
 
 void StandIns::uninstall() { tables() = Tables{}; }
@@ -37,7 +39,8 @@ bool StandIns::isHalfSize(std::string_view name) {
 StandInLook StandIns::lookFor(std::string_view file) {
     for (const StandInFile& row : tables().files) {
         if (file == row.file) {
-            return {Size(row.width, row.height), row.role, row.caption[0] ? &row.caption : nullptr, row.light};
+            return {Size(row.width, row.height), row.role, row.caption[0] ? &row.caption : nullptr, row.light,
+                    row.bandFrom, row.bandTo};
         }
     }
     for (const StandInFamily& row : tables().families) {
@@ -53,6 +56,13 @@ const StandInWords* StandIns::wordsFor(std::string_view skeleton, std::string_vi
         if (key == row.key && skeleton == row.skeleton) return &row;
     }
     return nullptr;
+}
+
+std::span<const StandInSlotPlace> StandIns::slotsFor(std::string_view skeleton) {
+    for (const StandInSkeletonSlots& row : tables().slots) {
+        if (skeleton == row.skeleton) return row.slots;
+    }
+    return {};
 }
 
 std::string StandIns::text(const StandInCaption* caption) {

@@ -21,6 +21,7 @@ enum class StandInRole : uint8_t {
     Icon,        // a disc with a short name
     UnitBody,    // a unit: a figure with its name, side and motion
     Effect,      // a short-lived flash: translucent, never hides what lies under it
+    Ground,      // a cell of a playing field: a plain tile with a thin edge, named only by its words
 };
 
 // Texts in the captions' languages, by the index the language source answers (0, 1, 2).
@@ -35,6 +36,10 @@ struct StandInFile {
     StandInRole role;
     StandInCaption caption{};
     bool light = false;  // light art that dark text is written on (a speech balloon)
+    // A dark band across light art, from and to these fractions of its height from the
+    // bottom, where the art writes light text (0, 0: none).
+    float bandFrom = 0;
+    float bandTo = 0;
 };
 // A rule for files not listed one by one: the first rule whose pattern occurs in the name
 // wins, and half-size names ("-hd.", "_hd.", "/hd/") get half its size.
@@ -44,16 +49,31 @@ struct StandInFamily {
     float height;
     StandInRole role;
 };
-// Words a skeleton's art carries on an attachment or in an animation (a switch's "on"), and
+// Words a skeleton's art carries on an attachment or in an animation (a switch's "on"), or that
+// one art shows in the role a node gives it (the battle button as Infinite or Duel), and
 // for a state word the colour its stand-in takes. An animation that shows the art without
 // its plate (`bare`) leaves the stand-in its words alone.
 struct StandInWords {
     const char* skeleton;  // the ".json" file
-    const char* key;       // an attachment or an animation name
+    const char* key;       // an attachment, an animation or a role name
     StandInCaption caption{};
     bool colored = false;
     Color3B color{};
     bool bare = false;
+};
+
+// A named place on a skeleton's stand-in: where the art's slot has the bone that carries it,
+// in the skeleton's full-size units (the load-time scale scales it, as it scales bones).
+struct StandInSlotPlace {
+    const char* name;
+    float x;
+    float y;
+};
+// The slots a skeleton's stand-in has, in draw order, so code that places things by the
+// art's slots places them there.
+struct StandInSkeletonSlots {
+    const char* skeleton;  // the ".json" file
+    std::span<const StandInSlotPlace> slots;
 };
 
 // Everything known about one stand-in.
@@ -62,6 +82,8 @@ struct StandInLook {
     StandInRole role = StandInRole::Plain;
     const StandInCaption* caption = nullptr;  // null: no words of its own
     bool light = false;
+    float bandFrom = 0;
+    float bandTo = 0;
 };
 
 // The stand-in look-up. The engine knows no game: the game installs its tables of files,
@@ -72,7 +94,7 @@ public:
     static constexpr Size kDefaultSize{128, 128};
 
     static void install(std::span<const StandInFile> files, std::span<const StandInFamily> families,
-                        std::span<const StandInWords> words);
+                        std::span<const StandInWords> words, std::span<const StandInSkeletonSlots> slots = {});
     static void uninstall();
     // Which of the three caption texts to use; without a source, the first.
     static void setLanguageSource(std::function<int()> source);
@@ -82,6 +104,8 @@ public:
     // The words of a skeleton's attachment or animation in the current language; null when
     // it carries none.
     static const StandInWords* wordsFor(std::string_view skeleton, std::string_view key);
+    // The slots of a skeleton's stand-in; none when the tables give it none.
+    static std::span<const StandInSlotPlace> slotsFor(std::string_view skeleton);
     // A caption in the current language; empty for null or a missing text.
     static std::string text(const StandInCaption* caption);
     // Size of the system font that draws the text of a missing bitmap font.

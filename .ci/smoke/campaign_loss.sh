@@ -15,8 +15,7 @@ trap 'rm -rf "$tmp"' EXIT
 x4=(--tap 1260,1000@2000 --tap 1260,1000@2060)
 menu_button=(--tap 960,216@4400)
 
-new_campaign_folder "$game" "$tmp/data" "$tmp/first.log"
-"$game" --headless --frames 4600 --seed 1 --data "$tmp/data" "${road_to_battle[@]}" "${x4[@]}" \
+"$game" --headless --frames 4600 --seed 1 --data "$tmp/data" "${start_mode[@]}" "${road_to_battle[@]}" "${x4[@]}" \
   "${menu_button[@]}" 2>"$tmp/run.log"
 expect_in_order "$tmp/run.log" "EventLayer::init" "StageSelectLayer::init" "BattleLayer_create 호출" \
   "GameLayer_frameDraw 에서 게임오버 플래그가 세워짐." "GameOverLayer::addInfiniteRecord" "MainMenu::init"

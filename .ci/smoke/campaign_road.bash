@@ -5,27 +5,21 @@
 
 here=$(dirname "${BASH_SOURCE[0]}")
 
-# Makes a data folder whose save opens the main menu on the campaign set: a fresh install shows
-# the party set, which has no New Game, so a first run makes a save (the title, the main menu's
-# VS button, whose battle-ready screen saves, and the back key) and its battle mode becomes the
-# campaign's.
-new_campaign_folder() {
-  local game=$1 dir=$2 log=$3
-  "$game" --headless --frames 600 --seed 1 --data "$dir" \
-    --tap 960,540@120 --tap 960,200@200 --back @450 2>"$log"
-  python3 "$here/campaign_mode.py" "$dir/settings.txt"
-}
+# A fresh data folder opens on the party set, which has no New Game; the start mode makes the
+# folder's first battle mode the campaign's, so the main menu shows the campaign set.
+start_mode=(--mode campaign)
 
-# The second run's road: the title; New Game and its three questions; the prologue's skip
-# button; stage 0-0's card on the region map (the cards stand at the map's centre without its
-# art, stage 0-0's on top of the open ones) and the popup's Go; on the battle-ready screen the
-# farmer and the fox dragged from the page into the formation column, and the start button.
+# The road: the title; New Game (alone on the campaign set without a save, so nothing is asked);
+# the prologue's skip button; stage 0-0's card on the region map (the first card of the stand-in
+# map's road, 540 left and 130 above the map's centre) and the popup's Go; on the battle-ready
+# screen the farmer and the fox dragged from the page into the formation column, and the start
+# button. New Game waits on the menu until frame 320: the music timer draws from the seeded
+# random source while the menu shows, so the battle's draws (the first apple's place) follow that frame.
 road_to_battle=(
   --tap 960,540@120
-  --tap 420,500@200
-  --tap 760,380@240 --tap 760,380@280 --tap 760,380@320
+  --tap 960,300@320
   --tap 1840,1000@540
-  --tap 960,540@800
+  --tap 420,670@800
   --tap 960,100@980
   --drag 982,688:130,800@1300 --drag 1226,688:130,700@1340
   --tap 1348,869@1400
@@ -40,6 +34,15 @@ stage_progress() {
 import json, sys
 stages = {(s["region"], s["stageNo"]): s["prog"] for s in json.load(sys.stdin)["myStageArray_A_MEM"]}
 print("0-0:%d 0-1:%d" % (stages[(0, 0)], stages[(0, 1)]))'
+}
+
+# Prints the stage the save last went to battle-ready with, as "R-S".
+chosen_stage() {
+  local game=$1 dir=$2
+  "$game" --dump-save --data "$dir" 2>/dev/null | python3 -c '
+import json, sys
+save = json.load(sys.stdin)
+print("%d-%d" % (save["curRegion"], save["curStageNo"]))'
 }
 
 # Fails unless the log holds the lines, each after the one before it.

@@ -72,7 +72,7 @@ bool SummonIconSprite::init(CardData_MEM* card, SaveLayer* owner, bool party) {
     btSpdMulti = 1.0f;
 
     eng::Director::getInstance()->setDefaultPixelFormat(eng::PixelFormat::RGBA4444);
-    addParts();
+    addParts(read->str_Name);
     addCostLabel();
     isReady = true;
     spr_CoolCover->setVisible(false);
@@ -82,11 +82,12 @@ bool SummonIconSprite::init(CardData_MEM* card, SaveLayer* owner, bool party) {
     return true;
 }
 
-void SummonIconSprite::addParts() {
+void SummonIconSprite::addParts(const std::string& unitName) {
     const float s = screenScale;
     const eng::Vec2 bottom(0.5f, 0.0f);
     const std::string folder = kIconFolder;
     spr_Icon = addPart(this, summonIconPicture(cardMEM->unitKind), bottom, eng::Vec2(0, 0), s, 255, 0);
+    spr_Icon->setStandInName(unitName);  // without the portrait, the icon names its unit
     spr_CostWin = addPart(this, folder + "si_costwin.png", bottom, eng::Vec2(64 * s, 16 * s), s, 255, 2);
     spr_FixSign = addPart(this, folder + (isFixed ? "sign_fixyes.png" : "sign_fixno.png"), eng::Vec2(0.5f, 0.5f),
                           eng::Vec2(76 * s, 112 * s), 1.2f * s, 160, 8);

@@ -98,7 +98,8 @@ private:
     SummonIconSprite() = default;
     ~SummonIconSprite() override = default;
     bool init(CardData_MEM* card, SaveLayer* owner, bool party);
-    void addParts();
+    // The portrait and its plates; the unit's name is what the portrait's stand-in says.
+    void addParts(const std::string& unitName);
     void addCostLabel();
     // The side's BP, or nothing without an owner.
     int32_t sideBP() const;

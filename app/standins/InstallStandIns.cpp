@@ -22,6 +22,6 @@ int runningLanguage() {
 }  // namespace
 
 void StandInTables::install() {
-    eng::StandIns::install(files(), families(), words());
+    eng::StandIns::install(files(), families(), words(), slots());
     eng::StandIns::setLanguageSource(runningLanguage);
 }

@@ -23,3 +23,8 @@ std::span<const eng::StandInWords> StandInTables::words() {
     static const std::vector<eng::StandInWords> rows = joined<eng::StandInWords>({shellWords()});
     return rows;
 }
+
+std::span<const eng::StandInSkeletonSlots> StandInTables::slots() {
+    static const std::vector<eng::StandInSkeletonSlots> rows = joined<eng::StandInSkeletonSlots>({regionMapSlots()});
+    return rows;
+}

@@ -16,8 +16,8 @@ constexpr eng::StandInFamily kFamilies[] = {
     {"Title/",                640,    240,   R::Panel},       // logos
     {"UI/BI/",                800,    300,   R::Panel},       // company logo
     {"/loading/",             480,    120,   R::Panel},       // loading pictures
-    {"ObbImg/Tile/",           50,     56,   R::Plain},       // field tiles, drawn at twice the scale
-    {"UI/tile_",               50,     56,   R::Plain},
+    {"ObbImg/Tile/",           50,     56,   R::Ground},      // field tiles, drawn at twice the scale
+    {"UI/tile_",               50,     56,   R::Ground},
     {"ObbImg/SumIcon/",       160,    160,   R::Icon},        // summon icons
     {"ObbImg/Character/",     160,     48,   R::Effect},      // unit shadows
     {"ObbImg/Bullet/",         64,     64,   R::Effect},      // projectiles

@@ -74,9 +74,10 @@ constexpr eng::StandInFile kFiles[] = {
     {"Item/ItemImg/item_gem.png", 96, 96, R::Icon, kGems},
     {"UI/bat_gg_bg-ipadhd.png", 520, 150, R::Panel},
     // the stage popup and the new-heroes notice: the window holds the exit button 669 right and 414 up of its
-    // centre and the go button 438 down
-    {"ObbImg/UI/stageConfirm/fhd/stconf_bgwin.png", 1460, 980, R::Panel, {}, true},
-    {"ObbImg/UI/stageConfirm/hd/stconf_bgwin.png", 730, 490, R::Panel, {}, true},
+    // centre and the go button 438 down; the enemy list (its caption 108 below the centre, the
+    // icons 296 below it, their names under them) lies on a dark band from 380 to 40 below
+    {"ObbImg/UI/stageConfirm/fhd/stconf_bgwin.png", 1460, 980, R::Panel, {}, true, 0.112f, 0.46f},
+    {"ObbImg/UI/stageConfirm/hd/stconf_bgwin.png", 730, 490, R::Panel, {}, true, 0.112f, 0.46f},
     {"ObbImg/UI/stageConfirm/fhd/stconf_btn_exit_n.png", 120, 120, R::Button, kExit},
     {"ObbImg/UI/stageConfirm/fhd/stconf_btn_exit_a.png", 120, 120, R::Button, kExit},
     {"ObbImg/UI/stageConfirm/hd/stconf_btn_exit_n.png", 60, 60, R::Button, kExit},
@@ -113,9 +114,13 @@ constexpr eng::StandInFile kFiles[] = {
     // as scenery, the stage cards' stars and the new-region banner (the map skeletons
     // themselves come from the region-map family)
     {"ObbImg/Map/stage_bg.jpg", 960, 540, R::Background},
+    // the chapter title's plate: the middle piece is stretched under the title, the caps are
+    // narrow ends of it
+    {"UI/Dialog/maptitle_m.png", 200, 100, R::Panel},
+    {"UI/Dialog/maptitle_r.png", 16, 100, R::FramePiece},
     {"ObbImg2/Map/gear.json", 400, 400, R::Background},
-    {"UI/Stage/progstar-f.png", 32, 32, R::Icon},
-    {"UI/Stage/progstar-e.png", 32, 32, R::Icon},
+    {"UI/Stage/progstar-f.png", 32, 32, R::Icon, {"★", "★", "★"}},
+    {"UI/Stage/progstar-e.png", 32, 32, R::Icon, {"☆", "☆", "☆"}},
     {"ObbImg2/UISpn/uisp_07_victory.json", 1200, 300, R::Panel},
     // the stage popup's enemy icons: elements, fixed-unit signs
     {"ObbImg/UI/elemental/ele_nor.png", 48, 48, R::Icon},
@@ -134,13 +139,13 @@ constexpr eng::StandInFile kFiles[] = {
     // the prologue's next marker (also the battle-ready screen's drag marker) and skip picture,
     // whose word is the label under it
     {"ObbImg2/UISpn/uisp_05_iconmove.json", 160, 160, R::Icon},
-    {"UI/Button/bt_skip.png", 126, 126, R::Button},
+    {"UI/Button/bt_skip.png", 84, 84, R::Button, {"»", "»", "»"}},
     // the battle-ready screen: the formation column and the page panel carry the icons
     {"UI/BattleReadyUI/trashcan.png", 120, 128, R::Icon},
     {"UI/BattleReadyUI/bt_equipbg-ipadhd.png", 264, 1140, R::Panel},
     {"UI/BattleReadyUI/bt_equipbg-hd.png", 132, 570, R::Panel},
-    {"UI/BattleReadyUI/bt_curpagebg-ipadhd.png", 1100, 720, R::Panel},
-    {"UI/BattleReadyUI/bt_curpagebg-hd.png", 550, 360, R::Panel},
+    {"UI/BattleReadyUI/bt_curpagebg-ipadhd.png", 1100, 750, R::Panel},
+    {"UI/BattleReadyUI/bt_curpagebg-hd.png", 550, 375, R::Panel},
     {"UI/BattleReadyUI/movesignal-ipadhd.png", 100, 100, R::Icon},
     {"UI/BattleReadyUI/movesignal-hd.png", 50, 50, R::Icon},
     {"ObbImg/UI/infbgwin.png", 900, 260, R::Panel},
@@ -204,6 +209,10 @@ constexpr eng::StandInFile kFiles[] = {
     // shadows: a unit's (at about the unit's scale) and a dropped item's (at three times the scale)
     {"ObbImg/Character/m_shadow_pure.png", 100, 30, R::Effect},
     {"ObbImg/Character/s_shadow_pure.png", 32, 10, R::Effect},
+    // the tiles whose kind matters to the player: a farm, and the volcano that erupts now and
+    // then (ordinary ground says nothing)
+    {"ObbImg/Tile/tile_farm.png", 50, 56, R::Ground, {"Farm", "농장", "畑"}},
+    {"ObbImg/Tile/tile_flare.png", 50, 56, R::Ground, {"Volcano", "화산", "火山"}},
     // the fence on a fence tile and the hold line's signs, both within a tile
     {"ObbImg/BG/Spn/bgspn_01_fence.json", 90, 100, R::FramePiece, {"Fence", "울타리", "柵"}},
     {"UI/tile_fence.png", 40, 50, R::Effect, {"Line", "방어선", "防衛線"}},

@@ -14,10 +14,12 @@ namespace StandInTables {
 std::span<const eng::StandInFile> files();
 std::span<const eng::StandInFamily> families();
 std::span<const eng::StandInWords> words();
+std::span<const eng::StandInSkeletonSlots> slots();
 
 // Each screen family keeps its rows in a file of its own; files() and words() join them.
 std::span<const eng::StandInFile> shellFiles();
 std::span<const eng::StandInWords> shellWords();
+std::span<const eng::StandInSkeletonSlots> regionMapSlots();
 
 // Installs the tables into the engine's look-up, captions in the running screen's language.
 void install();

@@ -22,8 +22,10 @@ constexpr eng::StandInWords kWords[] = {
     {kTextMenu, "txt-02", {"한국어", "한국어", "한국어"}},
     {kTextMenu, "txt-03", {"日本語", "日本語", "日本語"}},
     {kTextMenu, "txt-04", {"English", "English", "English"}},
-    // the battle button serves the infinite run and the duel alike
+    // the battle button serves the infinite run and the duel alike: its words follow its role
     {kBattleButton, "txt1_1", {"Battle", "배틀", "バトル"}},
+    {kBattleButton, "infinite", {"Infinite", "무한 전투", "無限バトル"}},
+    {kBattleButton, "duel", {"Duel", "결투", "決闘"}},
     // round buttons: their icons
     {kRoundButton, "img_con", {"VS", "VS", "VS"}},
     {kRoundButton, "img_mat", {"Match", "매칭", "マッチ"}},

@@ -90,11 +90,20 @@ HeadlessRenderer::Draw& HeadlessRenderer::addStandIn(Kind kind, const AffineTran
     d.role = paint.role;
     d.captionColor = paint.captionColor;
     d.outlineColor = paint.captionOutline;
+    if (paint.borderPixels > 0) d.border = paint.border;
     return d;
 }
 
 void HeadlessRenderer::drawStandIn(const AffineTransform& world, const Rect& rect, const StandInPaint& paint) {
     addStandIn(Kind::StandIn, world, rect, paint);
+    if (paint.band.a == 0) return;
+    // The band is a plain panel of its own over the shape.
+    StandInPaint band;
+    band.role = StandInRole::Panel;
+    band.fill = paint.band;
+    const Rect strip(rect.getMinX(), rect.getMinY() + rect.size.height * paint.bandFrom, rect.size.width,
+                     rect.size.height * (paint.bandTo - paint.bandFrom));
+    addStandIn(Kind::StandIn, world, strip, band);
 }
 
 void HeadlessRenderer::drawSkeletonStandIn(const AffineTransform& world, const Rect& rect,

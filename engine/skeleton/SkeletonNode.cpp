@@ -50,6 +50,7 @@ bool SkeletonNode::init(const std::string& jsonFile, const std::string& atlasFil
     scale_ = scale;
     data_ = SkeletonDataCache::getInstance().load(jsonFile, atlasFile, scale);
     standInLook_ = StandIns::lookFor(jsonFile);
+    if (!data_) standInSlotPlaces_ = StandIns::slotsFor(jsonFile);
     Size size = standInLook_.size * scale;
     if (data_) {
         pose_ = std::make_unique<SkeletonPose>(data_);
@@ -132,10 +133,18 @@ std::vector<std::string> SkeletonNode::getSlotNames() const {
     if (data_) {
         for (const SlotData& s : data_->slots) names.push_back(s.name);
     }
+    for (const StandInSlotPlace& s : standInSlotPlaces_) names.emplace_back(s.name);
     return names;
 }
 
-bool SkeletonNode::hasSlot(const std::string& slot) const { return slotIndex(slot) >= 0; }
+const StandInSlotPlace* SkeletonNode::standInSlotPlace(const std::string& slot) const {
+    for (const StandInSlotPlace& s : standInSlotPlaces_) {
+        if (slot == s.name) return &s;
+    }
+    return nullptr;
+}
+
+bool SkeletonNode::hasSlot(const std::string& slot) const { return slotIndex(slot) >= 0 || standInSlotPlace(slot); }
 
 void SkeletonNode::setSlotColor(const std::string& slot, const Color4F& color) {
     if (!pose_) {
@@ -174,6 +183,9 @@ std::string SkeletonNode::getAttachment(const std::string& slot) const {
 }
 
 Vec2 SkeletonNode::getSlotBonePosition(const std::string& slot) const {
+    if (const StandInSlotPlace* place = standInSlotPlace(slot)) {
+        return {place->x * scale_ * (flipX_ ? -1.0f : 1.0f), place->y * scale_};
+    }
     const int i = slotIndex(slot);
     if (!pose_ || i < 0) return Vec2::ZERO;
     const AffineTransform& w = pose_->bone(data_->slots[i].bone).world;

@@ -51,6 +51,10 @@ public:
     // What a unit's stand-in shows of it: its name over the figure, its side's colour, and
     // which way its art faces unmirrored (the figure faces the way the art would).
     void setStandInIdentity(const std::string& name, const Color3B& side, bool artFacesRight);
+    // The role the node plays where one art serves several (the battle button as Infinite or
+    // Duel): its stand-in shows the words the tables give that role instead of its attachments'.
+    void setStandInRole(const std::string& role) { standInRole_ = role; }
+    const std::string& getStandInRole() const { return standInRole_; }
     float getDataScale() const { return scale_; }
 
     // --- tracks ---------------------------------------------------------------------------
@@ -78,7 +82,7 @@ public:
     bool isFlipX() const { return flipX_; }
 
     // --- slots (a missing slot or attachment is ignored) -------------------------------------
-    // Slot names in draw order (none for a stand-in).
+    // Slot names in draw order (for a stand-in, those its stand-in table gives it).
     std::vector<std::string> getSlotNames() const;
     bool hasSlot(const std::string& slot) const;
     void setSlotColor(const std::string& slot, const Color4F& color);
@@ -88,7 +92,8 @@ public:
     void setAttachment(const std::string& slot, const std::string& attachment);
     // The attachment the slot shows, or empty.
     std::string getAttachment(const std::string& slot) const;
-    // The position, in node space, of the bone carrying the slot; zero for an unknown slot.
+    // The position, in node space, of the bone carrying the slot (for a stand-in, the table's
+    // place at the load-time scale); zero for an unknown slot.
     Vec2 getSlotBonePosition(const std::string& slot) const;
     // A bone's position in node space and in world space; zero (node space) when unknown.
     Vec2 getBonePosition(const std::string& bone) const;
@@ -133,6 +138,8 @@ private:
     void deliverNotices();
     void refreshWorld();
     int slotIndex(const std::string& slot) const;
+    // A stand-in's place of the slot, or null.
+    const StandInSlotPlace* standInSlotPlace(const std::string& slot) const;
     // What the opacity scales the tint's colour by: the opacity (0..1) when it modifies the
     // colour, else 1.
     float colorOpacityFactor() const;
@@ -145,7 +152,9 @@ private:
     std::unordered_map<std::string, Animation> standInAnimations_;
     std::map<std::string, StandInSlot> standInSlots_;
     StandInLook standInLook_;
+    std::span<const StandInSlotPlace> standInSlotPlaces_;
     std::string standInName_;
+    std::string standInRole_;
     Color3B standInSide_ = Color3B::WHITE;
     bool standInArtFacesRight_ = true;
     float scale_ = 1.0f;

@@ -33,7 +33,7 @@ SkeletonStandInPaint SkeletonNode::standInPaint() const {
     const uint8_t opacity = getDisplayedOpacity();
     const Color4B color(toByte(tint.r * rgb), toByte(tint.g * rgb), toByte(tint.b * rgb), opacity);
     SkeletonStandInPaint paint;
-    // The words the art carries: on its attachments, then in the animation playing, or in the
+    // The words the art carries: its role's or its attachments', then in the animation playing, or in the
     // one queued behind a move that only leads into it (a switch's "run" before "on").
     std::string words;
     const StandInWords* state = nullptr;
@@ -44,7 +44,13 @@ SkeletonStandInPaint SkeletonNode::standInPaint() const {
         if (!words.empty()) words += "\n";
         words += text;
     };
-    for (const auto& [slot, standIn] : standInSlots_) add(StandIns::wordsFor(name_, standIn.attachment));
+    // A role's words stand for the art's own: one art, several buttons.
+    const StandInWords* role = standInRole_.empty() ? nullptr : StandIns::wordsFor(name_, standInRole_);
+    if (role) {
+        add(role);
+    } else {
+        for (const auto& [slot, standIn] : standInSlots_) add(StandIns::wordsFor(name_, standIn.attachment));
+    }
     for (const TrackEntry* entry : {tracks_.getCurrent(0), tracks_.getQueued(0)}) {
         if (!entry) continue;
         if (const StandInWords* w = StandIns::wordsFor(name_, entry->getAnimationName())) {

@@ -5,6 +5,7 @@
 
 #include "app/AppTypes.h"
 #include "engine/Log.h"
+#include "engine/ProcessReset.h"
 #include "content/enums/BtSpdMode.h"
 #include "content/enums/BtType.h"
 #include "state/records/BuildVersion.h"
@@ -21,9 +22,14 @@ constexpr int32_t kVsWin = 1;
 constexpr int32_t kVsDraw = 2;
 constexpr int32_t kAdsAfterBattles = 10;
 
+BtType freshBattleType = BtType::Party;
+const bool resetRegistered = eng::ProcessReset::add([] { freshBattleType = BtType::Party; });
+
 int32_t cappedCount(int64_t n) { return static_cast<int32_t>(std::min<int64_t>(n, state_limits::kVersusCountCap)); }
 
 }  // namespace
+
+void PlayerState::setFreshBattleType(BtType type) { freshBattleType = type; }
 
 void PlayerState::resetToFresh(bool koreanDevice) {
     setToBuildVersion(appVersion);
@@ -48,7 +54,7 @@ void PlayerState::resetToFresh(bool koreanDevice) {
 
     isOpenSellMenu = isOpenFusionMenu = isShownNewMapBanner = isNewMapOpened = 0;
     curShopMenuKind = 0;
-    curBtType = toInt(BtType::Party);
+    curBtType = toInt(freshBattleType);
     btSpdMode = toInt(BtSpdMode::X1);
     rs_Gold = 200;
     rs_Gem = 30;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/enums/BtType.h"
 #include "engine/RefVector.h"
 #include "state/services/AdChance.h"
 #include "state/records/CardData_MEM.h"
@@ -16,6 +17,9 @@ public:
 
     // Fills the state of a fresh game. The device language is the only outside input.
     void resetToFresh(bool koreanDevice);
+    // The battle mode of a fresh state, so a data folder without a save can open on the
+    // campaign or duel set (the runner's start mode); by default the party's.
+    static void setFreshBattleType(BtType type);
     // Appends the 100 fresh stage records, only region 0 stage 0 open.
     void defaultStageData();
     // Appends the two starting cards (Farmer, then Fox).

@@ -1,5 +1,7 @@
 #include "state/screens/MainMenu.h"
 
+#include <utility>
+
 #include "app/AppUtils.h"
 #include "app/SceneRegistry.h"
 #include "app/DialogWindow.h"
@@ -20,6 +22,7 @@
 #include "state/screens/HelpLayer.h"
 #include "content/PartyFee.h"
 #include "content/enums/BtType.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "state/save/SaveStore.h"
 #include "state/screens/Title.h"
 
@@ -102,6 +105,10 @@ void MainMenu::addButtons() {
         buttons_[b] = button;
         addChild(button, 1);
         languageButtons.pushBack(button);
+    }
+    // Infinite and Duel share one art; their stand-ins say which is which.
+    for (const auto& [b, role] : {std::pair{Infinite, "infinite"}, std::pair{Duel, "duel"}}) {
+        if (eng::SkeletonNode* art = buttons_[b] ? buttons_[b]->getSkeleton() : nullptr) art->setStandInRole(role);
     }
 }
 

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int32_t kFreshGold = 200;
 constexpr int32_t kFreshGems = 30;
+constexpr float kQuestionBoxHeight = 260;
 
 // The confirmation's questions by step (rows) and LangType (columns).
 const char* const kQuestions[3][3] = {
@@ -71,7 +72,10 @@ void MainMenu::initAlarm() {
 
 void MainMenu::createLabel() {
     const float s = getScreenScale();
-    alarmLabel_ = eng::Label::createWithSystemFont(" ", "Arial", 40 * s, eng::Size(920 * s, 360 * s),
+    // The question's box is the band of the window between the title plate (220 above the
+    // centre) and the buttons (160 below it), so a long question, drawn smaller to fit its box,
+    // stays clear of both.
+    alarmLabel_ = eng::Label::createWithSystemFont(" ", "Arial", 40 * s, eng::Size(920 * s, kQuestionBoxHeight * s),
                                                    eng::TextHAlignment::Center, eng::TextVAlignment::Center);
     alarmLabel_->setColor(eng::Color3B(255, 255, 255));
     alarmLabel_->setOpacity(255);

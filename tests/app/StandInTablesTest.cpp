@@ -5,6 +5,7 @@
 
 #include "app/SpineButton.h"
 #include "app/standins/StandInTables.h"
+#include "engine/StandInPaint.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/engine/MediaFixture.h"
 
@@ -122,6 +123,39 @@ TEST_F(StandInLayoutTest, ButtonStandInsAreTheirTouchAreas) {
         EXPECT_NEAR(drawn.size.height, button->getHitHeight(), 1.0f);
         EXPECT_NEAR(drawn.getMidX(), 0, 0.5f);  // centred on the button, as its touch area is
         EXPECT_NEAR(drawn.getMidY(), 0, 0.5f);
+    }
+}
+
+// A stand-in says what a thing is where the player must tell things apart, and stays quiet
+// where a file name would be all it could say.
+TEST_F(StandInLayoutTest, StandInsNameWhatThePlayerMustTellApart) {
+    const struct {
+        const char* file;
+        const char* words;  // empty: no words, and no file name either
+    } pictures[] = {
+        {"ObbImg/Tile/tile_n1_03.png", ""},
+        {"ObbImg/Tile/tile_n4_01.png", ""},
+        {"ObbImg/Tile/tile_farm.png", "Farm"},
+        {"ObbImg/Tile/tile_flare.png", "Volcano"},
+        {"UI/Stage/progstar-f.png", "★"},
+        {"UI/Stage/progstar-e.png", "☆"},
+        {"UI/Button/bt_skip.png", "»"},
+    };
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.file);
+        const eng::StandInLook look = StandIns::lookFor(p.file);
+        EXPECT_EQ(eng::StandInPaint::of(look, eng::Color4B::WHITE, "file name").caption, p.words);
+    }
+    // Infinite and Duel share the battle button's art; their roles carry their words.
+    constexpr const char* kBattle = "ObbImg2/UISpn/uisp_01_btnvsbat.json";
+    ASSERT_NE(StandIns::wordsFor(kBattle, "infinite"), nullptr);
+    ASSERT_NE(StandIns::wordsFor(kBattle, "duel"), nullptr);
+    EXPECT_STREQ(StandIns::wordsFor(kBattle, "infinite")->caption[0], "Infinite");
+    EXPECT_STREQ(StandIns::wordsFor(kBattle, "duel")->caption[0], "Duel");
+    // Every region map's stand-in has the ten stage slots.
+    for (int region = 0; region < 10; ++region) {
+        const std::string map = "ObbImg2/Map/spn_reg_0" + std::to_string(region) + ".json";
+        EXPECT_EQ(StandIns::slotsFor(map).size(), 10u) << map;
     }
 }
 

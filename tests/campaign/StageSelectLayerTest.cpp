@@ -53,14 +53,6 @@ TEST_F(StageSelectLayerTest, BuildsTheSavedRegionWithItsCardsTitleMusicAndLocks)
     EXPECT_EQ(map->getStageSprArr().at(5)->bgSpine->getOpacity(), 140);  // locked
 }
 
-// Without the map art the cards stand at the map's origin; the screen still works.
-TEST_F(StageSelectLayerTest, MapWithoutSlotsPutsTheCardsAtItsOrigin) {
-    StageSelectLayer* map = openMap();
-    ASSERT_EQ(map->getStageSprArr().size(), 10u);
-    EXPECT_EQ(map->getStageSprArr().at(7)->getPosition(), eng::Vec2::ZERO);
-    EXPECT_EQ(map->getPosWithStageNo(3), eng::Vec2::ZERO);
-}
-
 // The ring of regions, the locks and the arrows.
 TEST_F(StageSelectLayerTest, ArrowsMoveAroundTheRingUnlessTheNeighbourIsLocked) {
     struct Case {

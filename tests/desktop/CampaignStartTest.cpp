@@ -10,6 +10,7 @@
 #include "units/screens/BattleReadyLayer.h"
 #include "state/services/DeviceLanguage.h"
 #include "tests/state/screens/MenuFixture.h"
+#include "engine/skeleton/SkeletonNode.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ protected:
         const eng::Node* yes = menu->getYesNoMenu()->getChildren().at(0);
         tapAt(yes->getPosition());
     }
-    // Without the map's art every card stands at its centre; the first in the list is stage 0.
+    // A tap on the card of the first stage the map shows.
     StageConfirmLayer* tapFirstStage(StageSelectLayer* map) {
-        tapAt({960, 540});
+        tapAt(map->getStageSprArr().at(0)->getPosition() + map->getMapSpn()->getPosition());
         seconds(1.5f);
         return map->getConfirmLayer();
     }

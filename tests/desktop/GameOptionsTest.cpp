@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/GameOptions.h"
@@ -26,6 +27,7 @@ TEST(GameOptionsTest, EngineGameAndHostOptionsTogether) {
     EXPECT_FALSE(o.bugRewardReply);
     EXPECT_FALSE(o.dumpSave);
     EXPECT_FALSE(o.effectsGallery);
+    EXPECT_FALSE(o.startMode);
 
     ASSERT_TRUE(parse({"--headless", "--frames", "300", "--data", "/tmp/d", "--res", "assets", "--offline", "--versus-port",
                        "65535", "--ad-placeholder", "--store-version", "2.1.0-rc_1", "--bug-reward-reply", "player 1/A~",
@@ -48,6 +50,11 @@ TEST(GameOptionsTest, EngineGameAndHostOptionsTogether) {
     EXPECT_EQ(*o.bugRewardReply, longest);
     ASSERT_TRUE(parse({"--bug-reward-reply", ""}, o, error)) << error;
     EXPECT_EQ(*o.bugRewardReply, "");
+    const std::pair<const char*, BtType> modes[] = {{"campaign", BtType::Lane}, {"duel", BtType::Duel}, {"party", BtType::Party}};
+    for (const auto& [name, type] : modes) {
+        ASSERT_TRUE(parse({"--mode", name}, o, error)) << error;
+        EXPECT_EQ(o.startMode, type) << name;
+    }
 }
 
 TEST(GameOptionsTest, BadValuesAreRefusedWithAMessage) {
@@ -69,6 +76,8 @@ TEST(GameOptionsTest, BadValuesAreRefusedWithAMessage) {
         {"--offline", "yes"},                             // a flag takes no value
         {"--data", "/tmp/d", "--screenshot", "x.png"},    // the engine's checks still hold: no --frames
         {"--frames", "0"},                                // an engine option's value
+        {"--mode", "infinite"},                           // not a start mode
+        {"--mode", "Campaign"},                           // names are lower case
         {"--wat"},                                        // unknown
     };
     for (const auto& args : bad) {

@@ -119,6 +119,20 @@ TEST(GameProcessTest, DumpSaveOfAGoodSavePrintsItAndExitsCleanly) {
     EXPECT_NE(run.out.find("\"myStageArray_A_MEM\""), std::string::npos) << run.out;
 }
 
+// A fresh folder started in the campaign mode shows the campaign set: its lone New Game starts
+// the prologue. Without the mode the same taps find the party set, which has no New Game.
+TEST(GameProcessTest, StartModeOpensAFreshFolderOnItsSet) {
+    for (const bool campaign : {true, false}) {
+        TempFolder dir;
+        std::vector<std::string> args = {"--headless", "--frames", "420", "--seed", "1", "--data", dir.file("data"),
+                                         "--tap", "960,540@120", "--tap", "960,300@320"};
+        if (campaign) args.insert(args.end(), {"--mode", "campaign"});
+        const GameRun run = runGame(dir, args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.err.find("EventLayer::init") != std::string::npos, campaign) << run.err.substr(0, 4000);
+    }
+}
+
 // The save inspector changes nothing in the folder and says which copy it read.
 TEST(GameProcessTest, DumpSaveOnlyReadsAndNamesTheCopyItRead) {
     TempFolder dir;

@@ -85,6 +85,32 @@ TEST_F(LabelTest, WrappingBreaksLongWordsAndTextWithoutSpaces) {
     EXPECT_EQ(narrow->getLines(), (std::vector<std::string>{"a", "b"}));  // never stuck on a too-wide character
 }
 
+// A box too low for its wrapped text draws it smaller until it fits, never below half the size.
+TEST_F(LabelTest, TextTooTallForItsBoxIsDrawnSmallerUntilItFits) {
+    const struct {
+        const char* text;
+        Size box;
+        float fitted;  // 10-point text: a character is 6 wide, a line 12 high
+        std::size_t lines;
+    } cases[] = {
+        {"aaaa bbbb cccc", Size(50, 36), 10, 3},         // fits as it is
+        {"aaaa bbbb cccc", Size(50, 0), 10, 3},          // no height: grows with its lines
+        {"aaaa bbbb cccc dddd", Size(50, 36), 9, 2},     // two words a line at 9 points
+        {"a\nb\nc\nd\ne\nf\ng\nh", Size(50, 12), 5, 8},  // never below half: it overflows
+    };
+    for (const auto& c : cases) {
+        Label* l = Label::createWithSystemFont(c.text, "Arial", 10, c.box);
+        SCOPED_TRACE(c.text);
+        EXPECT_NEAR(l->getFittedFontSize(), c.fitted, 1e-4);
+        EXPECT_EQ(l->getSystemFontSize(), 10);
+        EXPECT_EQ(l->getLines().size(), c.lines);
+        EXPECT_EQ(l->getContentSize(), c.box.height > 0 ? c.box : Size(50, 36));
+        const std::vector<HeadlessRenderer::DrawRecord> runs = drawn(l, "text");
+        ASSERT_FALSE(runs.empty());
+        EXPECT_NEAR(runs.back().fontSize, c.fitted, 1e-4);
+    }
+}
+
 TEST_F(LabelTest, InstalledMetricsMeasureLabels) {
     struct Wide final : TextMetrics {
         float lineWidth(const std::string& line, const std::string&, float) const override { return 100.0f * line.size(); }

@@ -2,6 +2,7 @@
 
 #include "engine/ColorContrast.h"
 #include "engine/StandInPaint.h"
+#include "engine/Sprite.h"
 #include "engine/StandIns.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/engine/MediaFixture.h"
@@ -15,6 +16,7 @@ constexpr StandInFile kFiles[] = {
     {"Spn/button.json", 200, 80, StandInRole::Button},
     {"Spn/switch.json", 190, 78, StandInRole::Button},
     {"Spn/unit.json", 100, 200, StandInRole::UnitBody},
+    {"UI/window.png", 400, 200, StandInRole::Panel, {}, true, 0.25f, 0.5f},
 };
 constexpr StandInFamily kFamilies[] = {{"UI/", 200, 100, StandInRole::Panel}, {"bg/", 960, 720, StandInRole::Background}};
 constexpr StandInWords kWords[] = {
@@ -22,14 +24,17 @@ constexpr StandInWords kWords[] = {
     {"Spn/switch.json", "on", {"ON", "켜짐", "オン"}, true, {50, 150, 80}},
     {"Spn/switch.json", "off", {"OFF", "꺼짐", "オフ"}, true, {90, 90, 100}},
     {"Spn/button.json", "wait_nobg", {}, false, {}, true},
+    {"Spn/button.json", "duel", {"Duel", "결투", "決闘"}},
 };
+constexpr StandInSlotPlace kMapSlots[] = {{"no_00", -300, -100}, {"no_01", 200, 150}};
+constexpr StandInSkeletonSlots kSlots[] = {{"Spn/map.json", kMapSlots}};
 
 // The look-up with small tables of its own, captions in a chosen language.
 class StandInLookTest : public MediaFixture {
 protected:
     void SetUp() override {
         MediaFixture::SetUp();
-        StandIns::install(kFiles, kFamilies, kWords);
+        StandIns::install(kFiles, kFamilies, kWords, kSlots);
         StandIns::setLanguageSource([this] { return language; });
     }
     void TearDown() override {
@@ -139,6 +144,54 @@ TEST_F(StandInLookTest, UnitsShowNameSideFacingAndMotion) {
     EXPECT_TRUE(unit->standInPaint().facingLeft);   // art facing left, unmirrored
     unit->setFlipX(true);
     EXPECT_FALSE(unit->standInPaint().facingLeft);
+}
+
+// One art in several roles: the role's words replace those of the art's attachments.
+TEST_F(StandInLookTest, ASkeletonsRoleGivesItsStandInTheRolesWords) {
+    SkeletonNode* button = SkeletonNode::create("Spn/button.json", "Spn/button.atlas");
+    button->setAttachment("txt", "txt-00");
+    EXPECT_EQ(drawnSkeleton(button).text, "New Game");
+    button->setStandInRole("duel");
+    EXPECT_EQ(drawnSkeleton(button).text, "Duel");
+    button->setStandInRole("infinite");  // a role without words keeps the art's own
+    EXPECT_EQ(drawnSkeleton(button).text, "New Game");
+}
+
+// A stand-in has the slots its table gives, placed at the load-time scale and mirrored with it.
+TEST_F(StandInLookTest, SkeletonStandInsHaveTheSlotsOfTheirTable) {
+    SkeletonNode* map = SkeletonNode::create("Spn/map.json", "Spn/map.atlas", 0.5f);
+    EXPECT_EQ(map->getSlotNames(), (std::vector<std::string>{"no_00", "no_01"}));
+    EXPECT_TRUE(map->hasSlot("no_01"));
+    EXPECT_FALSE(map->hasSlot("no_02"));
+    EXPECT_EQ(map->getSlotBonePosition("no_00"), Vec2(-150, -50));
+    EXPECT_EQ(map->getSlotBonePosition("no_02"), Vec2::ZERO);
+    map->setFlipX(true);
+    EXPECT_EQ(map->getSlotBonePosition("no_01"), Vec2(-100, 75));
+    SkeletonNode* other = SkeletonNode::create("Spn/button.json", "Spn/button.atlas");
+    EXPECT_TRUE(other->getSlotNames().empty());
+}
+
+// A picture's stand-in names what it shows when the game says so, and a light window keeps a
+// dark band where the art has one.
+TEST_F(StandInLookTest, PicturesNameWhatTheyShowAndWindowsKeepTheirBand) {
+    Sprite* portrait = Sprite::create("ObbImg/SumIcon/si_farmer.png");
+    scene->addChild(portrait);
+    frames(1);
+    EXPECT_EQ(backend.renderer().lastFrameOf("standIn").back().text, "si_farmer");
+    portrait->setStandInName("Farmer");
+    frames(1);
+    EXPECT_EQ(backend.renderer().lastFrameOf("standIn").back().text, "Farmer");
+
+    Sprite* window = Sprite::create("UI/window.png");
+    window->setPosition(500, 500);
+    scene->addChild(window);
+    frames(1);
+    const auto drawn = backend.renderer().lastFrameOf("standIn");
+    ASSERT_GE(drawn.size(), 2u);
+    const HeadlessRenderer::DrawRecord& band = drawn.back();
+    EXPECT_EQ(band.rect, Rect(0, 50, 400, 50));
+    EXPECT_LT(ColorContrast::luminance(band.color), 0.1f);
+    EXPECT_GT(ColorContrast::luminance(drawn[drawn.size() - 2].color), 0.6f);  // the light window under it
 }
 
 }  // namespace

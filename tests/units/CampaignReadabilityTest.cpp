@@ -12,14 +12,6 @@ namespace {
 
 using namespace readability;
 
-// The stage popup's window is parchment where its story is written in dark brown, while the
-// enemy names under the icons are cream, for the dark strip of the real window; a one-colour
-// stand-in cannot show both, so the names on it are the one fault let through.
-bool isEnemyNameOnTheParchment(const std::string& fault) {
-    return fault.find("stage popup ") == 0 && fault.find(": \"Lizard Man\" (246,244,222,220) on (219,221,225,255)") !=
-                                                 std::string::npos;
-}
-
 class CampaignReadabilityTest : public UnitsFixture {
 protected:
     static constexpr eng::Vec2 kAnywhere{960, 540};
@@ -38,9 +30,8 @@ protected:
             return backend.renderer().lastFrame();
         });
     }
-    // The map of the first region with its cards in two rows, settled.
-    StageSelectLayer* mapInRows() {
-        writeRegionMap(0, twoRows());
+    // The map of the first region with its cards on the stand-in map's road, settled.
+    StageSelectLayer* settledMap() {
         StageSelectLayer* map = openMap();
         seconds(1.5f);
         return map;
@@ -56,10 +47,10 @@ TEST_F(CampaignReadabilityTest, CampaignScreensReadThroughTheirStandIns) {
         const char* name;
         std::function<void(int32_t)> open;
     } screens[] = {
-        {"region map", [this](int32_t) { mapInRows(); }},
+        {"region map", [this](int32_t) { settledMap(); }},
         {"stage popup",
          [this](int32_t) {
-             StageSelectLayer* map = mapInRows();
+             StageSelectLayer* map = settledMap();
              tapAt(cardAt(map, 0));
              seconds(2.2f);
              EXPECT_NE(map->getConfirmLayer(), nullptr);
@@ -84,9 +75,7 @@ TEST_F(CampaignReadabilityTest, CampaignScreensReadThroughTheirStandIns) {
     };
     std::vector<std::string> faults;
     for (const auto& screen : screens) {
-        for (const std::string& fault : check(screen.name, screen.open)) {
-            if (!isEnemyNameOnTheParchment(fault)) faults.push_back(fault);
-        }
+        for (const std::string& fault : check(screen.name, screen.open)) faults.push_back(fault);
     }
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }

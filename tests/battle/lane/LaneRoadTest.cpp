@@ -7,6 +7,7 @@
 #include "campaign/StageConfirmLayer.h"
 #include "campaign/StageSelectLayer.h"
 #include "campaign/StageSprite.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "state/services/DeviceLanguage.h"
 #include "state/services/StateRegistration.h"
 #include "tests/state/screens/MenuFixture.h"
@@ -82,7 +83,7 @@ TEST_F(LaneRoadTest, StagePopupLeadsToACampaignStage) {
     frames(10);
     StageSelectLayer* map = after<StageSelectLayer>(at(menu->getButton(MainMenu::LoadGame)));
     ASSERT_NE(map, nullptr);
-    tapAt({960, 540});  // without art every card stands at the centre; the first is stage 0
+    tapAt(map->getStageSprArr().at(0)->getPosition() + map->getMapSpn()->getPosition());  // stage 0's card
     seconds(2.5f);
     StageConfirmLayer* popup = map->getConfirmLayer();
     ASSERT_NE(popup, nullptr);

@@ -59,6 +59,33 @@ TEST_F(SaveStoreTest, LoadWithoutSaveKeepsTheDefaults) {
     EXPECT_EQ(SaveStore::loadGameData(s), SaveStore::LoadResult::NoSave);
 }
 
+// The runner's start mode is the battle mode of a fresh state, which a folder without a save
+// keeps; a save keeps its own.
+TEST_F(SaveStoreTest, StartModeIsTheBattleTypeOfAFolderWithoutASave) {
+    PlayerState::setFreshBattleType(BtType::Lane);
+    PlayerState fresh;
+    fresh.resetToFresh(false);
+    EXPECT_EQ(SaveStore::loadGameData(fresh), SaveStore::LoadResult::NoSave);
+    EXPECT_EQ(fresh.curBtType, toInt(BtType::Lane));
+    EXPECT_EQ(fresh.isCheatDetected, 0);
+
+    PlayerState saved;
+    saved.resetToFresh(false);
+    saved.curBtType = toInt(BtType::Duel);
+    ASSERT_TRUE(SaveStore::saveGameData(saved));
+    PlayerState loaded;
+    loaded.resetToFresh(false);
+    EXPECT_EQ(SaveStore::loadGameData(loaded), SaveStore::LoadResult::Loaded);
+    EXPECT_EQ(loaded.curBtType, toInt(BtType::Duel));
+
+    PlayerState::setFreshBattleType(BtType::Party);
+    store().resetInMemory();
+    PlayerState unset;
+    unset.resetToFresh(false);
+    EXPECT_EQ(SaveStore::loadGameData(unset), SaveStore::LoadResult::NoSave);
+    EXPECT_EQ(unset.curBtType, toInt(BtType::Party));
+}
+
 TEST_F(SaveStoreTest, LoadReplacesTheStateAndSetsTheBuildVersion) {
     PlayerState saved;
     fillRichState(saved);

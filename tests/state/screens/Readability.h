@@ -1,10 +1,12 @@
 #pragma once
 
 // The readability check of a frame seen through its stand-ins: no label or character-map text
-// may be hidden by an opaque picture drawn after it, nor drawn in a colour too close to what
-// lies under it.
+// may be hidden by an opaque picture drawn after it, lie under a button or a worded plate drawn
+// after it (translucent or not), run into another text, be crossed by a frame's border line, or
+// be drawn in a colour too close to what lies under it.
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,6 +93,56 @@ inline Color4B groundAt(const std::vector<Record>& frame, std::size_t upTo, eng:
     return ground;
 }
 
+// A button or a plate with words of its own, drawn over a text, hides it however translucent.
+inline bool isButtonOrPlate(const Record& r) {
+    if (r.kind != "standIn" && r.kind != "skeletonStandIn") return false;
+    if (r.figure || r.color.a < 20) return false;
+    return r.role == eng::StandInRole::Button || (r.role == eng::StandInRole::Panel && !r.text.empty());
+}
+
+// Whether one of the rect's edges runs through the letters (a margin of a tenth of the font
+// size lets a line touch them); discs (icons) and figures have no straight edges.
+inline bool borderCrosses(const Record& frame, const Rect& ink, float fontSize) {
+    if ((frame.kind != "standIn" && frame.kind != "skeletonStandIn") || frame.figure || frame.border.a < 100 ||
+        frame.role == eng::StandInRole::Icon) {
+        return false;
+    }
+    const Rect box = frame.world.apply(frame.rect);
+    const float m = 0.1f * fontSize;
+    const float x0 = ink.getMinX() + m, x1 = ink.getMaxX() - m, y0 = ink.getMinY() + m, y1 = ink.getMaxY() - m;
+    if (x0 >= x1 || y0 >= y1) return false;
+    auto across = [](float at, float from, float to) { return at > from && at < to; };
+    auto spans = [](float a0, float a1, float b0, float b1) { return std::min(a1, b1) > std::max(a0, b0); };
+    const bool rows = spans(box.getMinY(), box.getMaxY(), y0, y1);
+    const bool columns = spans(box.getMinX(), box.getMaxX(), x0, x1);
+    return (rows && (across(box.getMinX(), x0, x1) || across(box.getMaxX(), x0, x1))) ||
+           (columns && (across(box.getMinY(), y0, y1) || across(box.getMaxY(), y0, y1)));
+}
+
+// A surface drawn between a frame and a text that lies over the whole text: the frame's lines
+// beneath it do not show where the text is.
+inline bool coveredBetween(const std::vector<Record>& frame, std::size_t from, std::size_t to, const Rect& ink) {
+    for (std::size_t k = from + 1; k < to; ++k) {
+        const Record& r = frame[k];
+        float shared = 0;
+        if (isSurface(r) && r.color.a >= 120 && overlaps(ink, r.world.apply(r.rect), shared) &&
+            shared >= 0.99f * ink.size.width * ink.size.height) {
+            return true;
+        }
+    }
+    return false;
+}
+
+inline bool isShownText(const Record& r) {
+    return r.kind == "text" && r.color.a >= 100 && r.text.find_first_not_of(" \n") != std::string::npos;
+}
+
+inline std::string placed(const Rect& box) {
+    std::ostringstream out;
+    out << "(" << box.getMinX() << "," << box.getMinY() << " " << box.size.width << "x" << box.size.height << ")";
+    return out.str();
+}
+
 inline bool readable(const Color4B& text, const Color4B& outline, float outlineWidth, const Color4B& ground) {
     if (ColorContrast::ratio(text, ground) >= kLeastContrast) return true;
     if (outlineWidth <= 0 || outline.a < 100) return false;
@@ -116,28 +168,60 @@ inline std::vector<std::string> faultsOf(const std::vector<Record>& frame) {
                 faults.push_back("stand-in caption \"" + r.text + "\" " + colour(r.captionColor) + " on " + colour(ground));
             }
         }
-        if (r.kind != "text" || r.color.a < 100 || r.text.find_first_not_of(" \n") == std::string::npos) continue;
+        if (!isShownText(r)) continue;
         const Rect ink = inkOf(r);
         if (dimmedLater(frame, i, ink)) continue;
+        const float area = ink.size.width * ink.size.height;
         const Color4B ground = groundAt(frame, i, {ink.getMidX(), ink.getMidY()});
         if (!readable(r.color, r.outlineColor, r.outlineWidth, ground)) {
             faults.push_back("\"" + r.text + "\" " + colour(r.color) + " on " + colour(ground));
         }
-        for (std::size_t j = i + 1; j < frame.size(); ++j) {
-            const Record& over = frame[j];
+        for (std::size_t j = 0; j < frame.size(); ++j) {
+            const Record& other = frame[j];
+            if (j == i) continue;
             float shared = 0;
-            if (isColourLayer(over) || !isSurface(over) || mayCover(over) || over.color.a < kOpaque) continue;
-            const Rect box = over.world.apply(over.rect);
-            if (overlaps(ink, box, shared) && shared > 0.2f * ink.size.width * ink.size.height) {
-                std::ostringstream where;
-                where << " at " << ink.getMidX() << "," << ink.getMidY() << " hidden by the stand-in \"" << over.text
-                      << "\" (" << box.getMinX() << "," << box.getMinY() << " " << box.size.width << "x"
-                      << box.size.height << ") drawn after it";
-                faults.push_back("\"" + r.text + "\"" + where.str());
+            if (borderCrosses(other, ink, r.fontSize) && (j > i || !coveredBetween(frame, j, i, ink))) {
+                faults.push_back("\"" + r.text + "\" " + placed(ink) + " is crossed by the border of \"" + other.text + "\" " +
+                                 placed(other.world.apply(other.rect)));
+            }
+            if (j < i) continue;
+            if (isShownText(other)) {
+                const Rect otherInk = inkOf(other);
+                const float least = std::min(area, otherInk.size.width * otherInk.size.height);
+                if (overlaps(ink, otherInk, shared) && shared > 0.1f * least) {
+                    faults.push_back("\"" + r.text + "\" " + placed(ink) + " runs into \"" + other.text + "\" " + placed(otherInk));
+                }
+                continue;
+            }
+            const Rect box = other.world.apply(other.rect);
+            if (!overlaps(ink, box, shared) || shared <= 0.2f * area) continue;
+            const bool hides = isSurface(other) && !isColourLayer(other) && !mayCover(other) && other.color.a >= kOpaque;
+            if (hides || isButtonOrPlate(other)) {
+                faults.push_back("\"" + r.text + "\" at " + std::to_string(ink.getMidX()) + "," +
+                                 std::to_string(ink.getMidY()) + " hidden by the stand-in \"" + other.text + "\" " +
+                                 placed(box) + " drawn after it");
             }
         }
     }
     return faults;
+}
+
+// A fault seen and not yet mended: the screen it is found on (the start of its line) and a
+// part of its line. A screen's test lists its known faults and fails on any other.
+struct KnownFault {
+    const char* screen;
+    const char* holds;
+};
+
+inline std::vector<std::string> withoutKnown(const std::vector<std::string>& faults, std::initializer_list<KnownFault> known) {
+    std::vector<std::string> rest;
+    for (const std::string& fault : faults) {
+        const bool isKnown = std::any_of(known.begin(), known.end(), [&fault](const KnownFault& k) {
+            return fault.rfind(k.screen, 0) == 0 && fault.find(k.holds) != std::string::npos;
+        });
+        if (!isKnown) rest.push_back(fault);
+    }
+    return rest;
 }
 
 inline std::string joined(const std::vector<std::string>& lines) {
