@@ -4,7 +4,8 @@
 A fresh install opens the main menu on the party set, which has no New Game button, and only
 a campaign run (a stage's battle-ready screen) stores the campaign mode. This writes that one
 value as the README's hand repair does: the save's curBtType (a little-endian 32-bit field at
-byte 159 of the blob) becomes 1, and the check line is written anew.
+byte 159 of the blob) becomes 1, or the mode given after the path (2 for the duel), and the
+check line is written anew.
 """
 import struct
 import sys
@@ -15,7 +16,7 @@ CUR_BT_TYPE_AT = 159
 CAMPAIGN = 1
 
 
-def main(path):
+def main(path, mode=CAMPAIGN):
     with open(path, "rb") as f:
         lines = f.read().decode("utf-8").split("\n")
     body = [line for line in lines if line and not line.startswith("end ")]
@@ -25,7 +26,7 @@ def main(path):
             blob = bytearray.fromhex(value)
             if len(blob) < CUR_BT_TYPE_AT + 4:
                 sys.exit("the save is too short")
-            struct.pack_into("<i", blob, CUR_BT_TYPE_AT, CAMPAIGN)
+            struct.pack_into("<i", blob, CUR_BT_TYPE_AT, mode)
             body[i] = f"d {key} {blob.hex()}"
             break
     else:
@@ -38,4 +39,4 @@ def main(path):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else CAMPAIGN)
