@@ -260,6 +260,40 @@ TEST_F(UnitDuelTest, AnAIAvoidDependsOnWisdomAndState) {
     EXPECT_EQ(u->pos_Dst, u->pos_Avoid);
 }
 
+// A blast unit answers about one attack in five with its blast instead of an avoid (its skill
+// starts, so its cooldown restarts at once); any other unit never counters.
+TEST_F(UnitDuelTest, ABlasterCountersInsteadOfAvoiding) {
+    UnitSprite* a = join(UnitKind::Soldier, true);
+    UnitSprite* t = join(UnitKind::Soldier, false);
+    t->wisdom = 1000;
+    t->per_Skill = 100;
+    t->cnt_SkillLeft = 10000;
+    auto counters = [&](UnitSkType type, int tries, int& avoidsOnCounter) {
+        t->skType = type;
+        int n = 0;
+        for (int i = 0; i < tries; ++i) {
+            a->stopAllActions();
+            t->stopAllActions();
+            t->actionNode->stopAllActions();
+            t->curActState = UnitActState::Ready;
+            t->sec_AvoidLeft = -1.0f;
+            t->curCtSkl = -100.0f;
+            a->attack_Duel(t);
+            if (t->curCtSkl == -100.0f) continue;
+            ++n;
+            if (t->curActState == UnitActState::Avoid) ++avoidsOnCounter;
+        }
+        return n;
+    };
+    int avoidsOnCounter = 0;
+    const int n = counters(UnitSkType::BlastSmall, 500, avoidsOnCounter);
+    EXPECT_GT(n, 60);
+    EXPECT_LT(n, 140);
+    EXPECT_GT(counters(UnitSkType::BlastWide, 200, avoidsOnCounter), 0);
+    EXPECT_EQ(avoidsOnCounter, 0);
+    EXPECT_EQ(counters(UnitSkType::StrikeSmash, 200, avoidsOnCounter), 0);
+}
+
 // A skill with a target gives the target its chance to avoid.
 TEST_F(UnitDuelTest, ASkillTargetMayAvoid) {
     UnitSprite* caster = join(UnitKind::Soldier, true);
