@@ -4,6 +4,7 @@
 #include "app/SpineButton.h"
 #include "battle/duel/DuelRules.h"
 #include "battle/duel/DuelUnStUI.h"
+#include "engine/LabelAtlas.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LogCapture.h"
 #include "engine/MenuItem.h"
@@ -59,6 +60,23 @@ TEST_F(DuelLayerTest, TheDuelOpensWithOneUnitASide) {
     EXPECT_EQ(duel->spnBtAttack->getKind(), 26);
     EXPECT_EQ(duel->spnBtAvoid->getKind(), 27);
     EXPECT_EQ(duel->spnBtSkill->getKind(), 28);
+}
+
+// A damage number of the duel jumps 0.4 s and fades 1.6 s, four times the lane battle's.
+TEST_F(DuelLayerTest, DamageNumbersLastLongerInTheDuel) {
+    DuelLayer* duel = startedDuel();
+    auto shown = [duel] {
+        for (eng::Node* child : duel->getChildren()) {
+            if (auto* label = dynamic_cast<eng::LabelAtlas*>(child); label && label->getString() == "345") return true;
+        }
+        return false;
+    };
+    duel->createDamageWithNum(345, eng::Vec2(900, 500), 40, false);
+    EXPECT_TRUE(shown());
+    seconds(1.9f);
+    EXPECT_TRUE(shown());
+    seconds(0.2f);
+    EXPECT_FALSE(shown());
 }
 
 // A side holds three live units at most: a fourth is refused with its log line; a fallen enemy
