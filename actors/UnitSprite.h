@@ -47,7 +47,8 @@ class FieldTile;
 // UnitSpriteEquip.cpp, UnitSpriteTile.cpp, and for skills UnitSpriteSkills.cpp (the check and
 // the triggers), UnitSpriteSkillMotion.cpp (one use), UnitSpriteSkillEffects.cpp (the effect by
 // type, whose handlers live in actors/skills/, and its visual extras), UnitSpriteJail.cpp and
-// UnitSpriteConditions.cpp (stone and frozen).
+// UnitSpriteConditions.cpp (stone and frozen), and for duels UnitSpriteDuel.cpp (start tile and
+// frame step) and UnitSpriteDuelMoves.cpp (attack, avoid and the wisdom rolls).
 class UnitSprite final : public CharSprite, public UnitRosterValues {
 public:
     // Tag of the skeleton child.
@@ -231,9 +232,34 @@ public:
     void runExtraCondition(UnitSkType type);
     // The thaw of a frozen unit.
     void runRecoverCondition();
-    // Duel destinations: the point itself, or beside the target (home without one).
+    // Duel destinations: the point itself, shifted by an offset, or beside the target (home
+    // without one).
     void setPosDst(eng::Vec2 p);
+    void addPosDst(eng::Vec2 p);
     void refreshPosDst(UnitSprite* target);
+
+    // --- duel (UnitSpriteDuel.cpp, UnitSpriteDuelMoves.cpp) -------------------------------------
+    // Takes the side's start tile (a summoned unit one near its side's edge) and sets the home,
+    // avoid and destination points there; false when no tile is found.
+    bool setStartPos();
+    // The duel's frame step: the glide toward pos_Dst, the countdowns, the turn request.
+    void doAction_Duel(float dt);
+    // An attack: the run-up to the target, the strike, the run home; the target reacts at once.
+    void attack_Duel(UnitSprite* target);
+    // An avoid starting after `delay` seconds: up to pos_Avoid and back home.
+    void avoid_Duel(float delay);
+    void avoid_Duel_Init();
+    // Ready again: the wait motion, and the AI turn handed back.
+    void setToReady();
+    // The attacked unit's own avoid, timed to the attacker's hit frame; never for the unit the
+    // player commands, while the avoid cools down or while the unit is busy.
+    void tryAvoidAI(UnitSprite* attacker, int32_t hitFrame);
+    // The wisdom rolls: a timing error in seconds, and a pass of the wisdom check.
+    float getDelaySecByWisdom();
+    bool isPassCheckWisdom();
+    // Seconds of the attack motion's impact and end.
+    float getSecAttImp() const;
+    float getSecAttTot() const;
 
     // --- presentation ----------------------------------------------------------------------------
     // Motions on the skeleton's track 0; wait, walk and attack set curMotion.
@@ -389,6 +415,13 @@ private:
     void stopPieceActions();
     // The opposing side's list of the unit's battle.
     eng::RefVector<UnitSprite>& opponentsList() const;
+
+    // Duel steps: the start tile, the glide, the countdowns, the turn request.
+    FieldTile* findStartTile() const;
+    FieldTile* freeTileOfHalf() const;
+    void glideDuel(float dt);
+    void countDownDuel(float dt);
+    void requestTurn();
 
     // Lane steps: one walking step toward `dst`, the tile that follows it, the end of the row.
     void walkToward(float dt, eng::Vec2 dst);

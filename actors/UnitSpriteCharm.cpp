@@ -35,8 +35,9 @@ void UnitSprite::runTemptation(bool isRestore) {
     if (battleBaseLayer) joinOwnSide();
 
     if (isRestore) {
+        // Command lost to a charm does not come back: once the commanded unit has left the
+        // player's side, the duel has no commanded unit any more.
         if (hpBar_Fill) hpBar_Fill->setColor(eng::Color3B::WHITE);
-        if (duelLayer && !duelLayer->getMyControlUnit() && isParty) duelLayer->setMyControlUnit(this);
     } else {
         if (hpBar_Fill) hpBar_Fill->setColor(joinsPlayer ? eng::Color3B(0, 255, 255) : eng::Color3B(255, 0, 0));
         cnt_Charm = kCharmedHitsForSure;

@@ -93,8 +93,7 @@ void UnitSprite::runPrison_Sub_Release(UnitSprite* unit) {
     const eng::RefPtr<UnitSprite> keep(unit);
     unit->joinOwnSide();
     prisonUnitArr.eraseObject(unit);
+    // A released unit never takes command: the duel's command ends with the commanded unit's capture.
     unit->setPosition(battleLayer ? getPosition() : unit->pos_Home);
-    // The player takes command of his own unit when he commands none.
-    if (duelLayer && !duelLayer->getMyControlUnit() && unit->isParty) duelLayer->setMyControlUnit(unit);
     unit->curHP = skill_rules::releasedHP(unit->curHP);
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "actors/BattleField.h"
+#include "actors/UnitDuelRules.h"
 #include "actors/UnitLaneRules.h"
 #include "actors/UnitSprite.h"
 #include "actors/field/FieldDuel.h"
@@ -202,7 +203,6 @@ void UnitSprite::exitFromField(bool isDead) {
     if (duelLayer) duelLayer->leaveTurnQueue(this);
     battleBaseLayer->exitFromMap(isDead, this);
     if (duelLayer && !isParty && !isCharmed && !isHalfAppear) {
-        const int32_t kind = static_cast<int32_t>(eng::Random::instance().random01() * 68);
-        duelLayer->addUnit(false, static_cast<UnitKind>(kind), 1, false);
+        duelLayer->addUnit(false, duel_rules::replacementKind(eng::Random::instance().random01()), 1, false);
     }
 }

@@ -72,6 +72,8 @@ void UnitSprite::runSkillAction(bool recheck, bool forced) {
         eng::CallFunc::create([this] { setPosDst(pos_Home); }), eng::DelayTime::create(0.25f * e), nullptr);
     actionNode->runAction(eng::Sequence::create(eng::Spawn::create(animation, timing, nullptr),
                                                 eng::CallFunc::create([this] { stopSkillAction(); }), nullptr));
+    // A duel target sees the skill coming and may avoid it, timed to its hit frame.
+    if (btType == BtType::Duel && target && target.get() != this) target->tryAvoidAI(this, fr_SkImp);
 }
 
 void UnitSprite::shoutSkillName() {
@@ -125,6 +127,8 @@ void UnitSprite::cbm_ExitFromMap() {
 }
 
 void UnitSprite::setPosDst(eng::Vec2 p) { pos_Dst = p; }
+
+void UnitSprite::addPosDst(eng::Vec2 p) { pos_Dst += p; }
 
 void UnitSprite::refreshPosDst(UnitSprite* target) {
     if (!target || target->is_Died || !target->getParent()) {

@@ -1,6 +1,7 @@
 #include "battle/BattleRegistration.h"
 
 #include "app/SceneRegistry.h"
+#include "battle/duel/DuelLayer.h"
 #include "battle/hud/SolarUI.h"
 #include "battle/lane/BattleLayer.h"
 #include "battle/result/GameOverScene.h"
@@ -10,6 +11,10 @@ void registerBattleScenes() {
     SceneRegistry::set<SceneTarget::StageBattle>(
         [](BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite) -> SaveLayer* {
             return BattleLayer::create(owner, isVS, isDummyVS, isInfinite);
+        });
+    SceneRegistry::set<SceneTarget::Duel>(
+        [](BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite) -> SaveLayer* {
+            return DuelLayer::create(owner, isVS, isDummyVS, isInfinite);
         });
     SceneRegistry::set<SceneTarget::GameOver>(
         [](bool isInfinite) -> eng::Scene* { return GameOverScene::create(isInfinite); });

@@ -21,6 +21,10 @@ public:
     virtual void setMyControlUnit(UnitSprite* unit) = 0;
     // Ends the unit's AI turn, so the next may begin; nothing when the turn is another's.
     virtual void releaseAIControlOf(const UnitSprite* unit) = 0;
+    // Appends the unit to the queue of units waiting for an AI turn, in order of arrival.
+    virtual void joinTurnQueue(UnitSprite* unit) = 0;
+    // True while the unit waits in the queue.
+    virtual bool isInTurnQueue(const UnitSprite* unit) const = 0;
     // Takes the unit out of the queue of units waiting for an AI turn.
     virtual void leaveTurnQueue(const UnitSprite* unit) = 0;
     // The attack button is ready at once.

@@ -20,7 +20,7 @@ std::span<const eng::StandInFile> StandInTables::files() {
 }
 
 std::span<const eng::StandInWords> StandInTables::words() {
-    static const std::vector<eng::StandInWords> rows = joined<eng::StandInWords>({shellWords()});
+    static const std::vector<eng::StandInWords> rows = joined<eng::StandInWords>({shellWords(), duelWords()});
     return rows;
 }
 

@@ -20,6 +20,7 @@ std::span<const eng::StandInSkeletonSlots> slots();
 std::span<const eng::StandInFile> shellFiles();
 std::span<const eng::StandInWords> shellWords();
 std::span<const eng::StandInSkeletonSlots> regionMapSlots();
+std::span<const eng::StandInWords> duelWords();
 
 // Installs the tables into the engine's look-up, captions in the running screen's language.
 void install();

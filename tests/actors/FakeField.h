@@ -281,6 +281,10 @@ public:
     void releaseAIControlOf(const UnitSprite* unit) override {
         if (aiUnit == unit) aiUnit = nullptr;
     }
+    void joinTurnQueue(UnitSprite* unit) override { turnQueue.push_back(unit); }
+    bool isInTurnQueue(const UnitSprite* unit) const override {
+        return std::find(turnQueue.begin(), turnQueue.end(), unit) != turnQueue.end();
+    }
     void leaveTurnQueue(const UnitSprite* unit) override { std::erase(turnQueue, unit); }
     void readyAttackButton() override { ++attackButtonReadies; }
     void refreshUnitStatus() override { ++statusRefreshes; }

@@ -168,7 +168,7 @@ TEST_F(UnitJailCharmTest, TheDuelJailReleasesItsPrisonerAtHome) {
     EXPECT_TRUE(duel.mine.contains(mine));
     EXPECT_EQ(mine->getPosition(), mine->pos_Home);
     EXPECT_EQ(mine->curHP, 30);
-    EXPECT_EQ(duel.controlUnit, mine);
+    EXPECT_EQ(duel.controlUnit, nullptr) << "the command ended with the capture";
     EXPECT_EQ(j->pos_Dst, j->pos_Home);
 
     // A weak prisoner comes back with 10 HP; a player's jail never hands its enemy prisoner command.
@@ -236,8 +236,8 @@ TEST_F(UnitJailCharmTest, TheCharmIsIdempotentAndTheRestoreOnlyUndoesACharm) {
     EXPECT_EQ(field.mine.size(), 0u);
 }
 
-// In a duel a charm takes command away from the commanded unit, and the restore gives a unit back
-// to the player's command when nobody has it.
+// In a duel a charm takes command away from the commanded unit for good: the restore brings the
+// unit back to the player's side but not under his command.
 TEST_F(UnitJailCharmTest, TheDuelsCommandFollowsTheCharm) {
     FakeDuelField duel;
     scene->addChild(duel.layer);
@@ -247,12 +247,12 @@ TEST_F(UnitJailCharmTest, TheDuelsCommandFollowsTheCharm) {
     EXPECT_EQ(duel.controlUnit, nullptr);
     EXPECT_TRUE(duel.enemies.contains(mine));
     mine->runTemptation(true);
-    EXPECT_EQ(duel.controlUnit, mine);
+    EXPECT_TRUE(duel.mine.contains(mine));
+    EXPECT_EQ(duel.controlUnit, nullptr);
 
     UnitSprite* foe = duellist(duel, UnitKind::Soldier, false, eng::Vec2(800, 270));
     foe->runTemptation(false);
-    foe->runTemptation(true);
-    EXPECT_EQ(duel.controlUnit, mine) << "an enemy back on its side never takes command";
+    EXPECT_EQ(duel.controlUnit, nullptr) << "a charmed enemy never takes command";
 }
 
 }  // namespace
