@@ -5,6 +5,7 @@
 #include "engine/BlendFunc.h"
 #include "engine/Node.h"
 #include "engine/RefPtr.h"
+#include "engine/StandInPaint.h"
 
 namespace eng {
 
@@ -67,6 +68,8 @@ public:
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
 private:
+    // The stand-in's paint, kept until the tint, the picture or the stand-in tables change.
+    const StandInPaint& standInPaint(const Color4B& tint);
 
     RefPtr<Texture2D> texture_;
     RefPtr<SpriteFrame> frame_;
@@ -77,6 +80,9 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     BlendFunc blend_;
+    StandInPaint paint_;
+    Color4B paintTint_;
+    uint64_t paintRevision_ = 0;  // 0: none kept
 };
 
 }  // namespace eng
