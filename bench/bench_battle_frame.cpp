@@ -149,45 +149,6 @@ void report(benchmark::State& state, const FullField& field, eng::HeadlessBacken
     state.counters["factor"] = b->curBatSpdMulti;
 }
 
-// Every timed frame starts with 250 projectiles in flight and none spent, so the battle's
-// frame step runs whole: the units' and projectiles' steps every frame.
-void BM_LaneBattleFrame(benchmark::State& state) {
-    eng::LogCapture quiet;
-    eng::HeadlessBackend backend;
-    FullField field(backend, static_cast<int32_t>(state.range(0)));
-    unsigned n = 0;
-    for (auto _ : state) {
-        if (field.needsTopUp() || ++n % 256 == 0) {
-            state.PauseTiming();
-            field.topUp();
-            quiet.clear();
-            eng::AutoreleasePool::instance().drain();
-            state.ResumeTiming();
-        }
-        field.engineFrame();
-    }
-    report(state, field, backend);
-}
-BENCHMARK(BM_LaneBattleFrame)->ArgName("speedMode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-
-// The battle's frame step alone (dead units, units and projectiles); the engine's frame
-// between steps untimed.
-void BM_LaneBattleFrameStep(benchmark::State& state) {
-    eng::LogCapture quiet;
-    eng::HeadlessBackend backend;
-    FullField field(backend, static_cast<int32_t>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        field.engineFrame();
-        field.topUp();
-        quiet.clear();
-        state.ResumeTiming();
-        field.frameStep();
-    }
-    report(state, field, backend);
-}
-BENCHMARK(BM_LaneBattleFrameStep)->ArgName("speedMode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-
 // Under callgrind, only the timed frames are counted, and the dump names how many they were.
 class FrameCounting {
 public:
@@ -212,11 +173,9 @@ private:
     [[maybe_unused]] unsigned frames_ = 0;
 };
 
-// The full field at speed x1 by units a side and projectiles.
-void BM_FullFieldFrame(benchmark::State& state) {
-    eng::LogCapture quiet;
-    eng::HeadlessBackend backend;
-    FullField field(backend, 0, static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+// Times whole engine frames. Every timed frame starts with the projectiles asked for in flight
+// and none spent, so the battle's frame step runs whole: the units' and projectiles' steps.
+void timeFrames(benchmark::State& state, FullField& field, eng::HeadlessBackend& backend, eng::LogCapture& quiet) {
     FrameCounting counting;
     unsigned n = 0;
     for (auto _ : state) {
@@ -232,6 +191,41 @@ void BM_FullFieldFrame(benchmark::State& state) {
         counting.end();
     }
     report(state, field, backend);
+}
+
+// 40 units a side and 250 projectiles at each battle speed.
+void BM_LaneBattleFrame(benchmark::State& state) {
+    eng::LogCapture quiet;
+    eng::HeadlessBackend backend;
+    FullField field(backend, static_cast<int32_t>(state.range(0)));
+    timeFrames(state, field, backend, quiet);
+}
+BENCHMARK(BM_LaneBattleFrame)->ArgName("speedMode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The battle's frame step alone (dead units, units and projectiles); the engine's frame
+// between steps untimed.
+void BM_LaneBattleFrameStep(benchmark::State& state) {
+    eng::LogCapture quiet;
+    eng::HeadlessBackend backend;
+    FullField field(backend, static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.engineFrame();
+        field.topUp();
+        quiet.clear();
+        state.ResumeTiming();
+        field.frameStep();
+    }
+    report(state, field, backend);
+}
+BENCHMARK(BM_LaneBattleFrameStep)->ArgName("speedMode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The full field at speed x1 by units a side and projectiles.
+void BM_FullFieldFrame(benchmark::State& state) {
+    eng::LogCapture quiet;
+    eng::HeadlessBackend backend;
+    FullField field(backend, 0, static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+    timeFrames(state, field, backend, quiet);
 }
 BENCHMARK(BM_FullFieldFrame)
     ->ArgNames({"unitsPerSide", "projectiles"})
