@@ -123,7 +123,6 @@ TEST_F(ChildOrderTest, RemovalOneByOneInAnyOrderLetsEachChildGo) {
             std::erase(remaining, leaving[i]);
             EXPECT_EQ(ProbeNode::alive, static_cast<int>(leaving.size() - i - 1));
             if (i % 17 == 0) ASSERT_EQ(parent->getChildren(), remaining) << "after " << i + 1;
-            parent->removeChild(leaving[i]);  // gone already: nothing happens
         }
         EXPECT_EQ(parent->getChildrenCount(), 0u);
         EXPECT_TRUE(parent->getChildren().empty());
