@@ -1,8 +1,18 @@
-// Layer: battle. One frame of a full lane battle at each battle speed: a campaign stage's
-// BattleLayer, headless, with its 45 tiles, 40 units a side fighting in every row and 250
-// projectiles in flight. The engine's whole frame (the battle's frame step and timers, the
+// Layer: battle. One frame of a full lane battle: a campaign stage's BattleLayer, headless,
+// with its 45 tiles, units fighting in every row and projectiles in flight; 40 units a side
+// and 250 projectiles at each battle speed, and 10, 40 or 160 units a side with 0, 50 or 250
+// projectiles at speed x1. The engine's whole frame (the battle's frame step and timers, the
 // units' motions, hits and effects, the headless draw), and the battle's frame step alone.
+// Run under callgrind (--instr-atstart=no), the full-field frames count their instructions:
+// each benchmark dumps the cost of its timed frames with their number in the dump's name.
 #include <benchmark/benchmark.h>
+
+#include <string>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define FRAME_COUNTING 1
+#endif
 
 #include "actors/BattleReadyLink.h"
 #include "actors/UnitSprite.h"
@@ -21,6 +31,7 @@
 namespace {
 
 constexpr int kUnitsPerSide = 40;
+constexpr std::size_t kShots = FieldShots::kMaxBullets;
 constexpr float kDt = 1.0f / 60.0f;
 // The ready banner, the five ports and the filling of stage 0-0's queue are over by then.
 constexpr unsigned kSetUpFrames = 10 * 60;
@@ -46,7 +57,9 @@ public:
 
 class FullField {
 public:
-    FullField(eng::HeadlessBackend& backend, int32_t speedMode) : backend_(backend) {
+    FullField(eng::HeadlessBackend& backend, int32_t speedMode, int unitsPerSide = kUnitsPerSide,
+              std::size_t shots = kShots)
+        : backend_(backend), shots_(shots) {
         eng::Director* director = eng::Director::getInstance();
         director->reset();
         director->setVisibleSize(eng::Size(1920, 1080));
@@ -60,7 +73,7 @@ public:
         backend_.advanceFrames(kSetUpFrames);
         // Only the units placed here fight: nothing more comes out of the stage's queue.
         battle_->readyEnemyArray.clear();
-        for (int i = 0; i < kUnitsPerSide; ++i) {
+        for (int i = 0; i < unitsPerSide; ++i) {
             place(true, (i / 5) % 4, i % 5, i);
             place(false, 8 - (i / 5) % 4, i % 5, i);
         }
@@ -79,15 +92,15 @@ public:
     }
 
     // Whether the next frame would start by taking a spent projectile off the field, or fly
-    // fewer than 250: the frame step then skips the rest of its work.
+    // fewer than asked: the frame step then skips the rest of its work.
     bool needsTopUp() const {
-        if (battle_->bulletArray.size() < FieldShots::kMaxBullets) return true;
+        if (battle_->bulletArray.size() < shots_) return true;
         for (const BulletSprite* b : battle_->bulletArray) {
             if (b->is_Dead) return true;
         }
         return false;
     }
-    // Takes the spent projectiles off and launches new ones until 250 fly.
+    // Takes the spent projectiles off and launches new ones until as many as asked fly.
     void topUp() {
         for (std::size_t i = battle_->bulletArray.size(); i-- > 0;) {
             BulletSprite* b = battle_->bulletArray.at(i);
@@ -95,7 +108,7 @@ public:
             b->removeFromParent();
             battle_->bulletArray.eraseObject(b);
         }
-        while (battle_->bulletArray.size() < FieldShots::kMaxBullets) {
+        while (battle_->bulletArray.size() < shots_) {
             const int n = launched_++;
             const bool isParty = n % 2 == 0;
             TileSprite* from = battle_->returnTileWith_pXpY(isParty ? n % 3 : 8 - n % 3, n % 5);
@@ -121,6 +134,7 @@ private:
     eng::HeadlessBackend& backend_;
     QuietReadyScreen link_;
     BattleLayer* battle_ = nullptr;
+    std::size_t shots_;
     int launched_ = 0;
 };
 
@@ -135,12 +149,34 @@ void report(benchmark::State& state, const FullField& field, eng::HeadlessBacken
     state.counters["factor"] = b->curBatSpdMulti;
 }
 
-// Every timed frame starts with 250 projectiles in flight and none spent, so the battle's
-// frame step runs whole: the units' and projectiles' steps every frame.
-void BM_LaneBattleFrame(benchmark::State& state) {
-    eng::LogCapture quiet;
-    eng::HeadlessBackend backend;
-    FullField field(backend, static_cast<int32_t>(state.range(0)));
+// Under callgrind, only the timed frames are counted, and the dump names how many they were.
+class FrameCounting {
+public:
+#ifdef FRAME_COUNTING
+    FrameCounting() { CALLGRIND_START_INSTRUMENTATION; }
+    ~FrameCounting() {
+        const std::string name = "frames=" + std::to_string(frames_);
+        CALLGRIND_DUMP_STATS_AT(name.c_str());
+        CALLGRIND_STOP_INSTRUMENTATION;
+    }
+    void begin() { CALLGRIND_TOGGLE_COLLECT; }
+    void end() {
+        CALLGRIND_TOGGLE_COLLECT;
+        ++frames_;
+    }
+#else
+    void begin() {}
+    void end() {}
+#endif
+
+private:
+    [[maybe_unused]] unsigned frames_ = 0;
+};
+
+// Times whole engine frames. Every timed frame starts with the projectiles asked for in flight
+// and none spent, so the battle's frame step runs whole: the units' and projectiles' steps.
+void timeFrames(benchmark::State& state, FullField& field, eng::HeadlessBackend& backend, eng::LogCapture& quiet) {
+    FrameCounting counting;
     unsigned n = 0;
     for (auto _ : state) {
         if (field.needsTopUp() || ++n % 256 == 0) {
@@ -150,9 +186,19 @@ void BM_LaneBattleFrame(benchmark::State& state) {
             eng::AutoreleasePool::instance().drain();
             state.ResumeTiming();
         }
+        counting.begin();
         field.engineFrame();
+        counting.end();
     }
     report(state, field, backend);
+}
+
+// 40 units a side and 250 projectiles at each battle speed.
+void BM_LaneBattleFrame(benchmark::State& state) {
+    eng::LogCapture quiet;
+    eng::HeadlessBackend backend;
+    FullField field(backend, static_cast<int32_t>(state.range(0)));
+    timeFrames(state, field, backend, quiet);
 }
 BENCHMARK(BM_LaneBattleFrame)->ArgName("speedMode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -173,5 +219,17 @@ void BM_LaneBattleFrameStep(benchmark::State& state) {
     report(state, field, backend);
 }
 BENCHMARK(BM_LaneBattleFrameStep)->ArgName("speedMode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The full field at speed x1 by units a side and projectiles.
+void BM_FullFieldFrame(benchmark::State& state) {
+    eng::LogCapture quiet;
+    eng::HeadlessBackend backend;
+    FullField field(backend, 0, static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+    timeFrames(state, field, backend, quiet);
+}
+BENCHMARK(BM_FullFieldFrame)
+    ->ArgNames({"unitsPerSide", "projectiles"})
+    ->ArgsProduct({{10, 40, 160}, {0, 50, 250}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Layer: engine. Cost of taking nodes off the stage: nodes with running actions and
 // timers removed from outside a frame and from their own callbacks, and many children
-// of one parent removed together.
+// of one parent removed one by one in any order or together.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "engine/Actions.h"
@@ -106,8 +108,11 @@ void BM_NodesRemoveThemselves(benchmark::State& state) {
 }
 BENCHMARK(BM_NodesRemoveThemselves)->ArgName("nodes")->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-// Children of one parent removed one by one, first to last, or all in one pass.
-void removeChildren(benchmark::State& state, bool together) {
+enum class RemovalOrder { FirstToLast, LastToFirst, Shuffled, InOnePass };
+
+// Children of one parent removed one by one (first to last, last to first, shuffled), or all
+// in one pass.
+void removeChildren(benchmark::State& state, RemovalOrder order) {
     Director::getInstance()->reset();
     const int count = static_cast<int>(state.range(0));
     Node* parent = Node::create();
@@ -120,8 +125,10 @@ void removeChildren(benchmark::State& state, bool together) {
             parent->addChild(child);
             children.push_back(child);
         }
+        if (order == RemovalOrder::LastToFirst) std::reverse(children.begin(), children.end());
+        if (order == RemovalOrder::Shuffled) std::shuffle(children.begin(), children.end(), std::mt19937(7));
         state.ResumeTiming();
-        if (together) {
+        if (order == RemovalOrder::InOnePass) {
             parent->removeChildren(children);
         } else {
             for (Node* child : children) parent->removeChild(child);
@@ -134,10 +141,16 @@ void removeChildren(benchmark::State& state, bool together) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-void BM_RemoveChildrenOneByOne(benchmark::State& state) { removeChildren(state, false); }
+void BM_RemoveChildrenOneByOne(benchmark::State& state) { removeChildren(state, RemovalOrder::FirstToLast); }
 BENCHMARK(BM_RemoveChildrenOneByOne)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_RemoveChildrenInOnePass(benchmark::State& state) { removeChildren(state, true); }
+void BM_RemoveChildrenLastToFirst(benchmark::State& state) { removeChildren(state, RemovalOrder::LastToFirst); }
+BENCHMARK(BM_RemoveChildrenLastToFirst)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveChildrenShuffled(benchmark::State& state) { removeChildren(state, RemovalOrder::Shuffled); }
+BENCHMARK(BM_RemoveChildrenShuffled)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveChildrenInOnePass(benchmark::State& state) { removeChildren(state, RemovalOrder::InOnePass); }
 BENCHMARK(BM_RemoveChildrenInOnePass)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -159,8 +159,7 @@ void ActionManager::update(float dt) {
         target->release();
     }
     updating_ = false;
-    if (dead_ > 0) compact();
-    releaseStopped();
+    settle();
 }
 
 }  // namespace eng

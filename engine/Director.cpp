@@ -5,6 +5,7 @@
 #include "engine/MainQueue.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/StandIns.h"
 #include "engine/TransitionScene.h"
 
 namespace eng {
@@ -171,6 +172,7 @@ void Director::mainLoop(float dt) {
 void Director::render() {
     if (!renderer_) return;
     renderer_->beginFrame(visibleSize_);
+    StandIns::followLanguage();
     if (transition_) {
         transition_->render(*renderer_);
     } else if (Scene* scene = stack_.back()) {

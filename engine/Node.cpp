@@ -33,6 +33,7 @@ Node::~Node() {
     director->getScheduler()->unscheduleAllForTarget(this);
     detachListeners();
     for (Node* child : children_) {
+        if (!child) continue;
         child->parent_ = nullptr;
         child->release();
     }
@@ -74,35 +75,57 @@ void Node::addChild(Node* child, int localZOrder) {
     }
 }
 
+// The newest child goes after every child of its z: at the end, or in its place when a child
+// of a higher z is last (an effect put under the units), so the list needs no sort.
 void Node::insertChild(Node* child, int localZOrder) {
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     child->arrival_ = nextArrival();
     graphChanged();
-    if (!children_.empty() && !childrenDirty_) {
-        const Node* last = children_.back();
-        if (last->localZOrder_ > localZOrder) childrenDirty_ = true;
+    if (!childrenDirty_) {
+        auto last = std::find_if(children_.rbegin(), children_.rend(), [](const Node* c) { return c != nullptr; });
+        if (last != children_.rend() && (*last)->localZOrder_ > localZOrder) {
+            tidyChildren();
+            const auto at = std::upper_bound(children_.begin(), children_.end(), localZOrder,
+                                             [](int z, const Node* c) { return z < c->localZOrder_; });
+            const std::size_t from = static_cast<std::size_t>(at - children_.begin());
+            children_.insert(at, child);
+            for (std::size_t i = from; i < children_.size(); ++i) children_[i]->slot_ = i;
+            return;
+        }
     }
+    child->slot_ = children_.size();
     children_.push_back(child);
 }
 
-void Node::sortChildren() const {
-    if (!childrenDirty_) return;
-    std::sort(children_.begin(), children_.end(), [](const Node* l, const Node* r) {
-        return l->localZOrder_ != r->localZOrder_ ? l->localZOrder_ < r->localZOrder_ : l->arrival_ < r->arrival_;
-    });
-    childrenDirty_ = false;
+void Node::tidyChildren() const {
+    if (holes_ == 0 && !childrenDirty_) return;
+    if (holes_ > 0) {
+        std::erase(children_, nullptr);
+        holes_ = 0;
+    }
+    if (childrenDirty_) {
+        std::sort(children_.begin(), children_.end(), [](const Node* l, const Node* r) {
+            return l->localZOrder_ != r->localZOrder_ ? l->localZOrder_ < r->localZOrder_ : l->arrival_ < r->arrival_;
+        });
+        childrenDirty_ = false;
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+}
+
+bool Node::holdsInList(const Node* child) const {
+    return child->slot_ < children_.size() && children_[child->slot_] == child;
 }
 
 const std::vector<Node*>& Node::getChildren() const {
-    sortChildren();
+    tidyChildren();
     return children_;
 }
 
 Node* Node::getChildByTag(int tag) const {
     if (tag == kInvalidTag) return nullptr;
     for (Node* child : children_) {
-        if (child->tag_ == tag) return child;
+        if (child && child->tag_ == tag) return child;
     }
     return nullptr;
 }
@@ -110,27 +133,26 @@ Node* Node::getChildByTag(int tag) const {
 Node* Node::getChildByName(const std::string& name) const {
     if (name.empty()) return nullptr;
     for (Node* child : children_) {
-        if (child->name_ == name) return child;
+        if (child && child->name_ == name) return child;
     }
     return nullptr;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child || child->parent_ != this) return;
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
+    if (!child || child->parent_ != this || !holdsInList(child)) return;
     if (child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
     if (cleanup) child->cleanup();
     // onExit may have removed the child already (it can remove itself there).
-    it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
-    children_.erase(it);
+    if (child->parent_ != this || !holdsInList(child)) return;
+    children_[child->slot_] = nullptr;
+    ++holes_;
     graphChanged();
     child->parent_ = nullptr;
     child->release();
+    if (holes_ * 2 > children_.size()) tidyChildren();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -145,12 +167,14 @@ void Node::removeChildren(std::span<Node* const> children, bool cleanup) {
     std::vector<Node*> taken;
     taken.reserve(children.size());
     for (Node* child : children) {
-        if (!child || child->parent_ != this || child->leavingParent_) continue;
+        if (!child || child->parent_ != this || child->leavingParent_ || !holdsInList(child)) continue;
         child->leavingParent_ = true;
         taken.push_back(child);
     }
     if (taken.empty()) return;
-    std::erase_if(children_, [](const Node* child) { return child->leavingParent_; });
+    std::erase_if(children_, [](const Node* child) { return !child || child->leavingParent_; });
+    holes_ = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
     graphChanged();
     for (Node* child : taken) child->leavingParent_ = false;
     for (Node* child : taken) releaseRemovedChild(child, cleanup);
@@ -160,8 +184,11 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> old;
     old.swap(children_);
     childrenDirty_ = false;
+    holes_ = 0;
     graphChanged();
-    for (Node* child : old) releaseRemovedChild(child, cleanup);
+    for (Node* child : old) {
+        if (child) releaseRemovedChild(child, cleanup);
+    }
 }
 
 // The child is already out of the list; it leaves the stage and the parent's reference goes.
@@ -298,7 +325,9 @@ void Node::setColor(const Color3B& color) {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     displayedOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     if (cascadeOpacity_) {
-        for (Node* child : children_) child->updateDisplayedOpacity(displayedOpacity_);
+        for (Node* child : children_) {
+            if (child) child->updateDisplayedOpacity(displayedOpacity_);
+        }
     }
 }
 
@@ -306,20 +335,26 @@ void Node::updateDisplayedColor(const Color3B& parent) {
     displayedColor_ = Color3B(static_cast<uint8_t>(color_.r * parent.r / 255), static_cast<uint8_t>(color_.g * parent.g / 255),
                               static_cast<uint8_t>(color_.b * parent.b / 255));
     if (cascadeColor_) {
-        for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
+        for (Node* child : children_) {
+            if (child) child->updateDisplayedColor(displayedColor_);
+        }
     }
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
     if (cascadeOpacity_ == enabled) return;
     cascadeOpacity_ = enabled;
-    for (Node* child : children_) child->updateDisplayedOpacity(enabled ? displayedOpacity_ : 255);
+    for (Node* child : children_) {
+        if (child) child->updateDisplayedOpacity(enabled ? displayedOpacity_ : 255);
+    }
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
     if (cascadeColor_ == enabled) return;
     cascadeColor_ = enabled;
-    for (Node* child : children_) child->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE);
+    for (Node* child : children_) {
+        if (child) child->updateDisplayedColor(enabled ? displayedColor_ : Color3B::WHITE);
+    }
 }
 
 // --- lifecycle ---------------------------------------------------------------------------
@@ -331,7 +366,9 @@ template <class F>
 void forEachChildSafely(const std::vector<Node*>& children, F&& f) {
     RefVector<Node> copy;
     copy.reserve(children.size());
-    for (Node* child : children) copy.pushBack(child);
+    for (Node* child : children) {
+        if (child) copy.pushBack(child);
+    }
     for (Node* child : copy) f(child);
 }
 }  // namespace
@@ -386,12 +423,20 @@ void Node::cleanup() {
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     if (!visible_) return;
-    sortChildren();
+    tidyChildren();
     const AffineTransform world = parentWorld * getNodeToParentTransform();
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, world);
+    // A child's visit can take a sibling off, leaving a hole.
+    for (; i < children_.size(); ++i) {
+        Node* child = children_[i];
+        if (!child) continue;
+        if (child->localZOrder_ >= 0) break;
+        child->visit(renderer, world);
+    }
     draw(renderer, world);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+    for (; i < children_.size(); ++i) {
+        if (Node* child = children_[i]) child->visit(renderer, world);
+    }
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

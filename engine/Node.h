@@ -54,7 +54,7 @@ public:
     T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
     // In draw order (z, then insertion).
     const std::vector<Node*>& getChildren() const;
-    std::size_t getChildrenCount() const { return children_.size(); }
+    std::size_t getChildrenCount() const { return children_.size() - holes_; }
     Node* getParent() const { return parent_; }
 
     // `cleanup` also stops the child's actions, timers and listeners (for good).
@@ -226,7 +226,9 @@ private:
         return key;
     }
     void insertChild(Node* child, int localZOrder);
-    void sortChildren() const;
+    // Closes the holes removals left and restores z order, renumbering the children's slots.
+    void tidyChildren() const;
+    bool holdsInList(const Node* child) const;
     void markTransformDirty() { transformDirty_ = true; }
     uint8_t parentDisplayedOpacity() const;
     Color3B parentDisplayedColor() const;
@@ -238,8 +240,12 @@ private:
     static inline uint64_t graphRevision_ = 0;
 
     Node* parent_ = nullptr;  // non-owning; the parent clears it when it lets go
-    mutable std::vector<Node*> children_;  // one reference each
-    mutable bool childrenDirty_ = false;
+    // One reference each. A removal leaves a hole (null) in its slot, closed in one pass once
+    // holes are half the list or before the next walk, so removal costs the same in any order.
+    mutable std::vector<Node*> children_;
+    mutable std::size_t holes_ = 0;
+    mutable std::size_t slot_ = 0;  // this node's index in its parent's list
+    mutable bool childrenDirty_ = false;  // a child's z changed: the list is re-sorted before use
     bool leavingParent_ = false;  // picked by removeChildren, not yet out of the child list
     int localZOrder_ = 0;
     uint64_t arrival_ = 0;

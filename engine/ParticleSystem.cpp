@@ -257,9 +257,9 @@ void ParticleSystem::update(float dt) {
     }
 }
 
-Vec2 ParticleSystem::drawnPosition(const Particle& p) const {
+Vec2 ParticleSystem::drawnPosition(const Particle& p, const AffineTransform& worldToNode) const {
     switch (positionType_) {
-    case PositionType::Free: return p.pos + convertToNodeSpace(p.startPos);
+    case PositionType::Free: return p.pos + worldToNode.apply(p.startPos);
     case PositionType::Relative: return p.pos - (getPosition() - p.startPos);
     case PositionType::Grouped: break;
     }
@@ -276,8 +276,10 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world) {
         quad.source = Rect(Vec2::ZERO, texture_->getContentSizeInPixels());
     }
     quad.blend = blend_;
+    const AffineTransform worldToNode =
+        positionType_ == PositionType::Free ? getWorldToNodeTransform() : AffineTransform::IDENTITY;
     for (const Particle& p : particles_) {
-        const Vec2 at = drawnPosition(p);
+        const Vec2 at = drawnPosition(p, worldToNode);
         AffineTransform t = world * AffineTransform::translation(at.x, at.y);
         if (p.rotation != 0) t = t * AffineTransform::rotationClockwise(p.rotation);
         const float half = p.size * 0.5f;

@@ -133,7 +133,9 @@ private:
     void useStandIn();
     void addParticle();
     void moveParticle(Particle& p, float dt) const;
-    Vec2 drawnPosition(const Particle& p) const;
+    // Where a particle draws in node space; `worldToNode` maps the screen to this node (only
+    // free particles need it), worked out once a draw.
+    Vec2 drawnPosition(const Particle& p, const AffineTransform& worldToNode) const;
 
     bool standIn_ = false;
     std::vector<Particle> particles_;

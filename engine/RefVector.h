@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Ref.h"
 
 namespace eng {
 
-// Ordered list that holds one reference to each element it contains.
+// Numbers the changes of every RefVector, so a list's revision never comes back.
+inline uint64_t nextRefVectorRevision() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+
+// Ordered list that holds one reference to each element it contains. Its revision changes
+// whenever its contents do, so a view kept of it (an index) knows when it is stale.
 template <class T>
 class RefVector final {
 public:
@@ -18,14 +26,20 @@ public:
         if (this != &other) {
             RefVector copy(other);
             items_.swap(copy.items_);
+            changed();
         }
         return *this;
     }
-    RefVector(RefVector&& other) noexcept : items_(std::move(other.items_)) { other.items_.clear(); }
+    RefVector(RefVector&& other) noexcept : items_(std::move(other.items_)) {
+        other.items_.clear();
+        other.changed();
+    }
     RefVector& operator=(RefVector&& other) noexcept {
         if (this != &other) {
             clear();
             items_.swap(other.items_);
+            changed();
+            other.changed();
         }
         return *this;
     }
@@ -43,11 +57,13 @@ public:
         if (!obj) return;
         obj->retain();
         items_.push_back(obj);
+        changed();
     }
     void insert(std::size_t index, T* obj) {
         if (!obj) return;
         obj->retain();
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), obj);
+        changed();
     }
     bool contains(const T* obj) const { return std::find(items_.begin(), items_.end(), obj) != items_.end(); }
     long indexOf(const T* obj) const {
@@ -59,6 +75,7 @@ public:
         auto it = std::find(items_.begin(), items_.end(), obj);
         if (it == items_.end()) return false;
         items_.erase(it);
+        changed();
         obj->release();
         return true;
     }
@@ -66,22 +83,27 @@ public:
         if (index >= items_.size()) return;
         T* obj = items_[index];
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+        changed();
         obj->release();
     }
     void clear() {
         std::vector<T*> old;
         old.swap(items_);
+        changed();
         for (T* obj : old) obj->release();
     }
 
     typename std::vector<T*>::const_iterator begin() const { return items_.begin(); }
     typename std::vector<T*>::const_iterator end() const { return items_.end(); }
+    uint64_t revision() const { return revision_; }
 
 private:
     void retainAll() {
         for (T* obj : items_) obj->retain();
     }
+    void changed() { revision_ = nextRefVectorRevision(); }
     std::vector<T*> items_;
+    uint64_t revision_ = nextRefVectorRevision();
 };
 
 }  // namespace eng

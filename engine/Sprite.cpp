@@ -82,6 +82,7 @@ void Sprite::setTexture(const std::string& file) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
+    paintRevision_ = 0;
     frame_ = nullptr;
     texture_ = texture;
     rotated_ = false;
@@ -106,6 +107,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
     const RefPtr<SpriteFrame> held = frame;  // the frame may be the only holder of its texture's last reference
+    paintRevision_ = 0;
     texture_ = frame->getTexture();
     frame_ = frame;
     rect_ = frame->getRect();
@@ -123,14 +125,23 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
     return frame && frame->getTexture() == texture_ && frame->getRect() == rect_;
 }
 
+const StandInPaint& Sprite::standInPaint(const Color4B& tint) {
+    if (paintRevision_ != StandIns::revision() || !(paintTint_ == tint)) {
+        const std::string& caption = !standInName_.empty()                          ? standInName_
+                                     : frame_ && !frame_->getName().empty() ? frame_->getName()
+                                                                            : texture_->shortName();
+        paint_ = StandInPaint::of(texture_->standInLook(), tint, caption);
+        paintTint_ = tint;
+        paintRevision_ = StandIns::revision();
+    }
+    return paint_;
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     if (!hasRect_) return;  // an empty holder
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     if (texture_ && texture_->isStandIn()) {
-        const std::string& caption = !standInName_.empty()                          ? standInName_
-                                     : frame_ && !frame_->getName().empty() ? frame_->getName()
-                                                                            : texture_->shortName();
-        renderer.drawStandIn(world, Rect(Vec2::ZERO, getContentSize()), StandInPaint::of(texture_->standInLook(), color, caption));
+        renderer.drawStandIn(world, Rect(Vec2::ZERO, getContentSize()), standInPaint(color));
         return;
     }
     TexturedQuad quad;

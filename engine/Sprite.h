@@ -5,6 +5,7 @@
 #include "engine/BlendFunc.h"
 #include "engine/Node.h"
 #include "engine/RefPtr.h"
+#include "engine/StandInPaint.h"
 
 namespace eng {
 
@@ -65,12 +66,17 @@ public:
     const BlendFunc& getBlendFunc() const { return blend_; }
     // What a stand-in of a picture without words says it shows (a portrait's unit), in place
     // of its file name; the art itself ignores it.
-    void setStandInName(const std::string& name) { standInName_ = name; }
+    void setStandInName(const std::string& name) {
+        standInName_ = name;
+        paintRevision_ = 0;  // the kept paint shows the old name
+    }
     const std::string& getStandInName() const { return standInName_; }
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
 private:
+    // The stand-in's paint, kept until the tint, the picture or the stand-in tables change.
+    const StandInPaint& standInPaint(const Color4B& tint);
 
     RefPtr<Texture2D> texture_;
     RefPtr<SpriteFrame> frame_;
@@ -82,6 +88,9 @@ private:
     bool flipY_ = false;
     BlendFunc blend_;
     std::string standInName_;
+    StandInPaint paint_;
+    Color4B paintTint_;
+    uint64_t paintRevision_ = 0;  // 0: none kept
 };
 
 }  // namespace eng

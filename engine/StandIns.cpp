@@ -1,5 +1,8 @@
 #include "engine/StandIns.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace eng {
 
 namespace {
@@ -9,7 +12,9 @@ struct Tables {
     std::span<const StandInFamily> families;
     std::span<const StandInWords> words;
     std::span<const StandInSkeletonSlots> slots;
+    std::vector<const StandInWords*> wordsByName;  // by skeleton, then key; table order within
     std::function<int()> language;
+    int lastLanguage = 0;
 };
 
 Tables& tables() {
@@ -17,19 +22,54 @@ Tables& tables() {
     return installed;
 }
 
+uint64_t& revisionCounter() {
+    static uint64_t revision = 1;
+    return revision;
+}
+
+void changed() { ++revisionCounter(); }
+
+struct WordsOrder {
+    using Name = std::pair<std::string_view, std::string_view>;
+    static Name of(const StandInWords* w) { return {w->skeleton, w->key}; }
+    bool operator()(const StandInWords* l, const StandInWords* r) const { return of(l) < of(r); }
+    bool operator()(const StandInWords* l, const Name& r) const { return of(l) < r; }
+};
+
 }  // namespace
 
 void StandIns::install(std::span<const StandInFile> files, std::span<const StandInFamily> families,
                        std::span<const StandInWords> words, std::span<const StandInSkeletonSlots> slots) {
-    tables().files = files;
-    tables().families = families;
-    tables().words = words;
-    tables().slots = slots;
+    Tables& t = tables();
+    t.files = files;
+    t.families = families;
+    t.words = words;
+    t.slots = slots;
+    t.wordsByName.clear();
+    for (const StandInWords& row : words) t.wordsByName.push_back(&row);
+    std::stable_sort(t.wordsByName.begin(), t.wordsByName.end(), WordsOrder{});
+    changed();
 }
 
-void StandIns::uninstall() { tables() = Tables{}; }
+void StandIns::uninstall() {
+    tables() = Tables{};
+    changed();
+}
 
-void StandIns::setLanguageSource(std::function<int()> source) { tables().language = std::move(source); }
+void StandIns::setLanguageSource(std::function<int()> source) {
+    tables().language = std::move(source);
+    changed();
+}
+
+void StandIns::followLanguage() {
+    Tables& t = tables();
+    const int now = t.language ? t.language() : 0;
+    if (now == t.lastLanguage) return;
+    t.lastLanguage = now;
+    changed();
+}
+
+uint64_t StandIns::revision() { return revisionCounter(); }
 
 bool StandIns::isHalfSize(std::string_view name) {
     return name.find("-hd.") != std::string_view::npos || name.find("_hd.") != std::string_view::npos ||
@@ -52,10 +92,10 @@ StandInLook StandIns::lookFor(std::string_view file) {
 }
 
 const StandInWords* StandIns::wordsFor(std::string_view skeleton, std::string_view key) {
-    for (const StandInWords& row : tables().words) {
-        if (key == row.key && skeleton == row.skeleton) return &row;
-    }
-    return nullptr;
+    const std::vector<const StandInWords*>& index = tables().wordsByName;
+    const WordsOrder::Name name{skeleton, key};
+    const auto it = std::lower_bound(index.begin(), index.end(), name, WordsOrder{});
+    return it != index.end() && WordsOrder::of(*it) == name ? *it : nullptr;
 }
 
 std::span<const StandInSlotPlace> StandIns::slotsFor(std::string_view skeleton) {

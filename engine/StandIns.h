@@ -22,6 +22,7 @@ enum class StandInRole : uint8_t {
     UnitBody,    // a unit: a figure with its name, side and motion
     Effect,      // a short-lived flash: translucent, never hides what lies under it
     Ground,      // a cell of a playing field: a plain tile with a thin edge, named only by its words
+    Overlay,     // art laid over a whole screen (a background's front layer): its name only
 };
 
 // Texts in the captions' languages, by the index the language source answers (0, 1, 2).
@@ -98,11 +99,16 @@ public:
     static void uninstall();
     // Which of the three caption texts to use; without a source, the first.
     static void setLanguageSource(std::function<int()> source);
+    // Asks the language source once, as a frame's drawing begins (the Director calls it).
+    static void followLanguage();
+    // Goes up whenever the tables are installed or taken out, the language source changes or
+    // followLanguage finds another language: a paint kept from before is then stale.
+    static uint64_t revision();
 
     static StandInLook lookFor(std::string_view file);
     static Size sizeFor(std::string_view file) { return lookFor(file).size; }
-    // The words of a skeleton's attachment or animation in the current language; null when
-    // it carries none.
+    // The words of a skeleton's attachment or animation (the first row that names both); null
+    // when it carries none. An index by skeleton and key, built at install, finds them.
     static const StandInWords* wordsFor(std::string_view skeleton, std::string_view key);
     // The slots of a skeleton's stand-in; none when the tables give it none.
     static std::span<const StandInSlotPlace> slotsFor(std::string_view skeleton);

@@ -7,6 +7,7 @@
 #include "actors/bullet/BulletRules.h"
 #include "actors/bullet/BulletSprite.h"
 #include "actors/field/FieldTile.h"
+#include "actors/field/UnitRowIndex.h"
 #include "app/ElementChart.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -24,13 +25,19 @@ int fieldEffectZ(float y, float s) { return static_cast<int>(1600.0f - (y - 22.0
 
 bool isAbleTarget(UnitSprite* unit) { return unit->is_Created && unit->isAbleDamage(false); }
 
+// The opposing units of a row, from an index every projectile shares; each side's list has one.
+const std::vector<UnitSprite*>& opponentsInRow(const eng::RefVector<UnitSprite>& units, bool isParty, int32_t row) {
+    static UnitRowIndex bySide[2];
+    return bySide[isParty ? 1 : 0].row(units, row);
+}
+
 }  // namespace
 
 bool BulletSprite::searchHit() {
-    eng::RefVector<UnitSprite>& units = targetUnits();
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        UnitSprite* unit = units.at(i);
-        if (unit->lineY != row || !isAbleTarget(unit) || !isAbleAttackTarget(unit)) continue;
+    // The first unit of the row, in the list's order, that can be hit; nothing changes the
+    // list before the strike.
+    for (UnitSprite* unit : opponentsInRow(targetUnits(), isParty, row)) {
+        if (!isAbleTarget(unit) || !isAbleAttackTarget(unit)) continue;
         // A piercing projectile still over a unit it has hit strikes nobody this frame.
         if (classData.pierceType != PierceType::Stops && hitUnitArr.contains(unit)) return false;
         strike(unit);

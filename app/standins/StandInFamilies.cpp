@@ -9,7 +9,7 @@ using R = eng::StandInRole;
 // Backgrounds are half-size art drawn at twice the screen scale, so they fill it.
 constexpr eng::StandInFamily kFamilies[] = {
     // pattern               width   height  role
-    {"_fr.png",               960,    720,   R::Effect},      // front layers of backgrounds
+    {"_fr.png",               960,    720,   R::Overlay},     // front layers of backgrounds
     {"ObbImg/BG/",            960,    720,   R::Background},  // parallax backgrounds
     {"ObbImg/Map/",           960,    720,   R::Background},  // region-map background
     {"Title/title",          1920,   1080,   R::Background},  // title picture

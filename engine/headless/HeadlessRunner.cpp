@@ -12,9 +12,11 @@ namespace eng {
 int HeadlessRunner::run(Application* application) {
     if (!RunnerStart::prepare(options_, settingsFolder_)) return 1;
     HeadlessBackend backend;
+    Director* director = Director::getInstance();
+    // Without a renderer the Director walks no scene and records no draw.
+    if (options_.noDraw) director->setRenderer(nullptr);
     if (!RunnerStart::launch(application)) return 1;
 
-    Director* director = Director::getInstance();
     uint64_t frame = 0;
     while (!director->hasEnded() && (!options_.frames || frame < *options_.frames)) {
         ++frame;

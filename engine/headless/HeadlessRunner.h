@@ -14,6 +14,7 @@ class Application;
 // random seed and settings folder (none when empty), launches the application (an empty
 // scene when there is none), then plays frames, injecting the scripted taps and back
 // keys, until --frames is reached, the Director is ended or the application asks to exit.
+// With --no-draw the frames run without drawing.
 class HeadlessRunner final {
 public:
     explicit HeadlessRunner(const RunnerOptions& options, std::string settingsFolder = {})

@@ -36,6 +36,7 @@ std::vector<CommandLineOption> RunnerOptions::commandLineOptions() {
     RunnerOptions& o = *this;
     return {
         {"--headless", false, "", [&o](std::string_view) { return o.headless = true; }},
+        {"--no-draw", false, "", [&o](std::string_view) { return o.noDraw = true; }},
         {"--frames", true, "a frame count from 1",
          [&o](std::string_view v) {
              uint64_t n = 0;
@@ -107,6 +108,10 @@ Vec2 RunnerOptions::Drag::locationAt(uint64_t f) const {
 }
 
 bool RunnerOptions::check(std::string& error) const {
+    if (noDraw && !headless) {
+        error = "--no-draw: only a headless run can skip drawing";
+        return false;
+    }
     if (!screenshot.empty() && headless) {
         error = "--screenshot: the headless backend draws no pixels";
         return false;
@@ -153,7 +158,7 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
 }
 
 const char* RunnerOptions::usage() {
-    return "[--headless] [--frames N] [--size WxH] [--seed N] [--tap X,Y@F]... [--drag X,Y:X,Y@F]... [--back @F]... [--screenshot FILE]";
+    return "[--headless] [--no-draw] [--frames N] [--size WxH] [--seed N] [--tap X,Y@F]... [--drag X,Y:X,Y@F]... [--back @F]... [--screenshot FILE]";
 }
 
 }  // namespace eng

@@ -14,6 +14,8 @@ namespace eng {
 // The engine's part of the command line; an executable adds its own options (see
 // commandLineOptions) and runs check() once all are read.
 //   --headless        run without a window, as fast as possible
+//   --no-draw         headless only: frames skip the scene walk and its draw records, for
+//                     balance runs where nothing reads them
 //   --frames N        quit after N frames (frames count from 1)
 //   --size WxH        visible size in points (default 1920x1080)
 //   --seed N          seed of the random source (else from the clock)
@@ -40,6 +42,7 @@ struct RunnerOptions {
     };
 
     bool headless = false;
+    bool noDraw = false;
     std::optional<uint64_t> frames;
     Size size{1920, 1080};
     std::optional<uint64_t> seed;

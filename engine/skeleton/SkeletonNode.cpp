@@ -167,6 +167,7 @@ Color4F SkeletonNode::getSlotColor(const std::string& slot) const {
 void SkeletonNode::setAttachment(const std::string& slot, const std::string& attachment) {
     if (!pose_) {
         standInSlots_[slot].attachment = attachment;
+        paintStale_ = true;
         return;
     }
     pose_->setAttachment(slotIndex(slot), attachment);

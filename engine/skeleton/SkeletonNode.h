@@ -53,7 +53,10 @@ public:
     void setStandInIdentity(const std::string& name, const Color3B& side, bool artFacesRight);
     // The role the node plays where one art serves several (the battle button as Infinite or
     // Duel): its stand-in shows the words the tables give that role instead of its attachments'.
-    void setStandInRole(const std::string& role) { standInRole_ = role; }
+    void setStandInRole(const std::string& role) {
+        standInRole_ = role;
+        paintStale_ = true;
+    }
     const std::string& getStandInRole() const { return standInRole_; }
     float getDataScale() const { return scale_; }
 
@@ -126,14 +129,37 @@ public:
     std::vector<Quad> collectQuads() const;
     // Where a stand-in draws, in node space.
     Rect getStandInRect() const;
-    // How a stand-in draws now: its shape or figure, words, motion and facing.
-    SkeletonStandInPaint standInPaint() const;
+    // How a stand-in draws now: its shape or figure, words, motion and facing. Kept between
+    // draws: the words are looked up again when an attachment, the animation playing or queued,
+    // or the stand-in tables and language change; the colours when the tint or facing changes.
+    const SkeletonStandInPaint& standInPaint() const;
 
 private:
     struct StandInSlot {
         Color4F color;
         std::string attachment;
     };
+    // What the stand-in's words depend on, and what its colours depend on.
+    struct WordsKey {
+        uint64_t revision = 0;  // 0: never looked up
+        const Animation* current = nullptr;
+        const Animation* queued = nullptr;
+        bool operator==(const WordsKey&) const = default;
+    };
+    struct TintKey {
+        Color3B tint;
+        uint8_t opacity = 0;
+        bool opacityModifiesColor = true;
+        bool flipX = false;
+        bool operator==(const TintKey&) const = default;
+    };
+    struct StandInWordsShown {
+        std::string words;                    // the words the art carries, a line each
+        const StandInWords* state = nullptr;  // a state word, which colours the shape
+        bool bare = false;
+    };
+    StandInWordsShown lookUpStandInWords() const;
+    void buildStandInPaint(const StandInWordsShown& shown) const;
     const Animation* resolve(const std::string& name);
     void deliverNotices();
     void refreshWorld();
@@ -157,6 +183,11 @@ private:
     std::string standInRole_;
     Color3B standInSide_ = Color3B::WHITE;
     bool standInArtFacesRight_ = true;
+    mutable SkeletonStandInPaint paint_;
+    mutable WordsKey paintWords_;
+    mutable TintKey paintTint_;
+    mutable StandInWordsShown shownWords_;
+    mutable bool paintStale_ = true;  // an attachment or the identity changed
     float scale_ = 1.0f;
     bool flipX_ = false;
     bool opacityModifiesColor_ = true;

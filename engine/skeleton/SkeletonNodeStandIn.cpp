@@ -19,6 +19,7 @@ void SkeletonNode::setStandInIdentity(const std::string& name, const Color3B& si
     standInName_ = name;
     standInSide_ = side;
     standInArtFacesRight_ = artFacesRight;
+    paintStale_ = true;
 }
 
 Rect SkeletonNode::getStandInRect() const {
@@ -27,22 +28,34 @@ Rect SkeletonNode::getStandInRect() const {
     return Rect(-size.width * 0.5f, bottom, size.width, size.height);
 }
 
-SkeletonStandInPaint SkeletonNode::standInPaint() const {
-    const Color3B tint = getDisplayedColor();
-    const float rgb = colorOpacityFactor() / 255.0f;
-    const uint8_t opacity = getDisplayedOpacity();
-    const Color4B color(toByte(tint.r * rgb), toByte(tint.g * rgb), toByte(tint.b * rgb), opacity);
-    SkeletonStandInPaint paint;
-    // The words the art carries: its role's or its attachments', then in the animation playing, or in the
-    // one queued behind a move that only leads into it (a switch's "run" before "on").
-    std::string words;
-    const StandInWords* state = nullptr;
-    bool bare = false;
-    auto add = [&words](const StandInWords* w) {
+const SkeletonStandInPaint& SkeletonNode::standInPaint() const {
+    const TrackEntry* current = tracks_.getCurrent(0);
+    const TrackEntry* queued = tracks_.getQueued(0);
+    const WordsKey words{StandIns::revision(), current ? &current->getAnimation() : nullptr,
+                         queued ? &queued->getAnimation() : nullptr};
+    const TintKey tint{getDisplayedColor(), getDisplayedOpacity(), opacityModifiesColor_, flipX_};
+    const bool wordsChanged = paintStale_ || !(words == paintWords_);
+    if (wordsChanged) {
+        shownWords_ = lookUpStandInWords();
+        paintWords_ = words;
+    }
+    if (wordsChanged || !(tint == paintTint_)) {
+        paintTint_ = tint;
+        paintStale_ = false;
+        buildStandInPaint(shownWords_);
+    }
+    return paint_;
+}
+
+// The words the art carries: its role's or its attachments', then in the animation playing, or in the
+// one queued behind a move that only leads into it (a switch's "run" before "on").
+SkeletonNode::StandInWordsShown SkeletonNode::lookUpStandInWords() const {
+    StandInWordsShown shown;
+    auto add = [&shown](const StandInWords* w) {
         const std::string text = StandIns::text(w ? &w->caption : nullptr);
         if (text.empty()) return;
-        if (!words.empty()) words += "\n";
-        words += text;
+        if (!shown.words.empty()) shown.words += "\n";
+        shown.words += text;
     };
     // A role's words stand for the art's own: one art, several buttons.
     const StandInWords* role = standInRole_.empty() ? nullptr : StandIns::wordsFor(name_, standInRole_);
@@ -55,24 +68,33 @@ SkeletonStandInPaint SkeletonNode::standInPaint() const {
         if (!entry) continue;
         if (const StandInWords* w = StandIns::wordsFor(name_, entry->getAnimationName())) {
             add(w);
-            if (w->colored) state = w;
-            bare = w->bare;
+            if (w->colored) shown.state = w;
+            shown.bare = w->bare;
             break;
         }
     }
+    return shown;
+}
+
+void SkeletonNode::buildStandInPaint(const StandInWordsShown& shown) const {
+    const Color3B tint = getDisplayedColor();
+    const float rgb = colorOpacityFactor() / 255.0f;
+    const uint8_t opacity = getDisplayedOpacity();
+    const Color4B color(toByte(tint.r * rgb), toByte(tint.g * rgb), toByte(tint.b * rgb), opacity);
+    SkeletonStandInPaint& paint = paint_;
     StandInLook look = standInLook_;
-    if (!words.empty()) look.caption = nullptr;  // its words replace the file's own caption
+    if (!shown.words.empty()) look.caption = nullptr;  // its words replace the file's own caption
     paint.shape = StandInPaint::of(look, color, std::string());
-    if (!words.empty()) {
-        paint.shape.caption = words;
+    if (!shown.words.empty()) {
+        paint.shape.caption = shown.words;
         paint.shape.place = CaptionPlace::Centre;
     }
-    if (state) {
+    if (const StandInWords* state = shown.state) {
         // A state word colours the whole shape, so the state shows at a glance.
         paint.shape.fill = Color4B(state->color.r, state->color.g, state->color.b, paint.shape.fill.a);
         paint.shape.chooseCaptionColors(opacity);
     }
-    if (bare) {
+    if (shown.bare) {
         paint.shape.fill.a = 0;
         paint.shape.border.a = 0;
         paint.shape.chooseCaptionColors(opacity);  // light words with a dark outline
@@ -87,7 +109,6 @@ SkeletonStandInPaint SkeletonNode::standInPaint() const {
         paint.motion = getAnimationName(0);
         paint.facingLeft = flipX_ == standInArtFacesRight_;
     }
-    return paint;
 }
 
 }  // namespace eng

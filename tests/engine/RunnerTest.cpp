@@ -95,6 +95,7 @@ TEST(RunnerOptionsTest, BadValuesAreRefusedWithAMessage) {
         {"--screenshot", "x.png"},                        // no --frames
         {"--headless", "--frames", "5", "--screenshot", "x.png"},  // no pixels headless
         {"--screenshot", ""},                             // empty file name
+        {"--no-draw", "--frames", "5"},                   // drawing is skipped only headless
         {"--wat"},                                        // unknown
     };
     for (const auto& args : bad) {
@@ -193,6 +194,49 @@ TEST(HeadlessRunnerTest, ScriptedTapsAndBackKeysArriveInTheirFrames) {
     EXPECT_EQ(HeadlessRunner(o).run(&app), 0);
     EXPECT_EQ(app.journal, (std::vector<std::string>{"down 30,40 @4", "up 30,40 @4", "key 6 @7", "down 5,6 @10",
                                                       "up 5,6 @10", "key 6 @10"}));
+}
+
+// A node that counts the frames that drew it.
+class DrawCounter final : public Node {
+public:
+    void draw(Renderer&, const AffineTransform&) override { ++draws; }
+    int draws = 0;
+};
+
+// An application whose scene holds a DrawCounter and counts its own per-frame updates.
+class CountingApp final : public Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        Scene* scene = Scene::create();
+        counter = createAutoreleased<DrawCounter>();
+        scene->addChild(counter);
+        scene->schedule([this](float) { ++updates; }, "count");
+        Director::getInstance()->runWithScene(scene);
+        counter->retain();
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    DrawCounter* counter = nullptr;
+    int updates = 0;
+};
+
+// Without drawing, the frames still run their timers; with it, every frame draws.
+TEST(HeadlessRunnerTest, NoDrawRunsTheFramesWithoutDrawing) {
+    for (const bool noDraw : {false, true}) {
+        SCOPED_TRACE(noDraw);
+        RunnerOptions o;
+        std::string error;
+        std::vector<const char*> args = {"--headless", "--frames", "20"};
+        if (noDraw) args.push_back("--no-draw");
+        ASSERT_TRUE(parse(args, o, error)) << error;
+        EXPECT_EQ(o.noDraw, noDraw);
+        CountingApp app;
+        EXPECT_EQ(HeadlessRunner(o).run(&app), 0);
+        EXPECT_GE(app.updates, 19);
+        EXPECT_EQ(app.counter->draws, noDraw ? 0 : 20);
+        app.counter->release();
+    }
 }
 
 // A drag puts the finger down in its frame, moves it a tenth of the way in each of the next ten

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ColorContrast.h"
-#include "engine/StandInPaint.h"
 #include "engine/Sprite.h"
+#include "engine/StandInPaint.h"
 #include "engine/StandIns.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/engine/MediaFixture.h"
@@ -85,7 +88,8 @@ TEST_F(StandInLookTest, FilesThenFamiliesThenTheDefault) {
 // Whatever the role or tint, a stand-in's caption stands out from its own fill.
 TEST_F(StandInLookTest, CaptionsContrastWithTheirFillAndFillsKeepTheTint) {
     for (StandInRole role : {StandInRole::Plain, StandInRole::Background, StandInRole::Panel, StandInRole::FramePiece,
-                             StandInRole::Button, StandInRole::Icon, StandInRole::UnitBody, StandInRole::Effect}) {
+                             StandInRole::Button, StandInRole::Icon, StandInRole::UnitBody, StandInRole::Effect,
+                             StandInRole::Overlay}) {
         for (const Color4B tint : {Color4B::WHITE, Color4B{255, 10, 10, 255}, Color4B{248, 228, 137, 180}}) {
             SCOPED_TRACE(static_cast<int>(role));
             const StandInPaint paint = StandInPaint::of(StandInLook{{100, 50}, role, nullptr, false}, tint, "name");
@@ -192,6 +196,109 @@ TEST_F(StandInLookTest, PicturesNameWhatTheyShowAndWindowsKeepTheirBand) {
     EXPECT_EQ(band.rect, Rect(0, 50, 400, 50));
     EXPECT_LT(ColorContrast::luminance(band.color), 0.1f);
     EXPECT_GT(ColorContrast::luminance(drawn[drawn.size() - 2].color), 0.6f);  // the light window under it
+}
+
+// A kept paint must match the paint of a node made afresh in the same state, whatever changed
+// since it was kept: the node's or its parent's colour and opacity, attachments, the animation
+// playing or queued, facing, identity and the language.
+struct PaintStep {
+    const char* what;
+    std::function<void(Node& parent, SkeletonNode& s, int& language)> change;
+};
+
+void expectSamePaint(const HeadlessRenderer::DrawRecord& kept, const HeadlessRenderer::DrawRecord& fresh) {
+    EXPECT_EQ(kept.text, fresh.text);
+    EXPECT_EQ(kept.color, fresh.color);
+    EXPECT_EQ(kept.captionColor, fresh.captionColor);
+    EXPECT_EQ(kept.outlineColor, fresh.outlineColor);
+    EXPECT_EQ(kept.figure, fresh.figure);
+    EXPECT_EQ(kept.name, fresh.name);
+    EXPECT_EQ(kept.motion, fresh.motion);
+}
+
+TEST_F(StandInLookTest, KeptSkeletonPaintFollowsEveryChangeItDependsOn) {
+    const std::vector<PaintStep> steps = {
+        {"attachment", [](Node&, SkeletonNode& s, int&) { s.setAttachment("txt", "txt-00"); }},
+        {"bare animation", [](Node&, SkeletonNode& s, int&) { s.setAnimation(0, "wait_nobg", true); }},
+        {"plated animation", [](Node&, SkeletonNode& s, int&) { s.setAnimation(0, "wait", true); }},
+        {"colour", [](Node&, SkeletonNode& s, int&) { s.setColor(Color3B(255, 90, 40)); }},
+        {"opacity", [](Node&, SkeletonNode& s, int&) { s.setOpacity(120); }},
+        {"opacity keeps colour", [](Node&, SkeletonNode& s, int&) { s.setOpacityModifiesColor(false); }},
+        {"parent's colour", [](Node& p, SkeletonNode&, int&) { p.setColor(Color3B(40, 200, 255)); }},
+        {"parent's opacity", [](Node& p, SkeletonNode&, int&) { p.setOpacity(200); }},
+        {"language", [](Node&, SkeletonNode&, int& language) { language = 2; }},
+        {"state animation", [](Node&, SkeletonNode& s, int&) { s.setAnimation(0, "on", true); }},
+        {"attachment hidden", [](Node&, SkeletonNode& s, int&) { s.setAttachment("txt", ""); }},
+        {"facing", [](Node&, SkeletonNode& s, int&) { s.setFlipX(true); }},
+        {"identity", [](Node&, SkeletonNode& s, int&) { s.setStandInIdentity("Knight", Color3B(90, 160, 255), false); }},
+    };
+    for (const char* file : {"Spn/switch.json", "Spn/button.json", "Spn/unit.json"}) {
+        SCOPED_TRACE(file);
+        language = 0;
+        Node* keptParent = Node::create();
+        keptParent->setCascadeColorEnabled(true);
+        keptParent->setCascadeOpacityEnabled(true);
+        scene->addChild(keptParent);
+        SkeletonNode* kept = SkeletonNode::create(file, "x.atlas");
+        keptParent->addChild(kept);
+        frames(1);
+        for (std::size_t n = 0; n < steps.size(); ++n) {
+            SCOPED_TRACE(steps[n].what);
+            steps[n].change(*keptParent, *kept, language);
+            // A node made now and brought to the same state, drawn in the same frame.
+            Node* freshParent = Node::create();
+            freshParent->setCascadeColorEnabled(true);
+            freshParent->setCascadeOpacityEnabled(true);
+            SkeletonNode* fresh = SkeletonNode::create(file, "x.atlas");
+            freshParent->addChild(fresh);
+            int sameLanguage = language;
+            for (std::size_t i = 0; i <= n; ++i) steps[i].change(*freshParent, *fresh, sameLanguage);
+            scene->addChild(freshParent);
+            frames(1);
+            const auto drawn = backend.renderer().lastFrameOf("skeletonStandIn");
+            ASSERT_EQ(drawn.size(), 2u);
+            expectSamePaint(drawn[0], drawn[1]);
+            freshParent->removeFromParent();
+        }
+        keptParent->removeFromParent();
+    }
+}
+
+// A queued animation that takes over when the one before ends changes the words and motion.
+TEST_F(StandInLookTest, KeptSkeletonPaintFollowsTheQueueTakingOver) {
+    SkeletonNode* toggle = SkeletonNode::create("Spn/switch.json", "Spn/switch.atlas");
+    toggle->setAnimation(0, "off", true);
+    EXPECT_EQ(drawnSkeleton(toggle).text, "OFF");
+    toggle->setAnimation(0, "stop", false);  // carries no words: the queued "on" speaks for it
+    toggle->addAnimation(0, "on", true);
+    EXPECT_EQ(drawnSkeleton(toggle).text, "ON");
+    frames(90);  // "stop" ends after its nominal second
+    EXPECT_EQ(toggle->getAnimationName(0), "on");
+    EXPECT_EQ(drawnSkeleton(toggle).text, "ON");
+    toggle->setAnimation(0, "off", true);
+    EXPECT_EQ(drawnSkeleton(toggle).text, "OFF");
+}
+
+TEST_F(StandInLookTest, KeptPictureStandInPaintFollowsTintPictureAndLanguage) {
+    Sprite* kept = Sprite::create("UI/ok.png");
+    scene->addChild(kept);
+    const auto drawnOf = [this] {
+        frames(1);
+        return backend.renderer().lastFrameOf("standIn").back();
+    };
+    EXPECT_EQ(drawnOf().text, "OK");
+    const Color4B plain = drawnOf().color;
+    kept->setColor(Color3B(255, 0, 0));
+    EXPECT_NE(drawnOf().color, plain);
+    kept->setColor(Color3B::WHITE);
+    kept->setOpacity(100);
+    EXPECT_EQ(drawnOf().color.a, multiplyChannel(plain.a, 100));
+    EXPECT_EQ(drawnOf().captionColor.a, 100);
+    language = 1;
+    EXPECT_EQ(drawnOf().text, "확인");
+    kept->setTexture("UI/other.png");  // a panel: no words of its own
+    EXPECT_EQ(drawnOf().text, "");
+    EXPECT_EQ(drawnOf().role, StandInRole::Panel);
 }
 
 }  // namespace

@@ -278,4 +278,28 @@ TEST_F(BulletHitTest, UnitsThatCannotBeHitAreFlownThrough) {
     EXPECT_LT(behind->curHP, behind->maxHP);
 }
 
+// The row search sees the opposing list as it is at each shot: a unit that joined the row
+// since the last shot is hit, one taken out of the list is flown past, and one in another row
+// never blocks.
+TEST_F(BulletHitTest, TheRowSearchSeesTheListAsItIsAtEachShot) {
+    UnitSprite* far = place(UnitKind::Soldier, false, 6, 2);
+    UnitSprite* otherRow = place(UnitKind::Soldier, false, 3, 1);
+    EXPECT_TRUE(flyUntilGone(shoot(BulletKind::GunBullet, true, 0, 2, 9)));
+    EXPECT_LT(far->curHP, far->maxHP);
+    const int32_t farHp = far->curHP;
+
+    UnitSprite* near = place(UnitKind::Soldier, false, 3, 2);  // joins the row after the first shot
+    EXPECT_TRUE(flyUntilGone(shoot(BulletKind::GunBullet, true, 0, 2, 9)));
+    EXPECT_LT(near->curHP, near->maxHP);
+    EXPECT_EQ(far->curHP, farHp);
+
+    const eng::RefPtr<UnitSprite> keep(near);
+    const int32_t nearHp = near->curHP;
+    field.enemies.eraseObject(near);  // no longer an opponent
+    EXPECT_TRUE(flyUntilGone(shoot(BulletKind::GunBullet, true, 0, 2, 9)));
+    EXPECT_EQ(near->curHP, nearHp);
+    EXPECT_LT(far->curHP, farHp);
+    EXPECT_EQ(otherRow->curHP, otherRow->maxHP);
+}
+
 }  // namespace
