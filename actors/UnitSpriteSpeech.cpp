@@ -52,6 +52,13 @@ void UnitSprite::run_Saying() {
     if (!str_Saying.empty()) sayingWin->runTxt(str_Saying);
 }
 
+void UnitSprite::sayInBalloon(const std::string& text) {
+    if (!sayingWin) return;
+    sayingWin->setTextColor(kQuoteTextColour);
+    sayingWin->setBoxColor(kQuoteBoxColour);
+    sayingWin->runTxt(text);
+}
+
 void UnitSprite::trySuicideOfJail() {
     if (!battleLayer || battleLayer->isVersusBattle() || isParty || skType != UnitSkType::Jail ||
         curActState == UnitActState::Leaving) {
