@@ -3,6 +3,7 @@
 #include "app/SceneRegistry.h"
 #include "battle/hud/SolarUI.h"
 #include "battle/lane/BattleLayer.h"
+#include "battle/party/DogFoodLayer.h"
 #include "battle/result/GameOverScene.h"
 #include "units/screens/BattleReadyLayer.h"
 
@@ -11,6 +12,7 @@ void registerBattleScenes() {
         [](BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite) -> SaveLayer* {
             return BattleLayer::create(owner, isVS, isDummyVS, isInfinite);
         });
+    SceneRegistry::set<SceneTarget::PartyGame>(&DogFoodLayer::createScene);
     SceneRegistry::set<SceneTarget::GameOver>(
         [](bool isInfinite) -> eng::Scene* { return GameOverScene::create(isInfinite); });
     // A pick-up on the battle screen shakes its BP panel; any other node is left alone.
