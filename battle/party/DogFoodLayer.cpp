@@ -48,6 +48,7 @@ bool DogFoodLayer::init(int32_t players) {
         return false;
     }
     amtPlayer = players;
+    eng::log("DogFoodLayer::init - %d 인용 파티 게임", players);
     return init();
 }
 

@@ -60,6 +60,8 @@ void DogFoodLayer::scheDropItem(float) {
 void DogFoodLayer::removeCurItem(bool isDelivered) {
     if (!curItem) return;
     if (!isDelivered && curDogScore) curDogScore->adjLife(-1);
+    eng::log("DogFoodLayer::removeCurItem - 슬롯 %d, 배달 %d, 남은 생명 %d", curTurn, isDelivered ? 1 : 0,
+             curDogScore ? curDogScore->curLife : 0);
     curItem->removeFromParent();
     carryItemArr.eraseObject(curItem);
     curItem = nullptr;

@@ -80,6 +80,7 @@ void DogFoodLayer::gameEnd() {
     if (isBGMOn && getAudioEngine()) getAudioEngine()->stopBackgroundMusic();
 
     const int32_t stageNo = dogStage->curStage;
+    eng::log("DogFoodLayer::gameEnd - 스테이지 %d, 플레이어 %d", stageNo, amtPlayer);
     std::string animation;
     std::string text;
     if (amtPlayer == 1) {
@@ -167,6 +168,7 @@ void DogFoodLayer::gameEndSub(float) {
             }
             break;
         case 7:
+            eng::log("DogFoodLayer::gameEndSub - 홈 버튼");
             if (btnHome) {
                 btnHome->setVisible(true);
                 btnHome->setLocalZOrder(kZEnd);
