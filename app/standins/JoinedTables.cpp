@@ -20,6 +20,6 @@ std::span<const eng::StandInFile> StandInTables::files() {
 }
 
 std::span<const eng::StandInWords> StandInTables::words() {
-    static const std::vector<eng::StandInWords> rows = joined<eng::StandInWords>({shellWords()});
+    static const std::vector<eng::StandInWords> rows = joined<eng::StandInWords>({shellWords(), partyWords()});
     return rows;
 }

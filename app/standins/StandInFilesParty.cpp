@@ -1,5 +1,5 @@
-// Stand-ins of the party game's art: the items the players carry, the bonus drops, the hearts,
-// medals and out mark of the player panels, and the lift ring around a turn item.
+// Stand-ins of the party game's art and words: the items the players carry, the bonus drops, the hearts,
+// medals and out mark of the player panels, the lift ring around a turn item and the home button.
 #include "app/standins/StandInTables.h"
 
 namespace {
@@ -24,6 +24,12 @@ constexpr eng::StandInFile kFiles[] = {
     {"UI/DogFood/liftarea.png", 256, 256, R::Effect},
 };
 
+// The home button at the end of the game is the round button with the "bt_next" face.
+constexpr eng::StandInWords kWords[] = {
+    {"ObbImg2/UISpn/uisp_13_btnplus.json", "bt_next", {"Home", "홈", "ホーム"}},
+};
+
 }  // namespace
 
 std::span<const eng::StandInFile> StandInTables::partyFiles() { return kFiles; }
+std::span<const eng::StandInWords> StandInTables::partyWords() { return kWords; }
