@@ -76,7 +76,7 @@ bool UnitSprite::init() {
     if (!isDataOnly) buildPictures();
 
     cnt_SkillLeft = max_CtSkill;
-    curTurn = turnDelayTime;
+    curTurn = 0.0f;  // the first duel turn or party decision comes on the first idle frames
     curCtSkl = skillDelayTime;
     curMulAtt = 1.0f;
     cnt_DuelAtt = 0.0f;

@@ -47,8 +47,9 @@ class FieldTile;
 // UnitSpriteEquip.cpp, UnitSpriteTile.cpp, and for skills UnitSpriteSkills.cpp (the check and
 // the triggers), UnitSpriteSkillMotion.cpp (one use), UnitSpriteSkillEffects.cpp (the effect by
 // type, whose handlers live in actors/skills/, and its visual extras), UnitSpriteJail.cpp and
-// UnitSpriteConditions.cpp (stone and frozen), and for duels UnitSpriteDuel.cpp (start tile and
-// frame step) and UnitSpriteDuelMoves.cpp (attack, avoid and the wisdom rolls).
+// UnitSpriteConditions.cpp (stone and frozen), for duels UnitSpriteDuel.cpp (start tile and
+// frame step) and UnitSpriteDuelMoves.cpp (attack, avoid and the wisdom rolls), and
+// UnitSpriteParty.cpp (the party mini-game).
 class UnitSprite final : public CharSprite, public UnitRosterValues {
 public:
     // Tag of the skeleton child.
@@ -122,6 +123,18 @@ public:
     // The unit leaves the field: the battle frees its tile and marks it dead; in a duel a
     // fallen enemy brings a random level-1 enemy in. The flag is handed on and not read.
     void exitFromField(bool isDead);
+
+    // --- party mini-game (UnitSpriteParty.cpp) -------------------------------------------------------
+    // An enemy's frame step in the party game: it stands, wanders to random points of the field
+    // or runs to a point the screen named; while the game is halted it stands, finishing a run.
+    void doAction_Dog(float dt);
+    // Runs to `p` (a steal, a dash), the walk animation played at `timeScale`.
+    void takeCurItem_Dog(eng::Vec2 p, float timeScale);
+    void takeCurItem_Dog_End();
+    // The receiving unit's flash on a delivery: a blue tint, a bounce and a blink.
+    void deliveryEff();
+    // The screen's own words in the unit's balloon (party units never speak by themselves).
+    void sayInBalloon(const std::string& text);
 
     // --- targeting and attack ------------------------------------------------------------------
     // Looks for a target and stores it in targetEnemy; a lane unit takes the first opponent,
@@ -425,6 +438,9 @@ private:
 
     // Lane steps: one walking step toward `dst`, the tile that follows it, the end of the row.
     void walkToward(float dt, eng::Vec2 dst);
+    // Party steps: a new wander decision, and one 45-degree walking step toward pos_Walk.
+    void decideWander_Dog();
+    void walkToward_Dog(float dt);
     void followTile();
     void reachRowEnd();
     void spendRowEnd();

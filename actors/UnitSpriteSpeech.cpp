@@ -14,6 +14,9 @@ constexpr float kSayingLift = 52;
 // Every quote has these colours; the kind's own balloon colours are for its skill shouts.
 constexpr eng::Color3B kQuoteTextColour{69, 53, 38};
 constexpr eng::Color4B kQuoteBoxColour{164, 155, 125, 30};
+// The screen's own words (a steal, a delivery) stand out on a dark box, wherever the unit runs.
+constexpr eng::Color3B kCalloutTextColour{255, 255, 255};
+constexpr eng::Color4B kCalloutBoxColour{40, 32, 24, 210};
 
 // A quote of a lane battle is dropped when a draw from 10 to 39 is below the number of
 // units on the field: with 10 or fewer every unit speaks, with 40 or more none.
@@ -50,6 +53,13 @@ void UnitSprite::run_Saying() {
     sayingWin->setTextColor(kQuoteTextColour);
     sayingWin->setBoxColor(kQuoteBoxColour);
     if (!str_Saying.empty()) sayingWin->runTxt(str_Saying);
+}
+
+void UnitSprite::sayInBalloon(const std::string& text) {
+    if (!sayingWin) return;
+    sayingWin->setTextColor(kCalloutTextColour);
+    sayingWin->setBoxColor(kCalloutBoxColour);
+    sayingWin->runTxt(text);
 }
 
 void UnitSprite::trySuicideOfJail() {

@@ -4,6 +4,7 @@
 #include "battle/duel/DuelLayer.h"
 #include "battle/hud/SolarUI.h"
 #include "battle/lane/BattleLayer.h"
+#include "battle/party/DogFoodLayer.h"
 #include "battle/result/GameOverScene.h"
 #include "units/screens/BattleReadyLayer.h"
 
@@ -16,6 +17,7 @@ void registerBattleScenes() {
         [](BattleReadyLayer* owner, bool isVS, bool isDummyVS, bool isInfinite) -> SaveLayer* {
             return DuelLayer::create(owner, isVS, isDummyVS, isInfinite);
         });
+    SceneRegistry::set<SceneTarget::PartyGame>(&DogFoodLayer::createScene);
     SceneRegistry::set<SceneTarget::GameOver>(
         [](bool isInfinite) -> eng::Scene* { return GameOverScene::create(isInfinite); });
     // A pick-up on the battle screen shakes its BP panel; any other node is left alone.

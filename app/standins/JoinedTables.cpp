@@ -15,12 +15,12 @@ std::vector<Row> joined(std::initializer_list<std::span<const Row>> parts) {
 }  // namespace
 
 std::span<const eng::StandInFile> StandInTables::files() {
-    static const std::vector<eng::StandInFile> rows = joined<eng::StandInFile>({shellFiles()});
+    static const std::vector<eng::StandInFile> rows = joined<eng::StandInFile>({shellFiles(), partyFiles()});
     return rows;
 }
 
 std::span<const eng::StandInWords> StandInTables::words() {
-    static const std::vector<eng::StandInWords> rows = joined<eng::StandInWords>({shellWords(), duelWords()});
+    static const std::vector<eng::StandInWords> rows = joined<eng::StandInWords>({shellWords(), duelWords(), partyWords()});
     return rows;
 }
 

@@ -21,6 +21,8 @@ std::span<const eng::StandInFile> shellFiles();
 std::span<const eng::StandInWords> shellWords();
 std::span<const eng::StandInSkeletonSlots> regionMapSlots();
 std::span<const eng::StandInWords> duelWords();
+std::span<const eng::StandInFile> partyFiles();
+std::span<const eng::StandInWords> partyWords();
 
 // Installs the tables into the engine's look-up, captions in the running screen's language.
 void install();

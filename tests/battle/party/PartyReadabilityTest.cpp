@@ -1,0 +1,107 @@
+// The party game seen through its stand-ins in each language at two screen sizes: the player
+// panels at the start, an item being carried, a steal with its hint, a won stage and both ends.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "state/save/SaveStore.h"
+#include "tests/battle/party/PartyFixture.h"
+#include "tests/state/screens/Readability.h"
+
+namespace {
+
+using namespace readability;
+
+class PartyReadabilityTest : public PartyFixture {
+protected:
+    std::vector<std::string> check(const char* name, int32_t players, int32_t best,
+                                   const std::function<void(DogFoodLayer*)>& play) {
+        return faultsAcross(name, [&](eng::Size size, int32_t lang) -> const std::vector<Record>& {
+            start(size);
+            eng::SettingsStore::instance().resetInMemory();
+            PlayerState state;
+            state.resetToFresh(false);
+            state.curBtType = 3;
+            state.languageType = lang;
+            state.bestRecord_Party = best;
+            SaveStore::saveGameData(state);
+            DogFoodLayer* game = DogFoodLayer::create(players);
+            if (!game) {
+                ADD_FAILURE() << "no party game";
+            } else {
+                scene->addChild(game);
+                frames(1);
+                play(game);
+            }
+            frames(1);
+            return backend.renderer().lastFrame();
+        });
+    }
+    // The item lifted and carried a third of the way toward the Moai, slowly.
+    void carrying(DogFoodLayer* game) {
+        parkEnemies(game);
+        seconds(1.5f);
+        const eng::Vec2 from = item(game);
+        const eng::Vec2 to = from + (moai(game) - from) / 3;
+        backend.touchDown(from);
+        frames(1);
+        const int steps = static_cast<int>((to - from).length() / 40.0f) + 1;
+        for (int i = 1; i <= steps; ++i) {
+            backend.touchMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            frames(7);
+        }
+    }
+    // An enemy below the path steals the item: its "It's Mine!" and, while the record is low,
+    // the "Too Close!" hint, after the first-play hints have gone.
+    void stolen(DogFoodLayer* game) {
+        parkEnemies(game);
+        seconds(2.4f);
+        const eng::Vec2 from = item(game);
+        const eng::Vec2 to = from + eng::Vec2(0, -200);
+        game->enemyUnitArray.at(0)->setPosition(to + eng::Vec2(60, 0));
+        carry(from, to);
+        seconds(1.0f);
+    }
+};
+
+TEST_F(PartyReadabilityTest, PartyScreensReadThroughTheirStandIns) {
+    const struct {
+        const char* name;
+        int32_t players;
+        int32_t best;
+        std::function<void(DogFoodLayer*)> play;
+    } screens[] = {
+        {"party panels of four", 4, 5, [this](DogFoodLayer*) { seconds(0.8f); }},
+        {"party panels of one", 1, 5, [this](DogFoodLayer*) { seconds(2.0f); }},
+        {"party carrying", 2, 5, [this](DogFoodLayer* g) { carrying(g); }},
+        {"party steal", 2, 0, [this](DogFoodLayer* g) { stolen(g); }},
+        {"party stage clear", 1, 5,
+         [this](DogFoodLayer* g) {
+             g->scoreOf(0)->amtScore = g->scoreOf(0)->amtGoal - 1;
+             deliver(g);
+             seconds(0.8f);
+         }},
+        {"party end of one", 1, 5,
+         [this](DogFoodLayer* g) {
+             g->scoreOf(0)->amtWin = 4;
+             g->scoreOf(0)->curLife = 1;
+             failRelease(g);
+             seconds(6.0f);
+         }},
+        {"party end of two", 2, 5,
+         [this](DogFoodLayer* g) {
+             g->scoreOf(0)->curLife = 1;
+             failRelease(g);
+             seconds(1.5f);
+         }},
+    };
+    std::vector<std::string> faults;
+    for (const auto& screen : screens) {
+        for (const std::string& fault : check(screen.name, screen.players, screen.best, screen.play)) {
+            faults.push_back(fault);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+}  // namespace
