@@ -4,3 +4,5 @@
 #include "units/screens/BattleReadyLayer.h"
 
 void registerUnitsScenes() { SceneRegistry::set<SceneTarget::BattleReady>(&BattleReadyLayer::createScene); }
+
+void installUnitsEntryPoints() { BattleReadyLayer::installNativeEntryPoints(); }

@@ -254,11 +254,6 @@ void BattleReadyLayer::frameDraw(float) {
 
 // --- the link a battle keeps to this screen ----------------------------------------------------------
 
-// The versus link to the peer is not built yet: messages are logged and dropped.
-void BattleReadyLayer::sendMsgToVS(NetMsgType type, bool, int32_t, UnitSprite*, ItemSprite*) {
-    eng::log("BattleReadyLayer::sendMsgToVS %d - no versus link", static_cast<int>(type));
-}
-
 void BattleReadyLayer::stopScreenWork() {
     stopAllActions();
     unscheduleAllCallbacks();
