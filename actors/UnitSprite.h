@@ -218,10 +218,9 @@ public:
     void stopSkillAction();
     // End of a bomber's exit: the battle takes it off the field.
     void cbm_ExitFromMap();
-    // The versus peer's skill message for an id: the one rival unit carrying it uses its skill,
+    // The versus peer's skill message for an id: every rival unit carrying it uses its skill,
     // forced, when it passes the forced check, has a use left, is free and had no such use
-    // within its skill interval. An id carried by several rival units is ignored. True when a
-    // use started.
+    // within its skill interval. True when a use started.
     static bool runSkillOfVersusMsg(BattleField* battle, int32_t theID);
 
     // --- skill effects (UnitSpriteSkillEffects.cpp, actors/skills/) ----------------------------

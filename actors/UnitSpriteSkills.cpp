@@ -86,23 +86,22 @@ void UnitSprite::resetCurCtSkl() {
 
 bool UnitSprite::runSkillOfVersusMsg(BattleField* battle, int32_t theID) {
     if (!battle) return false;
-    eng::RefVector<UnitSprite>& rivals = battle->getEnemyUnitArray();
-    UnitSprite* user = nullptr;
-    for (std::size_t i = 0; i < rivals.size(); ++i) {
-        UnitSprite* u = rivals.at(i);
-        if (u->theID != theID) continue;
-        if (user) {
-            eng::log("runSkillOfVersusMsg - 같은 theID 의 유닛이 여럿이라 무시 : %d", theID);
-            return false;
+    // Every rival unit of the id may answer, each through its own gate, so a message starts at
+    // most one use per unit and skill interval however often it comes.
+    std::vector<eng::RefPtr<UnitSprite>> users;
+    for (UnitSprite* u : battle->getEnemyUnitArray()) {
+        if (u->theID == theID) users.emplace_back(u);
+    }
+    bool started = false;
+    for (const eng::RefPtr<UnitSprite>& user : users) {
+        if (user->isScheduled(kVsSkillGateKey) || !user->hasSkillUseLeft() || !user->isFreeForSkill() ||
+            !user->isAbleSkill(true)) {
+            continue;
         }
-        user = u;
+        const float wait = user->skillDelayTime * (user->btSpdMulti > 0 ? user->btSpdMulti : 1.0f);
+        user->scheduleOnce([](float) {}, wait, kVsSkillGateKey);
+        user->runSkill(0, true);
+        started = true;
     }
-    if (!user || user->isScheduled(kVsSkillGateKey) || !user->hasSkillUseLeft() || !user->isFreeForSkill() ||
-        !user->isAbleSkill(true)) {
-        return false;
-    }
-    const float wait = user->skillDelayTime * (user->btSpdMulti > 0 ? user->btSpdMulti : 1.0f);
-    user->scheduleOnce([](float) {}, wait, kVsSkillGateKey);
-    user->runSkill(0, true);
-    return true;
+    return started;
 }

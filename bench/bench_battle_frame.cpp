@@ -50,8 +50,18 @@ constexpr BulletKind kBulletKinds[] = {BulletKind::DragonSlaveWave, BulletKind::
 class QuietReadyScreen final : public BattleReadyLink {
 public:
     void sendMsgToVS(NetMsgType, bool, int32_t, UnitSprite*, ItemSprite*) override {}
+    std::optional<vs_msg::Bytes> getBytesFromVsMsg(NetMsgType, bool, int32_t, UnitSprite*, ItemSprite*) const override {
+        return std::nullopt;
+    }
+    void doWorkByRTMMsg(std::span<const uint8_t>) override {}
+    void attachVersusBattle(FieldVersus*) override {}
+    void setDummyVSBattle() override {}
+    void leaveCurGameRoom() override {}
     int32_t getVsRegion() const override { return 0; }
     int32_t getVsZoneNum() const override { return 0; }
+    vs_msg::VsRecord getMyVsRecord() const override { return {}; }
+    vs_msg::VsRecord getRivalVsRecord() const override { return {}; }
+    void setRivalVsRecord(const vs_msg::VsRecord&) override {}
     void stopScreenWork() override {}
 };
 

@@ -12,5 +12,6 @@ void registerGame() {
     registerActorsServices();
     registerCampaignScenes();
     registerUnitsScenes();
+    installUnitsEntryPoints();
     registerBattleScenes();
 }

@@ -31,3 +31,5 @@ void registerUnitsScenes() {
     SceneRegistry::set<SceneService::CardWidget>(&makeCardWidget);
     SceneRegistry::set<SceneService::CardWidgetFade>(&fadeCardWidget);
 }
+
+void installUnitsEntryPoints() { BattleReadyLayer::installNativeEntryPoints(); }

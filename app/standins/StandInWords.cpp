@@ -31,7 +31,7 @@ constexpr eng::StandInWords kWords[] = {
     {kRoundButton, "img_mat", {"Match", "매칭", "マッチ"}},
     {kRoundButton, "icl_save", {"Save", "저장", "セーブ"}},
     {kRoundButton, "icl_load", {"Load", "불러오기", "ロード"}},
-    {kRoundButton, "img_lb", {"Ranking", "랭킹", "ランキング"}},
+    {kRoundButton, "img_lb", {"Records", "기록", "記録"}},
     {kRoundButton, "img_ach", {"Awards", "업적", "実績"}},
     {kRoundButton, "gcicon_v7", {"Games", "게임", "ゲーム"}},
     {kRoundButton, "gcicon_v6", {"Games", "게임", "ゲーム"}},

@@ -59,6 +59,8 @@ bool BattleBaseLayer::frameDraw(float) {
             }
         } else if (isReady_Rival && isReady_Me) {
             isReady_Both = true;
+            // The keep-alive counts from here: the peer's clock messages follow its banner.
+            isVSAlive = true;
             startReady();
         }
     }

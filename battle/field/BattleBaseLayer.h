@@ -26,6 +26,7 @@ class StageTimerUI;
 
 namespace eng {
 class LabelBMFont;
+class Random;
 class Menu;
 class MenuItem;
 class Touch;
@@ -88,9 +89,20 @@ public:
     virtual void cashBack_AllMagicport();
     // The infinite run's stage refresh, asked by the timer widget; the lane battle builds it.
     virtual void refreshStage_Infinite();
-    // Ends a versus battle once with the result, asked by the versus clock at its end; the
-    // versus match flow builds it.
+    // Ends a versus battle once with the result (by score: the score panel decides): the
+    // result banner, the cash-back and the rewards follow. Later calls change nothing.
     virtual void judgeResult_VSMode(VsResultType result);
+    // The versus peer is gone: the dummy versus AI plays the rival from now on (not after the end).
+    void workDisconnet();
+    // The dummy versus AI's deck and the rival's made-up record (the lane battle builds it).
+    void settingDummyVSAI();
+    // The dummy versus AI's tick (every 0.04 s): an item grab, then now and then one placement.
+    void runAI_DummyVS();
+    // A rival summon icon of the kind at the level joins the rival's deck; null when it cannot be made.
+    SummonIconSprite* addAISummonIcon(UnitKind kind, int32_t level);
+    bool isAlreadyContainAISummonIconArr(UnitKind kind) const;
+    // The rival's deck holds at most this many icons.
+    static constexpr std::size_t kDeckSize = 7;
 
     // --- lifecycle (BattleBaseLayer.cpp) ------------------------------------------------------------
     // The progress screen's initialisation with the stored state, then the controls.
@@ -141,7 +153,7 @@ public:
     // Brings a unit down at once whatever its HP (volcano eruptions, a replaced fixed unit).
     void strikeDown(UnitSprite* unit);
     // The versus score popup near (x, y) and the score panel's count.
-    void addScoreTo(bool isToRival, float x, float y, int32_t amount);
+    void addScoreTo(bool isToRival, eng::Vec2 at, int32_t amount);
     // A field point mirrored about the grid's middle, in screen-independent units.
     eng::Vec2 getAbsPos_FlipSide(eng::Vec2 p) const;
 
@@ -299,6 +311,19 @@ private:
                        bool particleZFromOwnY);
 
     StageData_MEM* stageRecordFor(const stage_rules::StageCell& cell) const;
+
+    // The dummy versus AI's steps (BattleBaseLayerDummyAITick.cpp).
+    struct AIChoice {
+        SummonIconSprite* icon = nullptr;
+        TileSprite* tile = nullptr;
+    };
+    void grabItemForRival(eng::Random& random);
+    AIChoice chooseAIPlacement(eng::Random& random);
+    AIChoice chooseAIDefence(int32_t fx, int32_t fy);
+    AIChoice chooseAIPlain(eng::Random& random);
+    template <class Fits>
+    TileSprite* freeTileOnRow(int32_t fy, int32_t from, int32_t to, Fits&& fits) const;
+    void placeAIUnit(SummonIconSprite* icon, int32_t column, int32_t row);
 
     // Cell look-up of the grid; null where no tile was made.
     std::array<TileSprite*, grid_rules::kCells> cells_{};

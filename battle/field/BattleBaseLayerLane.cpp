@@ -8,7 +8,8 @@
 void BattleBaseLayer::hitWall() { eng::log("BattleBaseLayer::hitWall 호출. 오버라이드 메서드라서 호출되면 안됨."); }
 
 void BattleBaseLayer::winVersusAtRowEnd() {
-    eng::log("BattleBaseLayer::winVersusAtRowEnd 호출. 오버라이드 메서드라서 호출되면 안됨.");
+    if (!isRivalDummyAI()) return;
+    judgeResult_VSMode(VsResultType::Win);
 }
 
 int32_t BattleBaseLayer::getHeldLine_pX() const { return -1; }  // no hold-line mission on the base field

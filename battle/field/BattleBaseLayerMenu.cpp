@@ -4,6 +4,7 @@
 #include "app/SpineButton.h"
 #include "app/Text3.h"
 #include "battle/field/BattleBaseLayer.h"
+#include "battle/hud/StageScoreUI.h"
 #include "battle/field/FieldRules.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -192,5 +193,23 @@ void BattleBaseLayer::refreshStage_Infinite() {
 }
 
 void BattleBaseLayer::judgeResult_VSMode(VsResultType result) {
-    eng::log("BattleBaseLayer::judgeResult_VSMode 호출 - 대전 판정이 아직 없음 : %d", static_cast<int>(result));
+    if (isBattleEnded) return;
+    if (result == VsResultType::ByScore) {
+        result = field_rules::versusResultByScore(stageScoreUI ? stageScoreUI->score_Mine : 0,
+                                                  stageScoreUI ? stageScoreUI->score_Rival : 0);
+    }
+    eng::log("BattleBaseLayer::judgeResult_VSMode - 대전 결과 : %d", static_cast<int>(result));
+    vsResult = result;
+    isBattleEnded = true;
+    // The peer's later messages no longer reach the ended battle.
+    if (batRedLayer) batRedLayer->attachVersusBattle(nullptr);
+    viewStageClear();
+}
+
+void BattleBaseLayer::workDisconnet() {
+    eng::log("BattleBaseLayer::workDisconnet 호출");
+    if (isBattleEnded || isDummyVS) return;
+    isDummyVS = true;
+    if (batRedLayer) batRedLayer->setDummyVSBattle();
+    settingDummyVSAI();
 }

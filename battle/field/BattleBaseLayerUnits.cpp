@@ -4,6 +4,7 @@
 
 #include "battle/field/BattleBaseLayer.h"
 #include "battle/field/FieldRules.h"
+#include "battle/hud/StageScoreUI.h"
 #include "engine/Actions.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Log.h"
@@ -46,7 +47,7 @@ void BattleBaseLayer::engageUnit(UnitSprite* unit, int32_t pX, int32_t pY, bool 
     addChild(unit, grid_rules::fieldBandZ(static_cast<float>(y), s));
     runSoundEff_VoiceKind(static_cast<int32_t>(unit->voiceKind));
     if (isVSMode && unit->isParty && batRedLayer) {
-        batRedLayer->sendMsgToVS(NetMsgType::K_NETMSG_SUMMON, true, 0, unit, nullptr);
+        batRedLayer->sendMsgToVS(NetMsgType::K_NETMSG_SUMMON, false, 0, unit, nullptr);
     }
 }
 
@@ -69,7 +70,9 @@ void BattleBaseLayer::checkAchievementMission(Ach_MiType type, UnitKind kind) {
 
 // --- versus --------------------------------------------------------------------------------------
 
-void BattleBaseLayer::addScoreTo(bool isToRival, float x, float y, int32_t amount) {
+void BattleBaseLayer::addScoreTo(bool isToRival, eng::Vec2 at, int32_t amount) {
+    const float x = at.x;
+    const float y = at.y;
     playEffectSound("Sound/eff_herosk5.mp3");
     const float s = getScreenScale();
     char text[32];
@@ -95,9 +98,7 @@ void BattleBaseLayer::addScoreTo(bool isToRival, float x, float y, int32_t amoun
 }
 
 void BattleBaseLayer::addToScorePanel(int32_t mine, int32_t rival) {
-    // The versus score panel counts here once it is built; a battle without one has none.
-    if (!stageScoreUI) return;
-    eng::log("BattleBaseLayer::addScoreTo - 점수판 미구현 : %d, %d", mine, rival);
+    if (stageScoreUI) stageScoreUI->addScoreToMe(mine, rival);
 }
 
 eng::Vec2 BattleBaseLayer::getAbsPos_FlipSide(eng::Vec2 p) const {

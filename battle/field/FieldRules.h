@@ -44,6 +44,11 @@ struct ResultBanner {
     const char* animation;
     const char* sound;
 };
+// The result of a versus battle decided by its two scores: the higher wins, equal ones draw.
+constexpr VsResultType versusResultByScore(int32_t mine, int32_t rival) {
+    return mine > rival ? VsResultType::Win : mine == rival ? VsResultType::Draw : VsResultType::Lose;
+}
+
 ResultBanner resultBannerFor(bool isVS, VsResultType vsResult, int32_t curMissionType, bool isMissionOK);
 
 }  // namespace field_rules

@@ -8,6 +8,7 @@
 #include "battle/hud/MissionUI.h"
 #include "battle/hud/RadarSprite.h"
 #include "battle/hud/SolarUI.h"
+#include "battle/hud/StageScoreUI.h"
 #include "battle/hud/StageTimerUI.h"
 #include "campaign/StageSprite.h"
 #include "engine/Actions.h"
@@ -29,7 +30,9 @@ BattleLayer* BattleLayer::create(BattleReadyLink* owner, bool isVS, bool isDummy
     });
 }
 
-BattleLayer::~BattleLayer() = default;
+BattleLayer::~BattleLayer() {
+    if (isVSMode && batRedLayer) batRedLayer->attachVersusBattle(nullptr);
+}
 
 bool BattleLayer::init() {
     if (!BattleBaseLayer::init()) return false;
@@ -52,7 +55,7 @@ bool BattleLayer::init() {
 
     addSummonIcon();
     settingReadyEnemyArray();
-    // The dummy versus AI's set-up joins here with the AI.
+    settingDummyVSAI();
     settingMission();
     addPlantingCursor();
     addPicket();
@@ -75,6 +78,8 @@ bool BattleLayer::init() {
     if (isVSMode) {
         show_VSRecord();
         addBaseDefUnit_VSBattle();
+        // From here the peer's messages act on this battle.
+        if (batRedLayer) batRedLayer->attachVersusBattle(this);
     }
     isVSAlive = true;
     turnOnBackKey();
@@ -193,9 +198,19 @@ void BattleLayer::addStageTimer() {
     stageTimerUI = timer;
 }
 
-// Versus score panel: StageScoreUI::create(this) into stageScoreUI at (w/2 + 304 s, h - 80 s),
-// z kZHud, in versus battles only; it comes with the versus match flow.
-void BattleLayer::addStageScore() {}
+// The versus score panel, in versus battles only.
+void BattleLayer::addStageScore() {
+    if (!isVSMode) return;
+    StageScoreUI* panel = StageScoreUI::create(this);
+    if (!panel) {
+        eng::log("BattleLayer::addStageScore - 점수판 생성 실패");
+        return;
+    }
+    const float s = getScreenScale();
+    panel->setPosition(winSize.width / 2 + 304 * s, winSize.height - 80 * s);
+    addChild(panel, kZHud);
+    stageScoreUI = panel;
+}
 
 // --- on stage ----------------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "actors/field/FieldVersus.h"
 #include "battle/field/BattleBaseLayer.h"
 #include "content/enums/BtSpdMode.h"
 #include "engine/RefVector.h"
@@ -34,7 +35,8 @@ class Sprite;
 //   BattleLayerPicket.cpp    the picket tool
 //   BattleLayerEnd.cpp       final-wave warning, loss, next button, versus records
 //   BattleLayerReward.cpp    the stage and versus rewards and the stages they open
-class BattleLayer final : public BattleBaseLayer {
+//   BattleLayerVersus.cpp    the versus link's side: handshake, the peer's messages, clock, result
+class BattleLayer final : public BattleBaseLayer, public FieldVersus {
 public:
     // Render bands of the lane battle.
     static constexpr int kZHud = 1703;
@@ -48,6 +50,11 @@ public:
     static constexpr int kZNextButton = 1720;
     static constexpr int kZMissionWindow = 1731;
     static constexpr int kZUnits = 1600;
+    // The rival scores this for each unit the peer places.
+    static constexpr int32_t kSummonPoints = 30;
+    // Keep-alive periods a versus battle waits for the ready handshake before its silent peer
+    // is handed to the dummy versus AI.
+    static constexpr int32_t kHandshakeChecks = 2;
 
     // Null when the initialisation fails. Autoreleased.
     static BattleLayer* create(BattleReadyLink* owner, bool isVS, bool isDummyVS, bool isInfinite);
@@ -198,7 +205,28 @@ private:
     void revealRewardCard();
 
 public:
+    // --- the versus link's side (BattleLayerVersus.cpp) -----------------------------------------------
+    void addScoreTo(bool isToRival, eng::Vec2 at, int32_t amount) override {
+        BattleBaseLayer::addScoreTo(isToRival, at, amount);
+    }
+    eng::Vec2 getLastDeadPoint() const override { return pos_LastDead; }
+    eng::Vec2 getAbsPos_FlipSide(eng::Vec2 p) const override { return BattleBaseLayer::getAbsPos_FlipSide(p); }
+    void markReadyMe() override;
+    void judgeResult_VSMode(VsResultType result) override;
+    void engageRivalUnit(const vs_msg::UnitBlock& block) override;
+    void runRivalSkill(int32_t theID) override;
+    void markReadyRival() override;
+    void markReadyAck() override;
+    void portDestroyedByPeer(bool senderOwnPort, int32_t row, int32_t points) override;
+    void winByRivalWallDown() override;
+    void syncClock(int32_t peerSecondsLeft) override;
+    void dropItemFromPeer(const vs_msg::ItemBlock& block) override;
+    void takeItemByRival(int32_t uniqueId, int32_t itemKind) override;
+    void removeRivalUnit(const vs_msg::UnitBlock& block) override;
+    void workDisconnet() override;
+
     // --- fields, by their logged names --------------------------------------------------------------
+    int32_t cnt_HandshakeChecks = 0;  // keep-alive periods passed without the ready handshake
     eng::RefVector<UnitSprite> missionUnitArray;     // pre-placed units the protect mission guards
     eng::RefVector<eng::Sprite> fenceArray;          // the hold line's fences, also children
     eng::RefVector<UnitSprite> myMagicPortArray;     // the player's live ports, one per row

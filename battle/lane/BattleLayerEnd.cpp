@@ -124,6 +124,7 @@ void BattleLayer::closeScene_GoNEXT(eng::Ref*) {
     if (isGoingNext || getPopupDim()->isVisible()) return;
     if (isBGMOn && getAudioEngine()) getAudioEngine()->stopBackgroundMusic();
     isGoingNext = true;
+    if (isVSMode && batRedLayer) batRedLayer->leaveCurGameRoom();
     giveReward_Social();
     // The next screen reads the state just saved.
     eng::Scene* next = isVSMode ? SceneRegistry::make<SceneTarget::BattleReady>(true, false)
@@ -143,12 +144,15 @@ void BattleLayer::giveReward_Social() {
 
 // --- versus records ----------------------------------------------------------------------------------
 
+// The battle-ready screen beneath holds the leaders and the rival's record (received, or
+// made up by the dummy versus AI); a battle without one shows its own state's.
 void BattleLayer::show_VSRecord() {
-    // The battle-ready screen beneath holds the leaders and the rival's record.
-    const auto* ready = dynamic_cast<const PlayerState*>(batRedLayer);
-    const PlayerState& from = ready ? *ready : *this;
-    show_VSRecord_Sub(VsDataViewType::Left, from.myFaceKind, from.amt_Match_Mine, from.amt_Match_Mine_Win,
-                      from.amt_Match_Mine_Draw);
-    show_VSRecord_Sub(VsDataViewType::Right, from.rivalFaceKind, from.amt_Match_Rival, from.amt_Match_Rival_Win,
-                      from.amt_Match_Rival_Draw);
+    const vs_msg::VsRecord mine =
+        batRedLayer ? batRedLayer->getMyVsRecord()
+                    : vs_msg::VsRecord{myFaceKind, amt_Match_Mine, amt_Match_Mine_Win, amt_Match_Mine_Draw};
+    const vs_msg::VsRecord rival =
+        batRedLayer ? batRedLayer->getRivalVsRecord()
+                    : vs_msg::VsRecord{rivalFaceKind, amt_Match_Rival, amt_Match_Rival_Win, amt_Match_Rival_Draw};
+    show_VSRecord_Sub(VsDataViewType::Left, mine.faceKind, mine.matches, mine.wins, mine.draws);
+    show_VSRecord_Sub(VsDataViewType::Right, rival.faceKind, rival.matches, rival.wins, rival.draws);
 }

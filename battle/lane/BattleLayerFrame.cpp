@@ -128,7 +128,7 @@ void BattleLayer::takeOffField(eng::RefVector<UnitSprite>& list, std::size_t ind
 void BattleLayer::frameRefresh_ParamLabel(float) {
     for (SummonIconSprite* icon : mySummonIconArray) icon->resizeCoverY();
     for (SummonIconSprite* icon : rivalSummonIconArray) icon->resizeCoverY();
-    // The dummy versus AI's tick joins here with the AI.
+    runAI_DummyVS();
 }
 
 // Old Bombers thin out a field crowded with the player's fixed units.
@@ -160,16 +160,23 @@ void BattleLayer::sendOldBombers(int32_t count, int32_t level) {
     }
 }
 
-// A peer that sent no time sync for a whole period is taken as lost.
+// A peer that sent no time sync for a whole period is taken as lost and the dummy versus AI
+// takes over. The handshake has whole periods of its own first: the peer's clock messages
+// only begin once its ready banner has run.
 void BattleLayer::sche_CheckVSMaintain(float) {
     if (isBattleEnded || isDummyVS) return;
-    if (isVSAlive) {
+    if (!isReady_Both) {
+        if (++cnt_HandshakeChecks < kHandshakeChecks) {
+            eng::log("BattleLayer::sche_CheckVSMaintain 호출. 준비 교환 대기 중 %d", cnt_HandshakeChecks);
+            return;
+        }
+    } else if (isVSAlive) {
         isVSAlive = false;
         eng::log("BattleLayer::sche_CheckVSMaintain 호출. false로 전환후 리턴");
         return;
     }
     eng::log("BattleLayer::sche_CheckVSMaintain 호출. 상대 연결 끊겼다고 판단해서 디스커넥트 리절트 호출");
-    // The hand-over to the dummy versus AI (workDisconnet) joins here with the versus match flow.
+    workDisconnet();
 }
 
 // --- battle speed --------------------------------------------------------------------------------------

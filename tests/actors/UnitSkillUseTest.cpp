@@ -402,9 +402,9 @@ TEST_F(UnitSkillUseTest, APlayersUseIsReportedToTheVersusPeer) {
     EXPECT_EQ(field.skillMessages[0], mine);
 }
 
-// The peer's skill message starts a forced use on the one rival carrying its id, when that unit
+// The peer's skill message starts a forced use on each rival carrying its id, when that unit
 // passes the forced check, has a use left and is free, at most once a skill interval; an id
-// that several rival units carry, or none, starts nothing.
+// that no rival carries starts nothing.
 TEST_F(UnitSkillUseTest, ThePeersSkillMessageStartsAUseOnceAnInterval) {
     field.vs = true;
     UnitSprite* rival = caster(UnitKind::Soldier, false, 6, 2);
@@ -430,12 +430,17 @@ TEST_F(UnitSkillUseTest, ThePeersSkillMessageStartsAUseOnceAnInterval) {
     EXPECT_EQ(rival->cnt_SkillLeft, 0);
     EXPECT_FALSE(UnitSprite::runSkillOfVersusMsg(&field, 700)) << "no use left";
 
+    // Two rivals of one id both use their skill, and a flood of the message starts no more.
     rival->cnt_SkillLeft = 2;
     UnitSprite* twin = caster(UnitKind::Soldier, false, 7, 3);
+    twin->per_Skill = -1;
+    twin->max_CtSkill = twin->cnt_SkillLeft = 2;
+    twin->skillDelayTime = 3.0f;
     twin->theID = 700;
-    EXPECT_FALSE(UnitSprite::runSkillOfVersusMsg(&field, 700)) << "an id carried twice";
-    EXPECT_EQ(rival->cnt_SkillLeft, 2);
-    EXPECT_EQ(twin->curActState, UnitActState::Ready);
+    EXPECT_TRUE(UnitSprite::runSkillOfVersusMsg(&field, 700)) << "an id carried twice";
+    for (int k = 0; k < 100; ++k) UnitSprite::runSkillOfVersusMsg(&field, 700);
+    EXPECT_EQ(rival->cnt_SkillLeft, 1);
+    EXPECT_EQ(twin->cnt_SkillLeft, 1);
 }
 
 // A duel's attack multiplier doubles with each successful avoid until an attack at the next

@@ -24,8 +24,26 @@ public:
     void sendMsgToVS(NetMsgType type, bool flag, int32_t value, UnitSprite* unit, ItemSprite* item) override {
         sent.push_back({type, flag, value, unit, item});
     }
+    std::optional<vs_msg::Bytes> getBytesFromVsMsg(NetMsgType type, bool flag, int32_t value, UnitSprite*,
+                                                   ItemSprite*) const override {
+        vs_msg::VsMsg msg;
+        msg.type = type;
+        msg.flag = flag;
+        msg.value = value;
+        return vs_msg::encode(msg);
+    }
+    // What the dummy versus AI hands to the decoder.
+    void doWorkByRTMMsg(std::span<const uint8_t> bytes) override {
+        if (const std::optional<vs_msg::VsMsg> msg = vs_msg::decode(bytes)) fed.push_back(*msg);
+    }
+    void attachVersusBattle(FieldVersus* battle) override { attached = battle; }
+    void setDummyVSBattle() override { dummy = true; }
+    void leaveCurGameRoom() override { ++leaves; }
     int32_t getVsRegion() const override { return region; }
     int32_t getVsZoneNum() const override { return zone; }
+    vs_msg::VsRecord getMyVsRecord() const override { return mine; }
+    vs_msg::VsRecord getRivalVsRecord() const override { return rival; }
+    void setRivalVsRecord(const vs_msg::VsRecord& record) override { rival = record; }
     void stopScreenWork() override { ++stops; }
 
     std::size_t count(NetMsgType type) const {
@@ -35,6 +53,12 @@ public:
     }
 
     std::vector<Sent> sent;
+    std::vector<vs_msg::VsMsg> fed;
+    FieldVersus* attached = nullptr;
+    bool dummy = false;
+    int leaves = 0;
+    vs_msg::VsRecord mine;
+    vs_msg::VsRecord rival;
     int32_t region = 0;
     int32_t zone = 0;
     int stops = 0;

@@ -73,7 +73,7 @@ TEST_F(UnitsOnFieldTest, VersusSendsOwnPlacementsAndReplacesFixedRivals) {
     battle->engageUnit(mine, 0, 2, true);
     ASSERT_EQ(ready.sent.size(), 1u);
     EXPECT_EQ(ready.sent[0].type, NetMsgType::K_NETMSG_SUMMON);
-    EXPECT_TRUE(ready.sent[0].flag);
+    EXPECT_FALSE(ready.sent[0].flag);
     EXPECT_EQ(ready.sent[0].unit, mine);
 
     UnitSprite* older = unitOf(battle, UnitKind::Farmer, false);
@@ -174,8 +174,8 @@ TEST_F(UnitsOnFieldTest, ScorePopupsLeanTowardTheMiddle) {
     writeFile("Sound/eff_herosk5.mp3", "x");
     FieldBattle* battle = openBattle();
     battle->isEffOn = 1;
-    battle->addScoreTo(false, 100, 300, 30);
-    battle->addScoreTo(true, 1500, 300, 150);
+    battle->addScoreTo(false, {100, 300}, 30);
+    battle->addScoreTo(true, {1500, 300}, 150);
     const auto popups = childrenAtZ(battle, BattleBaseLayer::kZScorePopup);
     ASSERT_EQ(popups.size(), 2u);
     auto* you = dynamic_cast<eng::LabelBMFont*>(popups[0]);

@@ -49,7 +49,12 @@ TEST(GameRegistrationTest, FillsEverySlotOfTheLayersThatExist) {
     EXPECT_TRUE(empty.empty()) << "empty: " << ::testing::PrintToString(empty);
     EXPECT_TRUE(builtButListed.empty()) << "built, still listed: " << ::testing::PrintToString(builtButListed);
     EXPECT_TRUE(filledAbove.empty()) << "filled by a layer not built: " << ::testing::PrintToString(filledAbove);
-    EXPECT_TRUE(static_cast<bool>(host::nativeEntryHandlers().toCppSendCloudSaveData));
+    const host::NativeEntryHandlers& entries = host::nativeEntryHandlers();
+    EXPECT_TRUE(static_cast<bool>(entries.toCppSendCloudSaveData));
+    // The versus calls of the battle-ready screen.
+    EXPECT_TRUE(entries.toCppSendMsgRealtime && entries.getVsReadyDataFromBattleReadyLayer &&
+                entries.viewDisconnectAndGoResultToBattleLayerLose && entries.viewDisconnectAndGoResultToBattleLayerWin &&
+                entries.natRunCancelVsBattle && entries.natRunDummyVsBattle);
     eng::ProcessReset::run();
 }
 

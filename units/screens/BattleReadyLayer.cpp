@@ -143,11 +143,15 @@ void BattleReadyLayer::addBattleButtons() {
         return;
     }
     if (startBtn) startBtn->setVisible(false);
-    const eng::Vec2 b(w / 2, 0.6f * h);
+    // The column of four from the top down in steps of 0.9 d. Started at 0.6 h it would put the
+    // VS button below the screen's lower edge (at -0.15 h on a 16:9 screen), so it starts half
+    // a disc below the top edge and all four show.
+    const eng::Vec2 b(w / 2, h - 0.45f * d);
+    const float step = 0.9f * d;
     recordBtn = addButton(kRecordKind, b, kZButton);
-    if (rankBtn) rankBtn->setPosition(b + eng::Vec2(0, -0.9f * d));
-    if (achieveBtn) achieveBtn->setPosition(b + eng::Vec2(0, -1.8f * d));
-    if (vsBtn) vsBtn->setPosition(b + eng::Vec2(0, -2.7f * d));
+    if (rankBtn) rankBtn->setPosition(b + eng::Vec2(0, -step));
+    if (achieveBtn) achieveBtn->setPosition(b + eng::Vec2(0, -2 * step));
+    if (vsBtn) vsBtn->setPosition(b + eng::Vec2(0, -3 * step));
     addVersusCaptions();
     if (curBtType == static_cast<int32_t>(BtType::Party)) {
         for (SpineButton* hidden : {vsBtn, recordBtn}) {
@@ -253,11 +257,6 @@ void BattleReadyLayer::frameDraw(float) {
 }
 
 // --- the link a battle keeps to this screen ----------------------------------------------------------
-
-// The versus link to the peer is not built yet: messages are logged and dropped.
-void BattleReadyLayer::sendMsgToVS(NetMsgType type, bool, int32_t, UnitSprite*, ItemSprite*) {
-    eng::log("BattleReadyLayer::sendMsgToVS %d - no versus link", static_cast<int>(type));
-}
 
 void BattleReadyLayer::stopScreenWork() {
     stopAllActions();

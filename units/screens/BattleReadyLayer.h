@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "actors/BattleReadyLink.h"
+#include "host/HostBridge.h"
 #include "units/screens/MenuLayer.h"
 
 class DialogWindow;
@@ -19,7 +22,9 @@ class Sprite;
 //
 // Split by topic: BattleReadyLayer.cpp (creation, layout, buttons, battle start, back, life
 // cycle), BattleReadyLayerTouch.cpp (the drag machine), BattleReadyLayerHints.cpp (the drag
-// hints, the first-stage tutorial, the infinite record panel).
+// hints, the first-stage tutorial, the infinite record panel), BattleReadyLayerVersus.cpp (the
+// versus link: messages out and in), BattleReadyLayerMatch.cpp (match making and the start of
+// a versus battle, the host's versus entry points).
 class BattleReadyLayer final : public MenuLayer, public BattleReadyLink {
 public:
     static constexpr SpnBtnType kStartKind = 8;
@@ -63,13 +68,45 @@ public:
     // Every page and formation icon glides one step toward its target.
     void frameDraw(float dt);
 
-    // --- the link a battle keeps to this screen ----------------------------------------------------
+    // --- match making (BattleReadyLayerMatch.cpp) ------------------------------------------------------
+    // The VS button: when the screen is idle and the button active, "Trying to Connect.." and
+    // 0.28 s later the checks of Wi-Fi, sign-in and store version, then the host's match maker.
+    void showMatchMaker();
+    void showMatchMaker_Core();
+    // A peer's hello or a dummy start: saves and 0.56 s later pushes the versus battle; a
+    // second start during the change does nothing.
+    void goToVSBattle(bool isDummy);
+    void goToVSBattle_Core(bool isDummy);
+    // The host found no match: the battle against the dummy versus AI, unless a peer was matched.
+    void checkDummyVsBattle();
+    // The host's match maker was cancelled: a pending check or start is dropped.
+    void runCancelVsBattle();
+    // The host's versus calls reach the current battle-ready screen through these handlers.
+    static void installNativeEntryPoints();
+
+    // --- the link a battle keeps to this screen (BattleReadyLayerVersus.cpp) ---------------------------
     void sendMsgToVS(NetMsgType type, bool flag, int32_t value, UnitSprite* unit, ItemSprite* item) override;
+    std::optional<vs_msg::Bytes> getBytesFromVsMsg(NetMsgType type, bool flag, int32_t value, UnitSprite* unit,
+                                                   ItemSprite* item) const override;
+    void doWorkByRTMMsg(std::span<const uint8_t> bytes) override;
+    // The host's delivery of the peer's bytes; a peer already replaced by the dummy versus AI
+    // changes nothing.
+    void receivePeerMsg(std::span<const uint8_t> bytes);
+    void attachVersusBattle(FieldVersus* battle) override;
+    void setDummyVSBattle() override;
+    void leaveCurGameRoom() override;
     int32_t getVsRegion() const override { return vs_Region; }
     int32_t getVsZoneNum() const override { return vs_ZoneNum; }
+    vs_msg::VsRecord getMyVsRecord() const override;
+    vs_msg::VsRecord getRivalVsRecord() const override;
+    void setRivalVsRecord(const vs_msg::VsRecord& record) override;
     void stopScreenWork() override;
 
+    static constexpr int32_t kSummonPoints = 30;
+    static constexpr float kMatchMakerDelay = 0.28f;
+
     SaveLayer* curBattleLayer = nullptr;  // the battle started from here; not owned
+    FieldVersus* curVersusBattle = nullptr;  // the running versus battle, set by the battle; not owned
     int32_t vs_Region = 0;
     int32_t vs_ZoneNum = 0;
     uint8_t isVSMatched = 0;
@@ -108,6 +145,12 @@ private:
     void addInfiniteRecord();
     void addRecordRow(int32_t seconds, eng::Vec2 at, const eng::Color3B (&colours)[3]);
     void runStartedTutorial();
+    // Calls a host method without an answer on the activity object; false when it is missing.
+    static bool callHostVoid(host::HostMethodId id, const char* logName, const host::HostArg& arg = {});
+    // "Match connect. Wait a second please.." for 9.5 s.
+    void viewMatchConnected();
+    // The peer's hello: the smaller region and zone, the rival's record, the start.
+    void applyHello(const vs_msg::StageBlock& stage);
 
     // --- the drag machine (BattleReadyLayerTouch.cpp) ------------------------------------------------
     // The screen's own buttons; true when one took the touch.

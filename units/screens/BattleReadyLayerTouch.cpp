@@ -69,7 +69,7 @@ bool BattleReadyLayer::pressOwnButtons(eng::Touch* touch) {
         return true;
     }
     if (vsBtn && vsBtn->isTouchInsideWithTouch(touch)) {
-        eng::log("BattleReadyLayer: match making is not built yet");
+        showMatchMaker();
         return true;
     }
     if (rankBtn && rankBtn->isTouchInsideWithTouch(touch)) {

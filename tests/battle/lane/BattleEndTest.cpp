@@ -191,26 +191,10 @@ TEST_F(BattleEndTest, ANextScreenThatCannotBeMadeLeavesTheButtonWorking) {
 
 // --- versus records ----------------------------------------------------------------------------------
 
-// The battle-ready screen beneath, holding the leaders and the rival's record.
-class ReadyScreenWithRecords final : public BattleReadyLink, public PlayerState {
-public:
-    void sendMsgToVS(NetMsgType, bool, int32_t, UnitSprite*, ItemSprite*) override {}
-    int32_t getVsRegion() const override { return 0; }
-    int32_t getVsZoneNum() const override { return 0; }
-    void stopScreenWork() override {}
-};
-
 TEST_F(BattleEndTest, VersusRecordsShowThePlayersAndTheRivalsCountsFromTheReadyScreen) {
-    ReadyScreenWithRecords ready;
-    ready.myFaceKind = 3;
-    ready.amt_Match_Mine = 12;
-    ready.amt_Match_Mine_Win = 7;
-    ready.amt_Match_Mine_Draw = 1;
-    ready.rivalFaceKind = 5;
-    ready.amt_Match_Rival = 40;
-    ready.amt_Match_Rival_Win = 30;
-    ready.amt_Match_Rival_Draw = 2;
-    BattleLayer* battle = BattleLayer::create(&ready, true, false, false);
+    link.mine = {3, 12, 7, 1};
+    link.rival = {5, 40, 30, 2};
+    BattleLayer* battle = BattleLayer::create(&link, true, false, false);
     ASSERT_NE(battle, nullptr);
     scene->addChild(battle);
     const std::size_t before = childrenAtZ(battle, 1720).size();

@@ -38,6 +38,7 @@ protected:
         BattleLayer* battle = openLane(lane);
         if (!battle) return nullptr;
         if (lane.vs) {
+            battle->isReady_Both = true;  // as the ready handshake leaves it
             battle->startReadyEnd();
         } else {
             seconds(BattleBaseLayer::kReadySeconds + 0.1f);

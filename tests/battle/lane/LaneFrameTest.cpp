@@ -298,13 +298,44 @@ TEST_F(LaneFrameTest, VersusKeepAlive) {
     // The checks at 16, 32 and 48 s each found a sync and cleared the flag.
     EXPECT_FALSE(b->isVSAlive);
     EXPECT_EQ(logLines(lost), 0u);
+    EXPECT_FALSE(b->isDummyVS);
     seconds(16.0f);
     EXPECT_EQ(logLines(lost), 1u);  // the check at 64 s found none
+    // The dummy versus AI takes the rival over; the units on the field stay.
+    EXPECT_TRUE(b->isDummyVS);
+    EXPECT_TRUE(link.dummy);
+    EXPECT_EQ(b->rivalSummonIconArray.size(), BattleBaseLayer::kDeckSize);
+    seconds(32.0f);
+    EXPECT_EQ(logLines(lost), 1u);
 
     BattleLayer* dummy = startedLane({{UnitKind::Fox}}, {true, true, false});
     ASSERT_NE(dummy, nullptr);
     seconds(40.0f);
     EXPECT_TRUE(dummy->isVSAlive);
+}
+
+// Before the ready handshake the keep-alive gives the peer two whole periods; a handshake that
+// completes in time starts the ordinary count, one that never does hands over at 32 s.
+TEST_F(LaneFrameTest, VersusKeepAliveWaitsForTheHandshake) {
+    const char* lost = "상대 연결 끊겼다고 판단해서";
+    storeSave({{UnitKind::Fox}});
+    BattleLayer* late = openLane({true, false, false});
+    ASSERT_NE(late, nullptr);
+    seconds(20.0f);  // the check at 16 s waited
+    EXPECT_FALSE(late->isDummyVS);
+    late->isReady_Rival = late->isReady_Ack = late->isReady_Me = true;
+    frames(1);
+    EXPECT_TRUE(late->isReady_Both);
+    seconds(14.0f);  // the check at 32 s only clears the flag the handshake set
+    EXPECT_FALSE(late->isDummyVS);
+    EXPECT_EQ(logLines(lost), 0u);
+
+    BattleLayer* silent = openLane({true, false, false});
+    ASSERT_NE(silent, nullptr);
+    seconds(31.0f);
+    EXPECT_FALSE(silent->isDummyVS);
+    seconds(2.0f);
+    EXPECT_TRUE(silent->isDummyVS);
 }
 
 // The back key pauses and resumes; with the exit question open it answers No; in versus it
