@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/lane/RewardRules.h"
+#include "state/records/Totals.h"
 
 namespace party_rules {
 
@@ -132,9 +132,9 @@ SingleResult singleResultFor(int32_t curStage, int32_t bestRecord, int32_t singl
     SingleResult r;
     r.lastRecord = curStage;
     r.bestRecord = curStage > bestRecord ? curStage : bestRecord;
-    r.singleGames = reward_rules::addCapped(singleGames, 1);
+    r.singleGames = state_limits::addCapped(singleGames, 1);
     r.gemsPaid = gemsForWins(wins);
-    r.gems = reward_rules::addCapped(gems, r.gemsPaid);
+    r.gems = state_limits::addCapped(gems, r.gemsPaid);
     return r;
 }
 
