@@ -6,9 +6,14 @@
 #include "engine/ParticleSystem.h"
 #include "engine/RefPtr.h"
 #include "state/records/EquippedItems.h"
+#include "state/screens/CardShows.h"
 #include "state/screens/SaveLayer.h"
 
 namespace {
+
+using card_shows::kMeltingSound;
+using card_shows::kPreMeltParticles;
+using card_shows::kPreMeltScale;
 
 constexpr int32_t kFusionBtType = 1;
 constexpr float kRiseDelay = 2.0f;
@@ -24,10 +29,7 @@ constexpr float kGrowSeconds = 0.1f;
 constexpr float kGrowTo = 1.1f;
 constexpr float kSidePlace = 400.0f;
 constexpr float kBelowScreen = -400.0f;
-constexpr float kPreMeltScale = 2.0f;
 constexpr float kPreMeltSeconds = 2.5f;
-constexpr const char* kMeltingSound = "Sound/melting.mp3";
-constexpr const char* kPreMeltParticles = "Effect/Particle/ptc_melt_pre.plist";
 
 }  // namespace
 
