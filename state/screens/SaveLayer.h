@@ -39,7 +39,8 @@ class Sprite;
 // getLanguageType() answers from it, and setLanguageType() writes it.
 //
 // Split by topic: SaveLayer.cpp (set-up, hooks, save, music, services), SaveLayerCards.cpp
-// (new cards and random draws), SaveLayerReveal.cpp (the reveal show of new cards).
+// (new cards and random draws), SaveLayerReveal.cpp (the reveal show of new cards),
+// SaveLayerFusion.cpp (the fusion of two cards and its show).
 class SaveLayer : public BaseLayer,
                   public PlayerState,
                   public CurrencyHolder,
@@ -142,6 +143,17 @@ public:
     void cabk_CardSprite_FadeIn(eng::Node* widget);
     void cabk_CardSprite_FadeOut(eng::Node* widget);
 
+    // --- the fusion (SaveLayerFusion.cpp) -------------------------------------------------------------
+    // The fused card of a and b: a new card in no list yet; null, logged, without a source.
+    CardData_MEM* returnCardDataMEM_WithA_B(const CardData_MEM* a, const CardData_MEM* b);
+    // Fuses two owned cards at once in the records (a and b leave the collection, their equipped
+    // items go back to the owned items, the fused card comes last, the state is saved), then
+    // plays the 10 s show; isDrawingCard holds until 9 s. Without a fused card nothing changes and
+    // the lock and backdrop go again at once.
+    void meltingCard(CardData_MEM* a, CardData_MEM* b);
+    // The melting sound and the pre-melt particles at the centre for 2.5 s.
+    void viewEff_PreMelting();
+
     // --- music ----------------------------------------------------------------------------------------
     // Remembers the screen's music and its loop flag, then playBGM(0).
     void setBGM(const std::string& file, bool loop);
@@ -240,6 +252,10 @@ private:
     void addCardMEM_ToForShowArrMEM(const CardData_MEM* card);
     void finishAddition(CardSave save);
     void playCardShowSound(const char* file);
+    // The fusion show's widgets: a source rising to its place and melting into the centre, and the
+    // fused card; each holds its card until the widget is gone.
+    void showFusionSource(const eng::RefPtr<CardData_MEM>& card, eng::Vec2 from, eng::Vec2 place);
+    void showFusedCard(const eng::RefPtr<CardData_MEM>& card);
 
     // Initialisation steps after the fresh state.
     void initUI();

@@ -7,9 +7,14 @@
 #include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "engine/audio/AudioEngine.h"
+#include "state/screens/CardShows.h"
 #include "state/screens/SaveLayer.h"
 
 namespace {
+
+using card_shows::kMeltingSound;
+using card_shows::kPreMeltParticles;
+using card_shows::kPreMeltScale;
 
 constexpr int32_t kRevealBtType = 1;
 constexpr float kJumpSeconds = 1.0f;
@@ -17,12 +22,9 @@ constexpr float kJumpHeight = 480.0f;
 constexpr float kHoldSeconds = 1.0f;
 constexpr float kGrowSeconds = 1.0f;
 constexpr float kGrowFactor = 1.4f;
-constexpr float kPreMeltScale = 2.0f;
 constexpr float kPreMeltShorter = 2.0f;  // the long particles end 2 s before the last card
 constexpr float kMeltScale = 3.2f;
-constexpr const char* kMeltingSound = "Sound/melting.mp3";
 constexpr const char* kMeltSound = "Sound/eff_expup.mp3";
-constexpr const char* kPreMeltParticles = "Effect/Particle/ptc_melt_pre.plist";
 constexpr const char* kMeltParticles = "Effect/Particle/ptc_melt_aft.plist";
 
 }  // namespace

@@ -274,3 +274,26 @@ TEST_F(FormationDragTest, DragHintsFollowTheFinger) {
 }
 
 }  // namespace
+
+// A sold card's equipped items go back to the owned items, in the saved state too.
+TEST_F(FormationDragTest, ASoldCardsItemsStayThePlayers) {
+    BattleReadyLayer* screen = openReady(false, false, [](PlayerState& s) {
+        s.myStageArray_A_MEM.at(7)->prog = 1;
+        for (int32_t id : {11, 12}) {
+            ItemData_MEM* it = ItemData_MEM::create();
+            it->itemKind = 10001;
+            it->uniqueID = id;
+            it->amount = 1;
+            s.myCardArray_MEM.at(0)->unitEqArr_MEM.pushBack(it);
+        }
+    });
+    const std::size_t itemsBefore = screen->myItemArray_MEM.size();
+    drag(onIcon(pageIcon(screen, 0)), screen->trashCan->getPosition(), 8);
+    screen->clickPopupYes(nullptr);
+    const PlayerState saved = stored();
+    for (const PlayerState* s : {static_cast<const PlayerState*>(screen), &saved}) {
+        ASSERT_EQ(s->myItemArray_MEM.size(), itemsBefore + 2);
+        EXPECT_EQ(s->myItemArray_MEM.at(itemsBefore)->uniqueID, 11);
+        EXPECT_EQ(s->myItemArray_MEM.at(itemsBefore + 1)->uniqueID, 12);
+    }
+}

@@ -4,6 +4,7 @@
 #include "content/roster/UnitRoster.h"
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
+#include "state/records/EquippedItems.h"
 #include "state/records/Totals.h"
 #include "units/screens/MenuLayer.h"
 
@@ -72,6 +73,8 @@ void MenuLayer::sellUnitIn_moveIon_1_Arr() {
     rs_Gold = state_limits::addCapped(rs_Gold, sellPriceOf(card.get()), state_limits::kInt32Max);
     if (card->is_Formed) unEquipFromSelectArray(card.get());
     refreshActiveCard_1_Arr(true, nullptr);
+    // What the sold card carried stays the player's.
+    returnEquippedItems(*card, myItemArray_MEM);
     myCardArray_MEM.eraseObject(card.get());
     refreshCurPageSummonicons();
     saveGameData_To_MEM();
