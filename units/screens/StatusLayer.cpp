@@ -10,6 +10,7 @@
 #include "content/roster/UnitRoster.h"
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -31,6 +32,7 @@ eng::Scene* StatusLayer::createScene() { return eng::sceneWith<StatusLayer>(); }
 StatusLayer* StatusLayer::create() { return eng::createAutoreleased<StatusLayer>(); }
 
 bool StatusLayer::init() {
+    eng::log("StatusLayer::init");
     curMenuLType = MenuLType::Status;
     isVS = false;
     isInfinite = false;

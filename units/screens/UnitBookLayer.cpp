@@ -46,6 +46,7 @@ UnitBookLayer::UnitBookLayer() = default;
 UnitBookLayer::~UnitBookLayer() = default;
 
 bool UnitBookLayer::init() {
+    eng::log("UnitBookLayer::init");
     if (!SaveLayer::init()) return false;
     activeCard_1_Arr.reserve(1);
     activeCardMEM = nullptr;
