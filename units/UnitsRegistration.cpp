@@ -3,6 +3,8 @@
 #include "actors/UnitSprite.h"
 #include "app/SceneRegistry.h"
 #include "units/screens/BattleReadyLayer.h"
+#include "units/screens/StatusLayer.h"
+#include "units/screens/UnitBookLayer.h"
 #include "units/widgets/CardSprite.h"
 
 namespace {
@@ -28,6 +30,8 @@ void fadeCardWidget(eng::Node* node, CardFade fade) {
 
 void registerUnitsScenes() {
     SceneRegistry::set<SceneTarget::BattleReady>(&BattleReadyLayer::createScene);
+    SceneRegistry::set<SceneTarget::Status>(&StatusLayer::createScene);
+    SceneRegistry::set<SceneTarget::UnitBook>(&UnitBookLayer::createScene);
     SceneRegistry::set<SceneService::CardWidget>(&makeCardWidget);
     SceneRegistry::set<SceneService::CardWidgetFade>(&fadeCardWidget);
 }

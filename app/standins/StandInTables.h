@@ -23,6 +23,7 @@ std::span<const eng::StandInSkeletonSlots> regionMapSlots();
 std::span<const eng::StandInWords> duelWords();
 std::span<const eng::StandInFile> partyFiles();
 std::span<const eng::StandInWords> partyWords();
+std::span<const eng::StandInFile> unitDetailFiles();
 
 // Installs the tables into the engine's look-up, captions in the running screen's language.
 void install();

@@ -151,6 +151,7 @@ TEST_F(ReadyScreenFlowTest, BackLeadsToTheMapOrTheMenu) {
 // The other screens' tabs: a tab whose screen is not built yet brings the screen back; its own
 // tab and the locked fusion tab do nothing; the shop is pushed over the screen and popped.
 TEST_F(ReadyScreenFlowTest, TabsAndTheShop) {
+    SceneRegistry::set<SceneTarget::Status>(nullptr);
     BattleReadyLayer* screen = openReady(false, false);
     EXPECT_TRUE(screen->menuFusion->getLockImage()->isVisible());
     tap(screen->menuBtRed);

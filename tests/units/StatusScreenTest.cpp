@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "app/DialogWindow.h"
+#include "campaign/StageSelectLayer.h"
+#include "engine/LabelAtlas.h"
+#include "engine/Sprite.h"
+#include "state/records/CardData_MEM.h"
+#include "tests/units/UnitsFixture.h"
+#include "units/screens/StatusLayer.h"
+
+namespace {
+
+class StatusScreenTest : public UnitsFixture {
+protected:
+    void SetUp() override {
+        UnitsFixture::SetUp();
+        writeFile(StatusLayer::kBackSound, "sound");
+    }
+    StatusLayer* openStatus(const std::function<void(PlayerState&)>& change = {}) {
+        storeSave(change);
+        finishTransition();
+        director()->replaceScene(StatusLayer::createScene());
+        frames(1);
+        return running<StatusLayer>();
+    }
+};
+
+// Reached by the status tab of the battle-ready screen; no page parts show; the hint depends on
+// the formation.
+TEST_F(StatusScreenTest, TheTabLeadsHereWithoutPages) {
+    BattleReadyLayer* ready = openReady(false, false);
+    ASSERT_NE(ready, nullptr);
+    tap(ready->menuStatus);
+    seconds(0.6f);
+    finishTransition();
+    StatusLayer* status = running<StatusLayer>();
+    ASSERT_NE(status, nullptr);
+    const eng::Node* pageParts[] = {status->buttonLeft, status->buttonRight, status->trashCan, status->curPageBG,
+                                    status->curCardPage_Label};
+    for (const eng::Node* node : pageParts) {
+        ASSERT_NE(node, nullptr);
+        EXPECT_FALSE(node->isVisible());
+    }
+    EXPECT_TRUE(status->curPage_SumIcon_Arr.empty());
+}
+
+// A formation icon shows its card and fills the panel; an empty formation shows the team hint and
+// claims touches without effect.
+TEST_F(StatusScreenTest, AFormationIconShowsItsUnit) {
+    StatusLayer* empty = openStatus([](PlayerState& s) {
+        for (CardData_MEM* card : s.myCardArray_MEM) card->is_Formed = 0;
+    });
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->sel_SumIcon_Arr.empty());
+    tapAt(empty->sel_SumIcon_Pos + eng::Vec2(0, 60));
+    EXPECT_EQ(empty->activeCardMEM, nullptr);
+
+    StatusLayer* status = openStatus([](PlayerState& s) {
+        addCards(s, 2);
+        for (CardData_MEM* card : s.myCardArray_MEM) card->is_Formed = 0;
+        form(s, {1, 0});
+    });
+    ASSERT_NE(status, nullptr);
+    ASSERT_EQ(status->sel_SumIcon_Arr.size(), 2u);
+    EXPECT_EQ(status->unitInfo_Node->getOpacity(), 200);
+    tapAt(onIcon(status->sel_SumIcon_Arr.at(1)));
+    ASSERT_NE(status->activeCardMEM, nullptr);
+    EXPECT_EQ(status->activeCardMEM, status->sel_SumIcon_Arr.at(1)->cardMEM.get());
+    EXPECT_TRUE(status->buttonUnitInfo->isVisible());
+    EXPECT_TRUE(status->sel_SumIcon_Arr.at(1)->spr_Select->isVisible());
+    EXPECT_FALSE(status->sel_SumIcon_Arr.at(0)->spr_Select->isVisible());
+    EXPECT_EQ(status->eleImg_Node->getChildren().size(), 1u);
+    seconds(0.6f);
+    EXPECT_EQ(status->unitInfo_Node->getOpacity(), 255);
+}
+
+// Back saves and leads to the region map, but not while a card show runs (the idle guard).
+TEST_F(StatusScreenTest, BackWaitsForAnIdleScreen) {
+    StatusLayer* status = openStatus();
+    ASSERT_NE(status, nullptr);
+    status->isDrawingCard = true;
+    back();
+    EXPECT_FALSE(status->isChangingScene());
+    status->isDrawingCard = false;
+    back();
+    EXPECT_TRUE(status->isChangingScene());
+    seconds(0.6f);
+    finishTransition();
+    EXPECT_NE(running<StageSelectLayer>(), nullptr);
+}
+
+}  // namespace
