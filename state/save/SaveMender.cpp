@@ -10,6 +10,7 @@
 #include "content/enums/BtType.h"
 #include "state/records/StateLimits.h"
 #include "content/enums/UnitKind.h"
+#include "content/shop/OfferRules.h"
 
 namespace {
 
@@ -114,17 +115,27 @@ void mendFormation(SavedPlayerState& s, Notes& notes) {
     }
 }
 
+// The offers are made by the shop and shown as they are: one the shop would not make (a tab
+// outside 1..2, a kind outside the tab's band or not for sale, a discount other than 0, 25,
+// 50, 75), or more than the shelf holds, empties the list and clears the stamp, so the next
+// opening of the shop makes all ten again.
 void mendOffers(SavedPlayerState& s, Notes& notes) {
-    eng::RefVector<ShopItemData_MEM> kept;
-    for (std::size_t i = 0; i < s.myShopItemDataArray_MEM.size(); ++i) {
-        ShopItemData_MEM* offer = s.myShopItemDataArray_MEM.at(i);
-        if (inRange(offer->unitKind, 0, kCollectableKindCount - 1)) {
-            kept.pushBack(offer);
-            continue;
+    const std::size_t count = s.myShopItemDataArray_MEM.size();
+    if (count > static_cast<std::size_t>(shop_offers::kOfferCount)) {
+        notes.push_back(format("%lld offers are more than the shelf holds, made again", static_cast<long long>(count)));
+    } else {
+        bool allValid = true;
+        for (std::size_t i = 0; i < count && allValid; ++i) {
+            const ShopItemData_MEM* o = s.myShopItemDataArray_MEM.at(i);
+            if (shop_offers::isValidOffer({o->shopMenuKind, o->unitKind, o->per_Discount})) continue;
+            notes.push_back(format("offer %lld (tab %lld, kind %lld) cannot be sold, offers made again",
+                                   static_cast<long long>(i), o->shopMenuKind, o->unitKind));
+            allValid = false;
         }
-        notes.push_back(format("offer %lld of unknown kind %lld dropped", static_cast<long long>(i), offer->unitKind));
+        if (allValid) return;
     }
-    s.myShopItemDataArray_MEM = std::move(kept);
+    s.myShopItemDataArray_MEM.clear();
+    s.time_ShopRefresh = 0.0;
 }
 
 }  // namespace

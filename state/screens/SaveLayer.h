@@ -40,7 +40,8 @@ class Sprite;
 //
 // Split by topic: SaveLayer.cpp (set-up, hooks, save, music, services), SaveLayerCards.cpp
 // (new cards and random draws), SaveLayerReveal.cpp (the reveal show of new cards),
-// SaveLayerFusion.cpp (the fusion of two cards and its show).
+// SaveLayerFusion.cpp (the fusion of two cards and its show), SaveLayerShop.cpp (the shop's
+// unit offers).
 class SaveLayer : public BaseLayer,
                   public PlayerState,
                   public CurrencyHolder,
@@ -122,6 +123,15 @@ public:
     // logged, nothing changed) for an empty list, one that would pass 249 owned cards, one
     // with a card of a kind that is not collectable, or one the save's work area cannot hold.
     bool addCard_WithArrCardDataMEM(const eng::RefVector<CardData_MEM>& cards, CardSave save = CardSave::Now);
+
+    // --- the shop's unit offers (SaveLayerShop.cpp) ---------------------------------------------------
+    // Regenerates the offers when forced or when they are due (isRefreshTimer of the stamp).
+    void checkRefeshShopItemArr(bool force);
+    // Ten new offers (five per unit tab), stamped with the 10-minute boundary of now, saved.
+    void refreshShopItemArr();
+    // True when more than 600 s have passed since t (seconds since the epoch), or the clock
+    // stands before t (it was set back).
+    bool isRefreshTimer(int64_t t) const;
 
     // --- the reveal show (SaveLayerReveal.cpp) ---------------------------------------------------------
     // Shows the first queued card at once and one more every 6.3 s until the queue is empty;

@@ -111,10 +111,12 @@ inline void fillRichState(PlayerState& s) {
     s.myCardArray_MEM.at(2)->idxFormed = 1;
     s.myItemArray_MEM.pushBack(makeItem(31, 900, 1, 0, 5));
     s.myItemArray_MEM.pushBack(makeItem(2, 901, 6, 1, 0));
+    // Offers the shop can make: tab 1 a tier-0 gold and a tier-0 gem kind, tab 2 a tier-3 kind.
+    const int32_t offeredKinds[] = {0, 29, 14};
     for (int i = 0; i < 3; ++i) {
         ShopItemData_MEM* o = ShopItemData_MEM::create();
         o->shopMenuKind = 1 + i % 2;
-        o->unitKind = 10 + i;
+        o->unitKind = offeredKinds[i];
         o->per_Discount = 25 * i;
         s.myShopItemDataArray_MEM.pushBack(o);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/shop/OfferRules.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "tests/state/StateTestUtil.h"
@@ -42,11 +43,14 @@ public:
         formed_ = 0;
         const std::size_t items = aroundCapacity(2500);
         for (std::size_t i = 0; i < items; ++i) s.myItemArray_MEM.pushBack(randomItem());
-        const std::size_t offers = below(4) == 0 ? aroundCapacity(300) : below(19);
+        // Offers the shop can make (the load makes others again): at most ten, of their tab's kinds.
+        const std::size_t offers = below(11);
         for (std::size_t i = 0; i < offers; ++i) {
             ShopItemData_MEM* offer = ShopItemData_MEM::create();
             offer->shopMenuKind = 1 + static_cast<int32_t>(below(2));
-            offer->unitKind = static_cast<int32_t>(below(68));
+            do {
+                offer->unitKind = static_cast<int32_t>(below(68));
+            } while (!shop_offers::isOfferable(offer->shopMenuKind, offer->unitKind));
             offer->per_Discount = 25 * static_cast<int32_t>(below(4));
             s.myShopItemDataArray_MEM.pushBack(offer);
         }

@@ -111,10 +111,36 @@ TEST(SaveMendTest, UnusableValuesAreMendedFieldByFieldWithALogLine) {
         {"offer of an unknown kind",
          [](PlayerState& s) { s.myShopItemDataArray_MEM.at(1)->unitKind = 200; },
          [](const PlayerState& s) {
-             ASSERT_EQ(s.myShopItemDataArray_MEM.size(), 2u);
-             EXPECT_EQ(s.myShopItemDataArray_MEM.at(1)->unitKind, 12);
+             EXPECT_TRUE(s.myShopItemDataArray_MEM.empty());
+             EXPECT_EQ(s.time_ShopRefresh, 0.0);
          },
-         "offer 1 of unknown kind 200 dropped"},
+         "offer 1 (tab 2, kind 200) cannot be sold, offers made again"},
+        {"offer outside its tab's tiers",
+         [](PlayerState& s) { s.myShopItemDataArray_MEM.at(0)->unitKind = 29; },
+         [](const PlayerState& s) { EXPECT_TRUE(s.myShopItemDataArray_MEM.empty()); },
+         "offer 0 (tab 1, kind 29) cannot be sold"},
+        {"offer of a kind not sold in the shop",
+         [](PlayerState& s) { s.myShopItemDataArray_MEM.at(1)->unitKind = 31; },  // the dragon
+         [](const PlayerState& s) { EXPECT_TRUE(s.myShopItemDataArray_MEM.empty()); },
+         "offer 1 (tab 2, kind 31) cannot be sold"},
+        {"offer of an unknown tab",
+         [](PlayerState& s) { s.myShopItemDataArray_MEM.at(2)->shopMenuKind = 0; },
+         [](const PlayerState& s) { EXPECT_TRUE(s.myShopItemDataArray_MEM.empty()); },
+         "offer 2 (tab 0, kind 14) cannot be sold"},
+        {"offer with an unknown discount",
+         [](PlayerState& s) { s.myShopItemDataArray_MEM.at(2)->per_Discount = 100; },
+         [](const PlayerState& s) { EXPECT_TRUE(s.myShopItemDataArray_MEM.empty()); },
+         "offer 2 (tab 1, kind 14) cannot be sold"},
+        {"more offers than the shelf holds",
+         [](PlayerState& s) {
+             while (s.myShopItemDataArray_MEM.size() < 11) {
+                 ShopItemData_MEM* o = ShopItemData_MEM::create();
+                 o->shopMenuKind = 1;
+                 s.myShopItemDataArray_MEM.pushBack(o);
+             }
+         },
+         [](const PlayerState& s) { EXPECT_TRUE(s.myShopItemDataArray_MEM.empty()); },
+         "11 offers are more than the shelf holds"},
     };
     for (const MendCase& c : cases) {
         PlayerState source;

@@ -158,6 +158,7 @@ TEST_F(SaveStoreTest, ABlobUnderALengthOfNoSaveIsKeptBeforeTheFirstSave) {
 TEST_F(SaveStoreTest, SaveWithListsPastTwoHundredFiftyLoadsAndSavesAgain) {
     PlayerState saved;
     fillLargestState(saved);
+    saved.myShopItemDataArray_MEM.clear();  // more offers than the shelf holds are made again at load
     saved.myCardArray_MEM.pushBack(makeCard(3, 900, 0));
     saved.myItemArray_MEM.pushBack(makeItem(44, 901, 1, 0, 0));
     ASSERT_TRUE(SaveStore::saveGameData(saved));
