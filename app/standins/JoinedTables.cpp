@@ -15,7 +15,7 @@ std::vector<Row> joined(std::initializer_list<std::span<const Row>> parts) {
 }  // namespace
 
 std::span<const eng::StandInFile> StandInTables::files() {
-    static const std::vector<eng::StandInFile> rows = joined<eng::StandInFile>({shellFiles()});
+    static const std::vector<eng::StandInFile> rows = joined<eng::StandInFile>({shellFiles(), versusFiles()});
     return rows;
 }
 

@@ -18,6 +18,7 @@ std::span<const eng::StandInWords> words();
 // Each screen family keeps its rows in a file of its own; files() and words() join them.
 std::span<const eng::StandInFile> shellFiles();
 std::span<const eng::StandInWords> shellWords();
+std::span<const eng::StandInFile> versusFiles();
 
 // Installs the tables into the engine's look-up, captions in the running screen's language.
 void install();
