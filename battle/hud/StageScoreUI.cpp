@@ -25,14 +25,15 @@ bool StageScoreUI::init(BattleBaseLayer* owner) {
                                                : eng::LabelAtlas::create(" ", half, 14, 18, '0');
         if (label) {
             label->setScale(metrics_.wide ? metrics_.scale : 2 * metrics_.scale);
-            label->setAnchorPoint(eng::Vec2(1, 0));
+            label->setAnchorPoint(eng::Vec2(0.5f, 0));
         }
         return label;
     };
     lbScoreMine = digits("UI/ImgFont/num_nor_wh-ipadhd.png", "UI/ImgFont/num_nor_wh-hd.png");
     lbScoreRival = digits("UI/ImgFont/num_nor_gr-ipadhd.png", "UI/ImgFont/num_nor_gr-hd.png");
     if (!lbScoreMine || !lbScoreRival) return false;
-    lbScoreMine->setPosition(124 * s, 16 * s);
+    // Centred in the narrow panel, which sits between the radar and the resources panel.
+    lbScoreMine->setPosition(0, 16 * s);
     lbScoreRival->setPosition(lbScoreMine->getPositionX(), -48 * s);
     addChild(lbScoreMine, 1);
     addChild(lbScoreRival, 1);

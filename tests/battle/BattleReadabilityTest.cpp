@@ -1,10 +1,11 @@
-// The lane battle in progress and the game-over screen, seen through their stand-ins in each
+// The lane battle in progress, the versus battle and its result, and the game-over screen, seen through their stand-ins in each
 // language and at two screen sizes, by the same check as the title, menu and campaign screens.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "actors/UnitSprite.h"
+#include "battle/hud/StageScoreUI.h"
 #include "battle/result/GameOverScene.h"
 #include "state/records/PlayerState.h"
 #include "state/save/SaveStore.h"
@@ -71,6 +72,43 @@ protected:
         seconds(1);
         EXPECT_NE(battle->misWindowLayer, nullptr);
     }
+    // A versus battle after the ready handshake: the peer's units in three rows facing the
+    // player's, both scores on the panel.
+    BattleLayer* versusUnderWay() {
+        BattleLayer* battle = openLane({true, false, false});
+        if (!battle || !battle->stageScoreUI) {
+            ADD_FAILURE() << "no versus battle";
+            return nullptr;
+        }
+        battle->isReady_Both = true;
+        battle->startReadyEnd();
+        seconds(BattleBaseLayer::kReadySeconds + 1.0f);
+        const UnitKind kinds[] = {UnitKind::Soldier, UnitKind::Fox, UnitKind::Farmer};
+        for (int32_t row = 1; row < 4; ++row) {
+            const UnitKind kind = kinds[row - 1];
+            UnitSprite* mine = UnitSprite::create(false, nullptr, 1, battle->getLanguageType(), BtType::Lane, battle, 0,
+                                                  kind, 0, 0, true, false, false);
+            if (mine) battle->engageUnit(mine, 1, row, true);
+            battle->engageRivalUnit({100 + row, toInt(kind), 7, row, 300, 20, 300, 20, 40, 10, 5, {}});
+        }
+        battle->stageScoreUI->addScoreToMe(1250, 980);
+        battle->rs_BP = 120;
+        seconds(2);
+        return battle;
+    }
+    // The versus result: its banner over the stopped field, or later the next button once
+    // the ports are paid back and the reward is told.
+    void versusResult(VsResultType result, bool untilNextButton) {
+        BattleLayer* battle = versusUnderWay();
+        ASSERT_NE(battle, nullptr);
+        battle->judgeResult_VSMode(result);
+        seconds(1);
+        for (int32_t s = 0; untilNextButton && !battle->menuGoNext && s < 30; ++s) seconds(1);
+        if (untilNextButton) {
+            ASSERT_NE(battle->menuGoNext, nullptr);
+            seconds(1);
+        }
+    }
     void gameOver(bool isInfinite) {
         director()->replaceScene(GameOverScene::create(isInfinite));
         seconds(4);  // the title in, the menu button out
@@ -95,6 +133,11 @@ TEST_F(BattleReadabilityTest, BattleAndGameOverScreensReadThroughTheirStandIns) 
         {"paused battle", {}, [this] { pausedBattle(); }},
         {"mission window", thirdTryOfStage0_1, [this] { missionWindow(); }},
         {"infinite battle", {}, [this] { battleUnderWay({false, false, true}); }},
+        {"versus battle", {}, [this] { versusUnderWay(); }},
+        {"versus won", {}, [this] { versusResult(VsResultType::Win, false); }},
+        {"versus lost", {}, [this] { versusResult(VsResultType::Lose, false); }},
+        {"versus drawn", {}, [this] { versusResult(VsResultType::Draw, false); }},
+        {"versus next button", {}, [this] { versusResult(VsResultType::Win, true); }},
         {"game over", {}, [this] { gameOver(false); }},
         {"infinite game over", records, [this] { gameOver(true); }},
     };
