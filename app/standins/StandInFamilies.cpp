@@ -29,7 +29,7 @@ constexpr eng::StandInFamily kFamilies[] = {
     {"Effect/",               256,    128,   R::Effect},      // hit sparks, banners
     {"Font/",                 512,    512,   R::Plain},       // bitmap-font pages
     {"UI/ImgFont/",           280,     36,   R::Plain},       // character maps: ten cells of 28 x 36
-    {"UI/Box/",                12,     12,   R::FramePiece},  // pieces of framed boxes
+    {"UI/Box/",                 8,      8,   R::FramePiece},  // pieces of framed boxes
     {"UI/Button/",            240,     96,   R::Button},      // buttons
     {"btn",                   240,     96,   R::Button},
     {"bt_",                   240,     96,   R::Button},

@@ -72,6 +72,8 @@ constexpr eng::StandInFile kFiles[] = {
     {"UI/Button/btn_cloud.png", 180, 90, R::Button, {"Cloud", "클라우드", "クラウド"}},
     // the currency counter
     {"Item/ItemImg/item_gem.png", 96, 96, R::Icon, kGems},
+    // the apple a battle drops, picked up for BP
+    {"Item/ItemImg/item_apple.png", 96, 96, R::Icon, {"Apple", "사과", "リンゴ"}},
     {"UI/bat_gg_bg-ipadhd.png", 520, 150, R::Panel},
     // the stage popup and the new-heroes notice: the window holds the exit button 669 right and 414 up of its
     // centre and the go button 438 down; the enemy list (its caption 108 below the centre, the
@@ -190,7 +192,7 @@ constexpr eng::StandInFile kFiles[] = {
     // see-through cover, and the head that marks the foremost enemy
     {"Battle/radar/radar_bg.png", 200, 32, R::Panel},
     {"Battle/radar/radar_bar.png", 1, 12, R::FramePiece},
-    {"Battle/radar/radar_cover.png", 200, 32, R::Effect},
+    {"Battle/radar/radar_cover.png", 200, 32, R::Effect, {"Enemy front", "적 전선", "敵の前線"}},
     {"Battle/radar/radar_head-fhd.png", 48, 48, R::Icon, {"Enemy", "적", "敵"}},
     // the cursors over the column-0 tiles where walking units enter, and the picket tool
     {"UI/BattleUI/plantingcursor-ipadhd.png", 80, 80, R::Icon, kHere},

@@ -86,16 +86,12 @@ TEST_F(ReadabilityTest, EveryScreenReadsThroughItsStandIns) {
         faults.insert(faults.end(), found.begin(), found.end());
     }
     // Not mended yet, where the system font is wider than the art's: the options' element line
-    // runs into the language row (at 1280 onto the frame's pieces) and its tip starts on the
-    // panel's border and runs over the cloud button; at 1280 the party set's last record digit
-    // lies on its box's bottom piece.
+    // runs into the language row and its tip starts on the panel's border and runs over the
+    // cloud button.
     faults = withoutKnown(faults, {{"options over the campaign set", "runs into"},
                                    {"options over the campaign set", "is crossed by the border"},
                                    {"options after a language switch", "runs into"},
-                                   {"options after a language switch", "is crossed by the border"},
-                                   {"options over the campaign set", "on (150,164,186,255)"},
-                                   {"options after a language switch", "on (150,164,186,255)"},
-                                   {"party set 1280", "is crossed by the border of \"\""}});
+                                   {"options after a language switch", "is crossed by the border"}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
