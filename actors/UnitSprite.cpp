@@ -76,7 +76,9 @@ bool UnitSprite::init() {
     if (!isDataOnly) buildPictures();
 
     cnt_SkillLeft = max_CtSkill;
-    curTurn = 0.0f;  // the first duel turn or party decision comes on the first idle frames
+    // A party enemy makes its first decision on its first idle frames; other units, a duel AI
+    // included, wait out one turn time first.
+    curTurn = btType == BtType::Party ? 0.0f : turnDelayTime;
     curCtSkl = skillDelayTime;
     curMulAtt = 1.0f;
     cnt_DuelAtt = 0.0f;
