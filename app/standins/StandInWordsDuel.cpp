@@ -1,5 +1,5 @@
-// Words on the icons of the duel's command buttons. The icons are shared with the unit screens'
-// tabs (formation, status, fusion), so the words name the pictures, which read for both uses.
+// Words of the duel's command buttons. Their icons are shared with other screens (the unit
+// screens' tabs, the stage cards), so the words follow the role the duel gives each button.
 #include "app/standins/StandInTables.h"
 
 namespace {
@@ -7,9 +7,9 @@ namespace {
 constexpr const char* kMenuButton = "ObbImg2/UISpn/uisp_04_mmenu.json";
 
 constexpr eng::StandInWords kWords[] = {
-    {kMenuButton, "menu_01", {"Sword", "검", "剣"}},
-    {kMenuButton, "menu_02", {"Shield", "방패", "盾"}},
-    {kMenuButton, "menu_03", {"Magic", "마법", "魔法"}},
+    {kMenuButton, "attack", {"Sword", "검", "剣"}},
+    {kMenuButton, "avoid", {"Shield", "방패", "盾"}},
+    {kMenuButton, "skill", {"Magic", "마법", "魔法"}},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/skeleton/SkeletonNode.h"
 
 namespace {
 
@@ -83,16 +84,18 @@ void DuelLayer::addUnStUI() {
 void DuelLayer::addUIBtn() {
     const duel_screen_rules::CommandPlaces at = duel_screen_rules::commandPlaces(winSize.width, getScreenScale());
     isCommandBtnActive = true;
-    auto add = [this](SpnBtnType kind, eng::Vec2 position) {
+    // The command icons share their art with other screens; their stand-ins name the command.
+    auto add = [this](SpnBtnType kind, eng::Vec2 position, const char* role) {
         SpineButton* button = SpineButton::create(kind, getLanguageType());
         if (!button) return button;
         button->setPosition(position);
+        if (eng::SkeletonNode* art = button->getSkeleton()) art->setStandInRole(role);
         addChild(button, kZCommands);
         return button;
     };
-    spnBtAttack = add(kAttackButton, at.attack);
-    spnBtSkill = add(kSkillButton, at.skill);
-    spnBtAvoid = add(kAvoidButton, at.avoid);
+    spnBtAttack = add(kAttackButton, at.attack, "attack");
+    spnBtSkill = add(kSkillButton, at.skill, "skill");
+    spnBtAvoid = add(kAvoidButton, at.avoid, "avoid");
 }
 
 void DuelLayer::onEnter() {
