@@ -5,16 +5,15 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/campaign_road.bash"
 
-# Makes a campaign data folder whose formation holds the two starting cards: the main menu's
-# Battle button opens the infinite run's battle-ready screen, the farmer and the fox are dragged
-# into the formation column, and the back key returns to the main menu (the versus screen
-# shows no pages, so its formation comes from here).
+# Makes a campaign data folder whose formation holds the two starting cards: a new game's road
+# (started in the campaign mode) up to stage 0-0's battle-ready screen, whose Go stores the
+# campaign mode, the farmer and the fox dragged into the formation column, and the back key,
+# which leaves the screen and saves (the versus screen shows no pages, so its formation comes
+# from here).
 new_versus_folder() {
   local game=$1 dir=$2 log=$3
-  new_campaign_folder "$game" "$dir" "$log.first"
-  "$game" --headless --frames 700 --seed 1 --data "$dir" \
-    --tap 960,540@120 --tap 960,480@200 \
-    --drag 982,688:130,800@500 --drag 1226,688:130,700@540 --back @620 2>"$log"
+  "$game" --headless --frames 1500 --seed 1 --data "$dir" "${start_mode[@]}" "${road_to_battle[@]:0:14}" \
+    --back @1400 2>"$log"
 }
 
 # The versus run's road: the title, the main menu's VS button and the versus screen's VS
