@@ -73,7 +73,6 @@ constexpr eng::StandInFile kFiles[] = {
     // the currency counter
     {"Item/ItemImg/item_gem.png", 96, 96, R::Icon, kGems},
     // the apple a battle drops, picked up for BP
-    {"Item/ItemImg/item_apple.png", 96, 96, R::Icon, {"Apple", "사과", "リンゴ"}},
     {"UI/bat_gg_bg-ipadhd.png", 520, 150, R::Panel},
     // the stage popup and the new-heroes notice: the window holds the exit button 669 right and 414 up of its
     // centre and the go button 438 down; the enemy list (its caption 108 below the centre, the
