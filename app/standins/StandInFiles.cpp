@@ -72,7 +72,6 @@ constexpr eng::StandInFile kFiles[] = {
     {"UI/Button/btn_cloud.png", 180, 90, R::Button, {"Cloud", "클라우드", "クラウド"}},
     // the currency counter
     {"Item/ItemImg/item_gem.png", 96, 96, R::Icon, kGems},
-    // the apple a battle drops, picked up for BP
     {"UI/bat_gg_bg-ipadhd.png", 520, 150, R::Panel},
     // the stage popup and the new-heroes notice: the window holds the exit button 669 right and 414 up of its
     // centre and the go button 438 down; the enemy list (its caption 108 below the centre, the
