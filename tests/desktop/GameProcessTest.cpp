@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/AutoreleasePool.h"
 #include "engine/DataFolderLock.h"
 #include "engine/LogCapture.h"
 #include "engine/SettingsStore.h"
@@ -114,6 +115,7 @@ TEST(GameProcessTest, DumpSaveOfAGoodSavePrintsItAndExitsCleanly) {
         store.setDataForKey(SaveStore::kDataKey, blob.data(), blob.size());
         ASSERT_TRUE(store.flush());
     }
+    eng::AutoreleasePool::instance().drain();  // the records the fresh state made
     const GameRun run = runGame(dir, {"--dump-save", "--data", data});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.out.find("\"myStageArray_A_MEM\""), std::string::npos) << run.out;
