@@ -32,6 +32,8 @@ host::DesktopHostSettings hostSettings(const GameOptions& options) {
     host::DesktopHostSettings settings;
     settings.offline = options.offline;
     if (options.versusPort) settings.versus.port = *options.versusPort;
+    // About 9 s of real time for the 30 s wait (at 60 frames a second) even when frames run unpaced.
+    settings.versus.waitingFrameMs = 5;
     settings.adPlaceholder = options.adPlaceholder;
     if (options.storeVersion) settings.storeVersion = *options.storeVersion;
     if (options.bugRewardReply) settings.bugRewardReply = *options.bugRewardReply;

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/Log.h"
@@ -264,6 +265,10 @@ void VersusRoom::poll() {
         if (!lost) eng::log("VersusRoom: nobody came within %d frames", settings_.matchTimeoutFrames);
         leave();
         if (events_.noMatch) events_.noMatch();
+        return;
+    }
+    if (settings_.waitingFrameMs > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(settings_.waitingFrameMs, 100)));
     }
 }
 

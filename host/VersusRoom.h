@@ -24,6 +24,9 @@ struct VersusRoomSettings {
     int port = 47820;                 // loopback port of the room
     int matchTimeoutFrames = 30 * 60;  // frames waited for a peer before noMatch
     int greetingTimeoutMs = 1000;     // time a new connection has to greet before it is closed
+    // Each frame spent waiting for a peer lasts at least this long: a run whose frames no display
+    // paces (headless, offscreen) still waits for a peer in real time, not in a fraction of a second.
+    int waitingFrameMs = 0;
     std::string tokenFolder;          // where the greeting values are kept; empty: VersusToken::defaultFolder()
 };
 

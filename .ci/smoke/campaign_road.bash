@@ -52,7 +52,8 @@ expect_in_order() {
   for line in "$@"; do
     at=$(tail -n +"$((after + 1))" "$log" | grep -n -F -m1 -- "$line" | cut -d: -f1 || true)
     if [ -z "$at" ]; then
-      echo "smoke: \"$line\" is missing from $log after line $after" >&2
+      echo "smoke: \"$line\" is missing from $log after line $after; its last lines:" >&2
+      tail -n 25 "$log" >&2
       return 1
     fi
     after=$((after + at))
