@@ -79,18 +79,18 @@ bool VersusRoom::listenOrConnect() {
     }
     int one = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        // The greeting values are in place before anyone can connect.
+    // Two games binding at once may both succeed (the port is reusable); only one can listen.
+    // The room is ours only once listening: the loser joins the winner's room.
+    int openError = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 ? 0 : errno;
+    // A full queue would leave the peer's connect unanswered behind a flood: the longest one
+    // the system allows (the room takes kMaxCandidates of it a poll).
+    if (openError == 0 && ::listen(fd, SOMAXCONN) != 0) openError = errno;
+    if (openError == 0) {
+        // A joiner that connects before the greeting values are written finds none and tries
+        // again; the values must not be written before the room is surely ours, or a loser
+        // would overwrite the winner's.
         if (!VersusToken::create(settings_.tokenFolder, port, token_)) {
             eng::log("VersusRoom: cannot keep the room's greeting in %s", settings_.tokenFolder.c_str());
-            ::close(fd);
-            return false;
-        }
-        // A full queue would leave the peer's connect unanswered behind a flood: the longest one
-        // the system allows (the room takes kMaxCandidates of it a poll).
-        if (::listen(fd, SOMAXCONN) != 0) {
-            eng::log("VersusRoom: cannot open 127.0.0.1:%d: %s", port, std::strerror(errno));
-            VersusToken::remove(settings_.tokenFolder, port);
             ::close(fd);
             return false;
         }
@@ -99,10 +99,9 @@ bool VersusRoom::listenOrConnect() {
         eng::log("VersusRoom: opened the room on 127.0.0.1:%d; waiting for a peer", port);
         return true;
     }
-    const int bindError = errno;
     ::close(fd);
-    if (bindError != EADDRINUSE) {
-        eng::log("VersusRoom: cannot open 127.0.0.1:%d: %s", port, std::strerror(bindError));
+    if (openError != EADDRINUSE) {
+        eng::log("VersusRoom: cannot open 127.0.0.1:%d: %s", port, std::strerror(openError));
         return false;
     }
     // Someone holds the port: join their room (greeting once connected).
