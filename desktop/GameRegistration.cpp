@@ -3,6 +3,7 @@
 #include "actors/ActorsServices.h"
 #include "battle/BattleRegistration.h"
 #include "campaign/CampaignRegistration.h"
+#include "shop/ShopRegistration.h"
 #include "state/services/StateRegistration.h"
 #include "units/UnitsRegistration.h"
 
@@ -14,4 +15,5 @@ void registerGame() {
     registerUnitsScenes();
     installUnitsEntryPoints();
     registerBattleScenes();
+    registerShopScenes();
 }

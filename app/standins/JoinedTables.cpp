@@ -16,12 +16,12 @@ std::vector<Row> joined(std::initializer_list<std::span<const Row>> parts) {
 
 std::span<const eng::StandInFile> StandInTables::files() {
     static const std::vector<eng::StandInFile> rows =
-        joined<eng::StandInFile>({shellFiles(), partyFiles(), unitDetailFiles(), versusFiles()});
+        joined<eng::StandInFile>({shellFiles(), partyFiles(), unitDetailFiles(), versusFiles(), shopFiles()});
     return rows;
 }
 
 std::span<const eng::StandInWords> StandInTables::words() {
-    static const std::vector<eng::StandInWords> rows = joined<eng::StandInWords>({shellWords(), duelWords(), partyWords()});
+    static const std::vector<eng::StandInWords> rows = joined<eng::StandInWords>({shellWords(), duelWords(), partyWords(), shopWords()});
     return rows;
 }
 
