@@ -203,7 +203,7 @@ TEST_F(CashShopTest, ADragScrollsTheRowAndDoesNotBuy) {
     EXPECT_EQ(hostCalls("iap.purchase(chest_of_gold)"), 1u);
 }
 
-TEST_F(CashShopTest, OfflineTheShelfRefusesRealMoneyBeforeAnyRequest) {
+TEST_F(CashShopTest, OfflineTheShelfRefusesRealMoneyBeforeAnyRequestAndExitLeaves) {
     scripted.internet = false;
     CashShopScene* shop = openFromReady();
     ASSERT_NE(shop, nullptr);
@@ -211,6 +211,12 @@ TEST_F(CashShopTest, OfflineTheShelfRefusesRealMoneyBeforeAnyRequest) {
     EXPECT_EQ(hostCalls("iap.purchase"), 0u);
     EXPECT_FALSE(shop->getConnecting()->isVisible());
     EXPECT_FALSE(shop->getShelf()->isWorkingOn_MaktetContent);
+    // The exit button leads back to the owner screen.
+    SaveLayer* owner = shop->ownerLayer;
+    const eng::Node* exit = shop->getExitMenu()->getChildren().at(0);
+    tapAt(exit->getParent()->convertToWorldSpace(exit->getPosition()));
+    frames(1);
+    EXPECT_EQ(running<BattleReadyLayer>(), owner);
 }
 
 TEST_F(CashShopTest, FullCollectionsMaskDrawsAndAPaidDrawWithoutRoomIsKeptUntilThereIsRoom) {
