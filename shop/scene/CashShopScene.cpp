@@ -151,7 +151,9 @@ void CashShopScene::addCounterAndTimer() {
     const eng::Size& win = metrics_.winSize;
     goldGemUI = GoldGemUI::create(ownerLayer, isPartyMode() ? GoldGemGemsOnly : GoldGemBoth);
     if (goldGemUI) {
-        goldGemUI->setPosition(win.width - 152 * s, win.height);
+        // The gems-only box moves left of the exit button; the full counter keeps the place it
+        // has on the unit screens (at the gems-only point its gold would stand above the screen).
+        if (isPartyMode()) goldGemUI->setPosition(win.width - 152 * s, win.height);
         addChild(goldGemUI, kZCounter);
     }
     shopTimerUI = StageTimerUI::create(nullptr, this);

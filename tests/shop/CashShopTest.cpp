@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GoldGemUI.h"
+#include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "shop/purchase/OwedGrants.h"
 #include "tests/shop/ShopFixture.h"
@@ -132,6 +133,14 @@ TEST_F(CashShopTest, BattleReadyScreenOpensTheTabsAndAUnitOfferIsBoughtForItsPri
     ASSERT_NE(shop, nullptr);
     ASSERT_EQ(shop->marketMenuItemArr.size(), 3u);
     EXPECT_TRUE(shop->getTimer()->isVisible());
+    // Both totals stand on the screen.
+    for (const eng::Node* total : {static_cast<const eng::Node*>(shop->getCounter()->getGoldLabel()),
+                                   static_cast<const eng::Node*>(shop->getCounter()->getGemLabel())}) {
+        ASSERT_NE(total, nullptr);
+        const eng::Vec2 at = total->getParent()->convertToWorldSpace(total->getPosition());
+        EXPECT_LT(at.y, 1080 - 20);
+        EXPECT_LT(at.x, 1920 - 20);
+    }
     EXPECT_EQ(shelfIndexes(shop), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     SaveLayer* owner = shop->ownerLayer;
     EXPECT_EQ(owner->myShopItemDataArray_MEM.size(), 10u);  // the first opening made the offers
@@ -145,6 +154,7 @@ TEST_F(CashShopTest, BattleReadyScreenOpensTheTabsAndAUnitOfferIsBoughtForItsPri
     EXPECT_EQ(offer->shopMenuKind, 1);
     const int32_t price = offer->amt_Price;
     const int32_t payGold = offer->type_Pay == 2;
+    const int32_t offeredKind = offer->idx_Kind;  // the tile goes with the shop
     const std::size_t cards = owner->myCardArray_MEM.size();
 
     tapTile(shop, 1);
@@ -152,7 +162,7 @@ TEST_F(CashShopTest, BattleReadyScreenOpensTheTabsAndAUnitOfferIsBoughtForItsPri
     EXPECT_EQ(shop->getCardPreview()->getChildrenCount(), 1u);
     tapPopup(shop, 0);
     EXPECT_EQ(owner->myCardArray_MEM.size(), cards + 1);
-    EXPECT_EQ(owner->myCardArray_MEM.back()->unitKind, offer->idx_Kind);
+    EXPECT_EQ(owner->myCardArray_MEM.back()->unitKind, offeredKind);
     EXPECT_EQ(payGold ? owner->rs_Gold : owner->rs_Gem, payGold ? 900000 - price : 90000 - price);
     EXPECT_EQ(owner->accAmt_Purchase, 0);
     finishTransition();
