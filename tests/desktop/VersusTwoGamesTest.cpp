@@ -184,6 +184,7 @@ protected:
         bothFrames(60);
         for (Game* game : {a.get(), b.get()}) {
             BattleReadyLayer* ready = game->running<BattleReadyLayer>();
+            ASSERT_NE(ready, nullptr);
             EXPECT_TRUE(ready->isVS);
             game->tap(worldOf(ready->vsBtn));
             bothFrames(60);
@@ -222,7 +223,7 @@ protected:
 // the second's field mirrored and scores for its owner on both; the versus clock ends the battle
 // with one result seen from both sides, and each game saves its own count of the match.
 TEST_F(VersusTwoGamesTest, TwoGamesPlayOneBattleToOneResult) {
-    bothToBattle();
+    ASSERT_NO_FATAL_FAILURE(bothToBattle());
     BattleLayer* first = battleOf(*a);
     BattleLayer* second = battleOf(*b);
     EXPECT_FALSE(first->isDummyVS);
@@ -231,7 +232,7 @@ TEST_F(VersusTwoGamesTest, TwoGamesPlayOneBattleToOneResult) {
     EXPECT_EQ(first->curStageNo, second->curStageNo);
 
     const std::size_t rivals = second->enemyUnitArray.size();
-    placeFarmer();
+    ASSERT_NO_FATAL_FAILURE(placeFarmer());
     bothFrames(2);
     ASSERT_EQ(second->enemyUnitArray.size(), rivals + 1);
     EXPECT_EQ(second->enemyUnitArray.back()->curTile->pX, 5);  // column 3 mirrored
@@ -257,7 +258,7 @@ TEST_F(VersusTwoGamesTest, TwoGamesPlayOneBattleToOneResult) {
 // The second game is gone mid-battle (its host leaves the room and it runs no more frames): the
 // first hands the rival to the dummy versus AI and plays on to a result.
 TEST_F(VersusTwoGamesTest, APeerLostMidBattleLeavesTheRivalToTheDummy) {
-    bothToBattle();
+    ASSERT_NO_FATAL_FAILURE(bothToBattle());
     BattleLayer* first = battleOf(*a);
     bothFrames(120);
     b->during([&] { b->host->losePeer(); });
