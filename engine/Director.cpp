@@ -18,7 +18,7 @@ constexpr double kDefaultInterval = 1.0 / 60.0;
 Director* Director::getInstance() {
     // Never destroyed, so nodes released late at process exit still find it.
     static Director* instance = new Director();
-    return instance;
+    return switchedIn_ ? switchedIn_ : instance;
 }
 
 Director::Director() = default;

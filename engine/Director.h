@@ -19,7 +19,8 @@ class Scene;
 class TransitionScene;
 
 // Runs the game: the scene stack, the frame loop and the services every node uses
-// (scheduler, actions, input). One instance: Director::getInstance().
+// (scheduler, actions, input). One instance: Director::getInstance() (a second game in the
+// same process has its own, through eng::GameSlot).
 //
 // Scene changes asked with runWithScene, replaceScene, pushScene and popScene take effect
 // in the current frame after input and timers (never inside the callback that asked); a
@@ -85,6 +86,7 @@ public:
     void reset();
 
 private:
+    friend class GameSlot;  // a second game's own director in the same process (tests)
     Director();
     enum class RequestKind { Replace, Push, Pop };
     struct Request {
@@ -116,6 +118,7 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     EventDispatcher dispatcher_;
+    static inline Director* switchedIn_ = nullptr;  // set while a GameSlot is switched in
 };
 
 }  // namespace eng

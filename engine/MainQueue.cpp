@@ -4,7 +4,7 @@ namespace eng {
 
 MainQueue& MainQueue::instance() {
     static MainQueue queue;
-    return queue;
+    return switchedIn_ ? *switchedIn_ : queue;
 }
 
 void MainQueue::post(std::function<void()> call) {

@@ -23,10 +23,12 @@ public:
     void removePoller(int id);
 
 private:
+    friend class GameSlot;  // a second game's own queue in the same process (tests)
     MainQueue() = default;
     std::vector<std::function<void()>> calls_;
     std::vector<std::pair<int, std::function<void()>>> pollers_;
     int nextPollerId_ = 1;
+    static inline MainQueue* switchedIn_ = nullptr;  // set while a GameSlot is switched in
 };
 
 }  // namespace eng

@@ -163,8 +163,8 @@ SettingsStore::Problem problemOf(int error) {
 }  // namespace
 
 SettingsStore& SettingsStore::instance() {
-    static SettingsStore store("settings.txt");
-    return store;
+    static SettingsStore store(kGameFileName);
+    return switchedIn_ ? *switchedIn_ : store;
 }
 
 SettingsStore::SettingsStore(std::string fileName) : fileName_(std::move(fileName)) {}

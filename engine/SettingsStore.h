@@ -12,8 +12,9 @@ namespace eng {
 // string keys, kept in one text file of a folder and written on flush().
 class SettingsStore final {
 public:
-    // The game's store ("settings.txt" in the player's data folder).
+    // The game's store (kGameFileName in the player's data folder).
     static SettingsStore& instance();
+    static constexpr const char* kGameFileName = "settings.txt";
     // A store of its own file name (the host keeps its services in one).
     explicit SettingsStore(std::string fileName);
     SettingsStore(const SettingsStore&) = delete;
@@ -89,6 +90,8 @@ public:
     static bool decode(const std::string& text, Values& out);
 
 private:
+    friend class GameSlot;  // a second game's own store in the same process (tests)
+    static inline SettingsStore* switchedIn_ = nullptr;  // set while a GameSlot is switched in
     bool load(const std::string& folder, bool changeNothing);
     // Keeps a damaged file aside unless nothing may change; a medium that takes no change
     // makes the store read-only. False when the file can be neither kept nor left.

@@ -9,13 +9,22 @@
 
 namespace host {
 
-ScriptedHost::ScriptedHost(NativeTarget target) : target_(std::move(target)) {
-    pollerId_ = eng::MainQueue::instance().addPoller([this] { answerPurchases(); });
+ScriptedHost::ScriptedHost(NativeTarget target) : target_(std::move(target)), queue_(&eng::MainQueue::instance()) {
+    pollerId_ = queue_->addPoller([this] { drain(); });
 }
 
 ScriptedHost::~ScriptedHost() {
-    eng::MainQueue::instance().removePoller(pollerId_);
+    queue_->removePoller(pollerId_);
     if (peer_) peer_->peer_ = nullptr;
+}
+
+// The calls into the game are posted here, in the game whose queue is draining, and run in
+// this same drain.
+void ScriptedHost::drain() {
+    std::deque<std::function<void(const NativeTarget&)>> due;
+    due.swap(inbox_);
+    for (const auto& call : due) call(target_);
+    answerPurchases();
 }
 
 void ScriptedHost::record(const std::string& name, const std::string& args) { calls_.push_back(name + "(" + args + ")"); }
@@ -25,10 +34,17 @@ void ScriptedHost::pair(ScriptedHost& a, ScriptedHost& b) {
     b.peer_ = &a;
 }
 
+namespace {
+
+void peerLeft(const NativeTarget& game) { game.viewDisconnectAndGoResultToBattleLayerWin(); }
+void matched(const NativeTarget& game) { game.getVsReadyDataFromBattleReadyLayer(); }
+
+}  // namespace
+
 void ScriptedHost::losePeer() {
     record("losePeer");
-    if (peer_ && peer_->inRoom_) peer_->target_.viewDisconnectAndGoResultToBattleLayerWin();
-    if (inRoom_) target_.viewDisconnectAndGoResultToBattleLayerWin();
+    if (peer_ && peer_->inRoom_) peer_->deliver(peerLeft);
+    if (inRoom_) deliver(peerLeft);
     if (peer_) peer_->inRoom_ = false;
     inRoom_ = false;
 }
@@ -64,14 +80,20 @@ void ScriptedHost::showMatchMaker() {
     record("showMatchMaker");
     switch (matchAnswer) {
         case MatchAnswer::Match:
+            // Alone, the match is found at once; paired, when the second of the two comes in.
             inRoom_ = true;
-            target_.getVsReadyDataFromBattleReadyLayer();
+            if (!peer_) {
+                deliver(matched);
+            } else if (peer_->inRoom_) {
+                deliver(matched);
+                peer_->deliver(matched);
+            }
             break;
         case MatchAnswer::NoMatch:
-            target_.natRunDummyVsBattle();
+            deliver([](const NativeTarget& game) { game.natRunDummyVsBattle(); });
             break;
         case MatchAnswer::Cancel:
-            target_.natRunCancelVsBattle();
+            deliver([](const NativeTarget& game) { game.natRunCancelVsBattle(); });
             break;
         case MatchAnswer::Silent:
             break;
@@ -81,7 +103,7 @@ void ScriptedHost::showMatchMaker() {
 void ScriptedHost::toJavaSendMsgRealtime(const std::vector<uint8_t>& bytes) {
     record("toJavaSendMsgRealtime", std::to_string(bytes.size()) + " bytes");
     if (inRoom_ && peer_ && peer_->inRoom_) {
-        peer_->target_.toCppSendMsgRealtime(bytes);
+        peer_->deliver([bytes](const NativeTarget& game) { game.toCppSendMsgRealtime(bytes); });
     } else {
         eng::log("ScriptedHost: no peer in the room; %zu bytes not sent", bytes.size());
     }
@@ -91,14 +113,14 @@ void ScriptedHost::toJavaDisconnectCurGameRoom() {
     record("toJavaDisconnectCurGameRoom");
     if (inRoom_ && peer_ && peer_->inRoom_) {
         peer_->inRoom_ = false;
-        peer_->target_.viewDisconnectAndGoResultToBattleLayerWin();
+        peer_->deliver(peerLeft);
     }
     inRoom_ = false;
 }
 
 void ScriptedHost::askBugReward() {
     record("askBugReward");
-    target_.toCppCheckBugReward(bugRewardReply);
+    deliver([reply = bugRewardReply](const NativeTarget& game) { game.toCppCheckBugReward(reply); });
 }
 
 bool ScriptedHost::isGPGSupported() {

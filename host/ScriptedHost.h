@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -14,10 +15,18 @@
 #include "host/PurchaseService.h"
 #include "host/RatingPrompt.h"
 
+namespace eng {
+class MainQueue;
+}
+
 namespace host {
 
 // A host for tests: every answer is settable, every call is recorded in order with its
-// arguments, and two of them can be paired as versus peers in one process.
+// arguments, and two of them can be paired as versus peers in one process. What it calls into
+// its game in answer to the game or to its peer waits in its own inbox, which its poller empties
+// at the next drain of the main queue that was current when it was made: with two games in one
+// process (eng::GameSlot), each host calls into its own game in that game's frames, whichever
+// game's frame sent the message.
 class ScriptedHost final : public HostActivity, public PurchaseService {
 public:
     // The ad and rating-prompt services of the scripted host; they record into its calls.
@@ -84,7 +93,8 @@ public:
     const std::vector<uint8_t>& lastSavedGamesBytes() const { return lastSavedGames_; }
     bool exitRequested() const { return exitRequested_; }
 
-    // Versus peers: what one sends the other receives, on the next drain.
+    // Versus peers: what one sends the other receives, on the next drain. Paired hosts meet
+    // in the room once both have answered the match maker with a match.
     static void pair(ScriptedHost& a, ScriptedHost& b);
     // The connection between paired peers drops: both get the disconnect entry point.
     void losePeer();
@@ -125,6 +135,9 @@ public:
 
 private:
     void record(const std::string& name, const std::string& args = {});
+    // A call into this host's game, made at its next drain, in the order given.
+    void deliver(std::function<void(const NativeTarget&)> call) { inbox_.push_back(std::move(call)); }
+    void drain();
     void answerPurchases();
 
     NativeTarget target_;
@@ -136,6 +149,8 @@ private:
     IapListener* listener_ = nullptr;
     enum class IapRequest { Init, Refresh, Purchase };
     std::deque<std::pair<IapRequest, std::string>> pendingIap_;  // answered at the next drain
+    std::deque<std::function<void(const NativeTarget&)>> inbox_;
+    eng::MainQueue* queue_ = nullptr;  // where the poller runs
     int pollerId_ = 0;
 };
 

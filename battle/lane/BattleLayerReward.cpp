@@ -108,10 +108,6 @@ void BattleLayer::createReward_VS() {
     const uint32_t premiumDraw = random.arc4random();
     const reward_rules::VersusReward reward =
         reward_rules::versusRewardFor(vsResult, amt_Match_Mine_Win, random.random01(), premiumDraw);
-    if (vsResult == VsResultType::Win && GameSharing::isGameCenterAvailable()) {
-        GameSharing::SubmitScore(amt_Match_Mine_Win, gc_category::kVersusWins);
-        send_GameCenter_Msg(gc_category::kCurrentRank, 1);
-    }
     bool hadCard = false;
     switch (reward.kind) {
         case reward_rules::VersusReward::Kind::Card: hadCard = addRewardCard(true, reward.isPremium, 0); break;
@@ -125,7 +121,13 @@ void BattleLayer::createReward_VS() {
             break;
         case reward_rules::VersusReward::Kind::None: break;
     }
+    // The counted match and its reward reach the data folder in this one write; the win's
+    // leaderboard and rank achievement, which saves through its own service, come after it.
     saveGameData_To_MEM();
+    if (vsResult == VsResultType::Win && GameSharing::isGameCenterAvailable()) {
+        GameSharing::SubmitScore(amt_Match_Mine_Win, gc_category::kVersusWins);
+        send_GameCenter_Msg(gc_category::kCurrentRank, 1);
+    }
     revealRewardCard();
     addGoNEXT_Btn_AferSec(hadCard, reward.nextButtonDelay);
 }

@@ -47,6 +47,18 @@ protected:
     static std::string achievementCall(GCCategory category) {
         return "openAchievement(" + GameSharing::getStrID(category) + ")";
     }
+    // The state in the data folder, read back from the file.
+    PlayerState onDisk() {
+        eng::SettingsStore& store = eng::SettingsStore::instance();
+        store.resetInMemory();
+        EXPECT_TRUE(store.open(folder.path()));
+        return stored();
+    }
+    // While it lives, the data folder takes only the first `writes` writes: a kill after them.
+    struct Kill {
+        explicit Kill(int writes) { eng::AtomicFile::failChangesAfter(writes, EIO); }
+        ~Kill() { eng::AtomicFile::failChangesWith(0); }
+    };
 };
 
 TEST_F(RewardTest, TheClearPaysTheTripleOfTheProgressBeforeRaisingIt) {
@@ -253,12 +265,6 @@ TEST_F(RewardTest, AKillAfterAnyWriteOfAClearLeavesTheOldStateOrTheNew) {
         return Snapshot{s.myCardArray_MEM.size(), s.rs_Gold,          s.accAmt_SingleBattle,     record(&s, 3, 9)->prog,
                         record(&s, 4, 0)->prog,   s.curRegion,        s.isNewMapOpened};
     };
-    auto onDisk = [this] {
-        eng::SettingsStore& store = eng::SettingsStore::instance();
-        store.resetInMemory();
-        EXPECT_TRUE(store.open(folder.path()));
-        return stored();
-    };
     scripted.internet = true;
     for (int kept = 0; kept <= 3; ++kept) {
         SCOPED_TRACE(kept);
@@ -269,10 +275,6 @@ TEST_F(RewardTest, AKillAfterAnyWriteOfAClearLeavesTheOldStateOrTheNew) {
         battle->rs_BP = 45;
         ASSERT_TRUE(battle->saveGameData_To_MEM());
         const Snapshot before = snapshot(onDisk());
-        struct Kill {
-            explicit Kill(int writes) { eng::AtomicFile::failChangesAfter(writes, EIO); }
-            ~Kill() { eng::AtomicFile::failChangesWith(0); }
-        };
         {
             Kill kill(kept);
             battle->viewStageClear();
@@ -366,6 +368,32 @@ TEST_F(VersusRewardTest, TheTenthWinPaysARandomCardWithItsReveal) {
     EXPECT_EQ(saved.amt_Match_Mine_Win, 20);
     EXPECT_EQ(childrenAtZ(battle, SaveLayer::kZRevealCard).size(), 1u);
     expectNextButtonAfter(battle, 4.0f);
+}
+
+// A game killed after any write of a versus win with the game service on finds the match
+// uncounted or counted with its whole reward: the rank achievement writes only after the reward.
+TEST_F(VersusRewardTest, AKillAfterAnyWriteOfAWinLeavesTheOldStateOrTheNew) {
+    using Snapshot = std::tuple<int32_t, int32_t, int32_t, int32_t>;
+    auto snapshot = [](const PlayerState& s) {
+        return Snapshot{s.amt_Match_Mine, s.amt_Match_Mine_Win, s.rs_Gold, s.rs_Gem};
+    };
+    scripted.internet = true;
+    for (int kept = 0; kept <= 2; ++kept) {
+        SCOPED_TRACE(kept);
+        BattleLayer* battle = versusOver(VsResultType::Win, 6);
+        ASSERT_TRUE(battle->saveGameData_To_MEM());
+        const Snapshot before = snapshot(onDisk());
+        scripted.clearCalls();
+        {
+            Kill kill(kept);
+            battle->createReward();
+        }
+        EXPECT_TRUE(hostWasCalled("submitScoreToLeaderboard(7)"));
+        const Snapshot after = snapshot(*battle);
+        ASSERT_NE(after, before);
+        EXPECT_EQ(snapshot(onDisk()), kept == 0 ? before : after);
+        battle->removeFromParent();
+    }
 }
 
 }  // namespace
