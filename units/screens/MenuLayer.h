@@ -7,8 +7,10 @@
 #include "engine/Vec2.h"
 #include "state/screens/SaveLayer.h"
 #include "content/enums/MenuLType.h"
+#include "units/screens/UnitInfoBaseLayer.h"
 
 class CardSprite;
+class CardUpgradeUI;
 class SpineButton;
 class StageSprite;
 class SummonIconSprite;
@@ -32,7 +34,8 @@ class Touch;
 //
 // The class is split by topic: MenuLayer.cpp (set-up, layout, tabs, scene changes, back,
 // shop, banners), MenuLayerPages.cpp (pages, formation, shown card, hit tests, touches),
-// MenuLayerSale.cpp (the sell popup and the sale).
+// MenuLayerSale.cpp (the sell popup and the sale), MenuLayerUnitInfo.cpp (the unit detail
+// laid over the screen).
 class MenuLayer : public SaveLayer {
 public:
     // Render bands of the unit screens.
@@ -44,6 +47,8 @@ public:
     static constexpr int kZHint = 1714;
     static constexpr int kZMoveSignal = 1716;
     static constexpr int kZLifted = 1721;
+    static constexpr int kZUnitInfo = 1728;  // the unit detail layer, also its tag
+    static constexpr int kTagUnitInfo = 1728;
     // Kinds of the common popup on the unit screens.
     static constexpr int kPopupSell = 1;
 
@@ -140,6 +145,14 @@ public:
     // The gold a card sells for.
     int32_t sellPriceOf(CardData_MEM* card);
 
+    // --- the unit detail (MenuLayerUnitInfo.cpp) ------------------------------------------------------
+    // Lays the tab (stat or equipment) for the card over the screen at z and tag 1728; with
+    // replace the open one goes first. While it is open the screen refuses touches and its back
+    // key is off. A tab that cannot be made leaves the screen as it was before the call.
+    void addUnitInfoLayer(bool replace, UnInfoType tab, CardData_MEM* card);
+    // Takes the layer away (null: only the back key): the screen answers again.
+    void removeUnitInfoLayer(UnitInfoBaseLayer* layer);
+
     // --- the screen's fields, by their logged names ---------------------------------------------------
     MenuLType curMenuLType = MenuLType::BattleReady;
     bool isVS = false;
@@ -168,6 +181,7 @@ public:
     eng::RefVector<CardSprite> activeCard_1_Arr;  // the shown card widget, at most one
     CardData_MEM* activeCardMEM = nullptr;        // not owned: the shown card's record
     StageSprite* curStageSpr = nullptr;           // the battle-ready screen's stage; a child
+    CardUpgradeUI* upgradeUI = nullptr;           // the status screen's upgrade widget; a child
 
     // Children of the screen (the node tree owns them); null when a part could not be made.
     eng::Sprite* equipBG = nullptr;     // formation column background
@@ -203,9 +217,6 @@ protected:
     virtual void playScreenMusic() {}
     // Plays a sound when sound effects are on.
     void playEffect(const char* file);
-    // A skeleton button of the kind in the screen's language, placed and added; null when it
-    // cannot be made.
-    SpineButton* addButton(SpnBtnType kind, eng::Vec2 position, int z);
 
 private:
     void addPageLabels(eng::Vec2 labelsOrigin);
@@ -213,4 +224,6 @@ private:
     void addPageButtons();
     void pulseTutorialNode(eng::Node* node, float low, float high, float rest);
     void turnPage(int32_t page);
+    // Removes the layer from the screen without touching the back key.
+    void takeOffUnitInfoLayer(UnitInfoBaseLayer* layer);
 };

@@ -10,6 +10,7 @@
 #include "units/rules/UnitPageRules.h"
 #include "units/screens/MenuLayer.h"
 #include "units/widgets/CardSprite.h"
+#include "units/widgets/CardUpgradeUI.h"
 
 namespace pages = unit_page_rules;
 
@@ -155,6 +156,7 @@ void MenuLayer::refreshActiveCard_1_Arr(bool silence, CardData_MEM* card) {
     activeCard_1_Arr.clear();
     if (!card) {
         if (buttonUnitInfo) buttonUnitInfo->setVisible(false);
+        if (upgradeUI) upgradeUI->setVisible(false);
         activeCardMEM = nullptr;
         return;
     }
@@ -174,6 +176,10 @@ void MenuLayer::refreshActiveCard_1_Arr(bool silence, CardData_MEM* card) {
     activeCard_1_Arr.pushBack(widget);
     addChild(widget, kZCard);
     if (buttonUnitInfo) buttonUnitInfo->setVisible(true);
+    if (upgradeUI) {
+        upgradeUI->setVisible(true);
+        upgradeUI->refreshDataByCardMEM(card);
+    }
     if (unit) runSoundEff_VoiceKind(static_cast<int32_t>(unit->voiceKind));
 }
 
@@ -230,7 +236,7 @@ bool MenuLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
         return false;
     }
     if (activeCardMEM && pressed(buttonUnitInfo)) {
-        eng::log("MenuLayer: the unit detail is not built yet");
+        addUnitInfoLayer(false, UnInfoType::Stat, activeCardMEM);
         return false;
     }
     if (pressed(buttonLeft)) {
