@@ -37,6 +37,7 @@ EquipLayer* EquipLayer::createWith(MenuLayer* owner, CardData_MEM* card) {
 }
 
 bool EquipLayer::init(MenuLayer* owner, CardData_MEM* card) {
+    eng::log("EquipLayer::init");
     if (!initWith(owner, card)) return false;
     if (equipTabBtn) equipTabBtn->changeTo(true);
     unInfoType = UnInfoType::Equip;

@@ -15,6 +15,7 @@ StatLayer* StatLayer::createWith(MenuLayer* owner, CardData_MEM* card) {
 }
 
 bool StatLayer::init(MenuLayer* owner, CardData_MEM* card) {
+    eng::log("StatLayer::init");
     if (!initWith(owner, card)) return false;
     if (statTabBtn) statTabBtn->changeTo(true);
     unInfoType = UnInfoType::Stat;
