@@ -39,6 +39,7 @@ BattleReadyLayer::~BattleReadyLayer() { CurrentScreen<BattleReadyLayer>::clear(t
 bool BattleReadyLayer::init() {
     if (!MenuLayer::init()) return false;
     CurrentScreen<BattleReadyLayer>::set(this);
+    askToJavaBugReward();
     if (isVS) {
         tryToNetworkConnect(getLanguageType());
         rollVersusStage();

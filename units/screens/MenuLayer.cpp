@@ -19,6 +19,7 @@
 #include "state/records/StageData_MEM.h"
 #include "units/rules/UnitPageRules.h"
 #include "units/widgets/CardSprite.h"
+#include "units/widgets/RewardBoxSprite.h"
 #include "actors/summon/SummonIconSprite.h"
 
 namespace {
@@ -52,6 +53,7 @@ bool MenuLayer::init() {
     sel_SumIcon_Arr.reserve(7);
     moveIcon_1_Arr.reserve(1);
     activeCard_1_Arr.reserve(1);
+    rewardBoxArr.reserve(1);
     activeCardMEM = nullptr;
     curStageSpr = nullptr;
     buttonUnitInfo = nullptr;

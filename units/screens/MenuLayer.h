@@ -11,6 +11,7 @@
 
 class CardSprite;
 class CardUpgradeUI;
+class RewardBoxSprite;
 class SpineButton;
 class StageSprite;
 class SummonIconSprite;
@@ -121,7 +122,8 @@ public:
     void equipToSelectArray(CardData_MEM* card);
     // Takes the card out of the formation (is_Formed clear); later slots move up.
     void unEquipFromSelectArray(CardData_MEM* card);
-    // Shows the card as the shown card (silent: its unit does not speak), or clears it for null.
+    // Shows the card as the shown card (silent: its unit does not speak), or clears it for null;
+    // a reward box hides while a card shows.
     void refreshActiveCard_1_Arr(bool silence, CardData_MEM* card);
 
     // The page icon and the formation icon showing the card, or null.
@@ -182,6 +184,7 @@ public:
     CardData_MEM* activeCardMEM = nullptr;        // not owned: the shown card's record
     StageSprite* curStageSpr = nullptr;           // the battle-ready screen's stage; a child
     CardUpgradeUI* upgradeUI = nullptr;           // the status screen's upgrade widget; a child
+    eng::RefVector<RewardBoxSprite> rewardBoxArr;  // the battle-ready screen's compensation box, at most one
 
     // Children of the screen (the node tree owns them); null when a part could not be made.
     eng::Sprite* equipBG = nullptr;     // formation column background

@@ -11,6 +11,7 @@
 #include "units/screens/MenuLayer.h"
 #include "units/widgets/CardSprite.h"
 #include "units/widgets/CardUpgradeUI.h"
+#include "units/widgets/RewardBoxSprite.h"
 
 namespace pages = unit_page_rules;
 
@@ -157,6 +158,7 @@ void MenuLayer::refreshActiveCard_1_Arr(bool silence, CardData_MEM* card) {
     if (!card) {
         if (buttonUnitInfo) buttonUnitInfo->setVisible(false);
         if (upgradeUI) upgradeUI->setVisible(false);
+        for (RewardBoxSprite* box : rewardBoxArr) box->setVisible(true);
         activeCardMEM = nullptr;
         return;
     }
@@ -175,6 +177,7 @@ void MenuLayer::refreshActiveCard_1_Arr(bool silence, CardData_MEM* card) {
                             : eng::Vec2(winSize.width / 2 - 400 * s, winSize.height / 2 - 48 * s));
     activeCard_1_Arr.pushBack(widget);
     addChild(widget, kZCard);
+    for (RewardBoxSprite* box : rewardBoxArr) box->setVisible(false);
     if (buttonUnitInfo) buttonUnitInfo->setVisible(true);
     if (upgradeUI) {
         upgradeUI->setVisible(true);
