@@ -11,9 +11,7 @@ game="$build/desktop/varnholt2"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# A first run makes the campaign save: a new game's road up to stage 0-0's Go.
-"$game" --headless --frames 1200 --seed 1 --data "$tmp/data" "${start_mode[@]}" "${road_to_battle[@]:0:10}" \
-  2>"$tmp/first.log"
+make_campaign_save "$game" "$tmp/data" "$tmp/first.log"
 # Title, Load, stage 0-0's card and Go; the farmer's icon, the detail button (left of the shown
 # card), ATT's plus button, the equipment tab, the sword slot, and the back key.
 "$game" --headless --frames 1500 --seed 1 --data "$tmp/data" --tap 960,540@120 --tap 491,200@200 \

@@ -7,7 +7,7 @@ using R = eng::StandInRole;
 
 const eng::StandInFile kFiles[] = {
     // the status screen's information panel: element, description and skill sit on it
-    {"ObbImg/UI/status_unit_bg.png", 1000, 560, R::Panel},
+    {"ObbImg/UI/status_unit_bg.png", 1000, 620, R::Panel},
     // the upgrade widget beside the shown card: its plus button on the left, the price on the right
     {"UI/LvUpUI/lvupui_bg-ipadhd.png", 420, 150, R::Panel},
     {"UI/LvUpUI/lvupui_bg-hd.png", 210, 75, R::Panel},

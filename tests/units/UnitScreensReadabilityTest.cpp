@@ -103,8 +103,6 @@ TEST_F(UnitScreensReadabilityTest, StatusDetailAndBookReadThroughTheirStandIns) 
     for (const auto& screen : screens) {
         for (const std::string& fault : check(screen.name, screen.open)) faults.push_back(fault);
     }
-    // Known, not yet mended: a long skill text (Korean) runs below the status panel's lower edge.
-    faults = withoutKnown(faults, {{"status screen ", "is crossed by the border of \"\" ("}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
