@@ -7,6 +7,7 @@
 #include "state/records/CardData_MEM.h"
 #include "tests/units/UnitsFixture.h"
 #include "units/screens/StatusLayer.h"
+#include "units/screens/StatLayer.h"
 #include "units/widgets/CardUpgradeUI.h"
 
 namespace {
@@ -102,6 +103,20 @@ TEST_F(StatusScreenTest, TheUpgradePriceShowsButAPressTakesNoGold) {
         EXPECT_EQ(status->activeCardMEM, shown);
         EXPECT_EQ(stored().rs_Gold, c.gold);
     }
+}
+
+// The detail button beside the chosen card opens the unit detail over the status screen; while it
+// is open the screen's back does nothing, and its own back closes only the detail.
+TEST_F(StatusScreenTest, TheDetailOpensOverTheScreenAndBackClosesItAlone) {
+    StatusLayer* status = openStatus([](PlayerState& s) { form(s, {0}); });
+    ASSERT_NE(status, nullptr);
+    tapAt(onIcon(status->sel_SumIcon_Arr.at(0)));
+    press(status->buttonUnitInfo);
+    ASSERT_NE(status->getChildByTag<StatLayer>(MenuLayer::kTagUnitInfo), nullptr);
+    back();
+    EXPECT_EQ(status->getChildByTag<StatLayer>(MenuLayer::kTagUnitInfo), nullptr);
+    EXPECT_FALSE(status->isChangingScene());
+    EXPECT_TRUE(status->upgradeUI->isVisible());  // the card is shown again
 }
 
 // Back saves and leads to the region map, but not while a card show runs (the idle guard).
