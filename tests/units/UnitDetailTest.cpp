@@ -160,6 +160,14 @@ TEST_F(UnitDetailTest, TheTabsSwitchAndTheFusionTabLeadsToFusion) {
     EXPECT_EQ(detailOf(open), nullptr);
     EXPECT_FALSE(open->isUnitInfoLOn);
     EXPECT_TRUE(open->isChangingScene());
+
+    // The infinite screen hides its tabs, and the detail its fusion tab.
+    BattleReadyLayer* infinite = openReady(false, true, [](PlayerState& s) { s.isOpenFusionMenu = 1; });
+    ASSERT_NE(infinite, nullptr);
+    tapAt(onIcon(pageIcon(infinite, 0)));
+    StatLayer* third = openStat(infinite);
+    ASSERT_NE(third, nullptr);
+    EXPECT_FALSE(third->fusionTabBtn->isVisible());
 }
 
 // The equipment tab: nothing chosen at first; the sword slot lists the owned swords; choosing one

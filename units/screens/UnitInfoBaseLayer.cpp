@@ -63,7 +63,10 @@ void UnitInfoBaseLayer::addMenu() {
     statTabBtn = addLanguageButton(kStatTabKind, b + eng::Vec2(2 * d, 0), kZButton);
     equipTabBtn = addLanguageButton(kEquipTabKind, b + eng::Vec2(d, 0), kZButton);
     fusionTabBtn = addLanguageButton(kFusionTabKind, b, kZButton);
+    // The fusion tab follows the owner's: locked until fusion opens, hidden where the owner hides
+    // its tabs (versus, infinite and duel screens).
     if (fusionTabBtn && !menuLayer->isOpenFusionMenu) fusionTabBtn->changeToLock(true);
+    if (fusionTabBtn && !(menuLayer->menuFusion && menuLayer->menuFusion->isVisible())) fusionTabBtn->setVisible(false);
 }
 
 void UnitInfoBaseLayer::addUnit() {
