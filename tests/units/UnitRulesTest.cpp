@@ -188,6 +188,7 @@ TEST(CardNumbersTest, ParamsPricesAndTierWords) {
 }
 
 TEST(CardNumbersTest, TheLevelCapOfEachStat) {
+    PoolDrain drain;
     CardData_MEM* card = CardData_MEM::create();
     card->lvHP = 3;
     card->maxLvHP = 3;
@@ -202,6 +203,7 @@ TEST(CardNumbersTest, TheLevelCapOfEachStat) {
 }
 
 TEST(EquipRulesTest, SlotPlacesPagesAndThePreview) {
+    PoolDrain drain;
     namespace rules = equip_rules;
     const eng::Vec2 panel(490, 700);
     const struct {
