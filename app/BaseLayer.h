@@ -16,6 +16,7 @@ namespace eng {
 class AudioEngine;
 class CallFuncN;
 class FiniteTimeAction;
+class LabelAtlas;
 class Menu;
 class ParallaxNode;
 class Sprite;
@@ -129,6 +130,15 @@ public:
     void addRecordUI(int z);
     DialogWindow* getBestRecordLabel() const { return bestRecordLabel_; }
     DialogWindow* getPrevRecordLabel() const { return prevRecordLabel_; }
+
+    // --- buttons and number labels the screens build alike (BaseLayerButtons.cpp) ---------------------
+    // A skeleton button of the kind in the screen's language, placed and added at z; the options
+    // overlay refreshes its caption. Null (logged by the button) when it cannot be made.
+    SpineButton* addLanguageButton(SpnBtnType kind, eng::Vec2 position, int z);
+    // A number of the character map "UI/ImgFont/num_nor_<colour>" ("wh" white, "gr" grey) sized for
+    // the screen, anchored, placed and added at z.
+    eng::LabelAtlas* addNumberLabel(const char* colour, int32_t value, eng::Vec2 position, eng::Vec2 anchor,
+                                    int opacity, int z);
 
     // --- floating messages and effects ---------------------------------------------------------------
     void viewPtcEff(const std::string& name, eng::Vec2 from, eng::Vec2 to, float seconds);

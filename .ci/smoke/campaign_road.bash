@@ -27,6 +27,14 @@ road_to_battle=(
 # The frame of the start button's tap; the battle starts about 400 frames later.
 battle_start_frame=1400
 
+# Makes a campaign save in a fresh data folder: a new game's road up to stage 0-0's Go, which
+# stores the campaign mode, so the next run's main menu shows the campaign set with Load and the
+# Unit Book. Its log goes to the given file.
+make_campaign_save() {
+  local game=$1 dir=$2 log=$3
+  "$game" --headless --frames 1200 --seed 1 --data "$dir" "${start_mode[@]}" "${road_to_battle[@]:0:10}" 2>"$log"
+}
+
 # Prints the progress of stages 0-0 and 0-1 in the save of the data folder, as "0-0:P 0-1:P".
 stage_progress() {
   local game=$1 dir=$2

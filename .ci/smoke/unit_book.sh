@@ -9,10 +9,7 @@ game="$build/desktop/varnholt2"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# A first run makes the campaign save: a new game's road up to stage 0-0's Go, which stores the
-# campaign mode; the second run's main menu then shows the campaign set with the Unit Book.
-"$game" --headless --frames 1200 --seed 1 --data "$tmp/data" "${start_mode[@]}" "${road_to_battle[@]:0:10}" \
-  2>"$tmp/first.log"
+make_campaign_save "$game" "$tmp/data" "$tmp/first.log"
 "$game" --headless --frames 1100 --seed 1 --data "$tmp/data" --tap 960,540@120 --tap 1428,200@200 \
   --tap 983,700@520 --tap 983,100@600 --tap 1709,100@720 --tap 1840,1000@900 2>"$tmp/run.log"
 expect_in_order "$tmp/run.log" "MainMenu::init" "UnitBookLayer::init" "MainMenu::init"

@@ -112,7 +112,7 @@ TEST_F(CardSpriteTest, LevelUpChargesOnlyForAGainedLevel) {
     };
     const Case cases[] = {
         {"HP", 3, 1, 30, 2, true},
-        {"HP at its cap goes past it", 3, 30, 30, 31, true},
+        {"HP at its cap is refused", 3, 30, 30, 30, false},
         {"HP without a cap", 3, 1, 0, 1, false},
         {"LUCK", 7, 1, 30, 1, true},
         {"a kind without a stat", 9, 1, 30, 1, false},

@@ -9,6 +9,8 @@
 #include "tests/state/StateTestUtil.h"
 #include "units/rules/BattleReadyRules.h"
 #include "units/rules/CardNumbers.h"
+#include "content/enums/ItemKind.h"
+#include "units/rules/EquipRules.h"
 #include "units/rules/FormationRules.h"
 #include "units/rules/UnitPageRules.h"
 
@@ -183,6 +185,69 @@ TEST(CardNumbersTest, ParamsPricesAndTierWords) {
     EXPECT_EQ(card_numbers::tierWordOf(4).colour, 6);
     EXPECT_STREQ(card_numbers::tierWordOf(6).text, " ");
     EXPECT_EQ(card_numbers::tierWordOf(-1).colour, 0);
+}
+
+TEST(CardNumbersTest, TheLevelCapOfEachStat) {
+    PoolDrain drain;
+    CardData_MEM* card = CardData_MEM::create();
+    card->lvHP = 3;
+    card->maxLvHP = 3;
+    card->lvMP = 2;
+    card->maxLvMP = 3;
+    card->lvAtt = 4;  // past the cap, as a stored save may hold
+    card->maxLvAtt = 3;
+    EXPECT_TRUE(card_numbers::isAtLevelCap(*card, EffMaxHp));
+    EXPECT_FALSE(card_numbers::isAtLevelCap(*card, EffMaxMp));
+    EXPECT_TRUE(card_numbers::isAtLevelCap(*card, EffAttack));
+    EXPECT_TRUE(card_numbers::isAtLevelCap(*card, EffGold));  // no stat: nothing to gain
+}
+
+TEST(EquipRulesTest, SlotPlacesPagesAndThePreview) {
+    PoolDrain drain;
+    namespace rules = equip_rules;
+    const eng::Vec2 panel(490, 700);
+    const struct {
+        ItemType type;
+        eng::Vec2 at;
+    } slots[] = {
+        {ItemType::Sword, {170, 955}},   {ItemType::Shoes, {170, 445}}, {ItemType::Shield, {810, 955}},
+        {ItemType::Accessory, {810, 445}}, {ItemType::Helm, {170, 785}}, {ItemType::Consumable, {490, 700}},
+    };
+    for (const auto& slot : slots) EXPECT_EQ(rules::slotPosition(panel, slot.type, 1.0f), slot.at) << static_cast<int>(slot.type);
+    // Kept 72 s from the lower left corner.
+    EXPECT_EQ(rules::slotPosition(eng::Vec2(100, 100), ItemType::Shoes, 1.0f), eng::Vec2(72, 72));
+
+    const int32_t pages[] = {1, 1, 1, 2, 2, 3};
+    const std::size_t counts[] = {0, 1, 4, 5, 9, 10};
+    for (std::size_t i = 0; i < std::size(counts); ++i) EXPECT_EQ(rules::maxPage(counts[i]), pages[i]) << counts[i];
+    EXPECT_EQ(rules::turnedPage(1, 3, true), 3);
+    EXPECT_EQ(rules::turnedPage(3, 3, false), 1);
+    EXPECT_EQ(rules::turnedPage(2, 3, false), 3);
+
+    CardData_MEM* card = CardData_MEM::create();
+    card->att = 100;
+    card->att_EQ = 20;
+    card->def = 50;
+    auto record = [](ItemKind kind, int32_t bonus) {
+        ItemData_MEM* item = ItemData_MEM::create();
+        item->itemKind = toInt(kind);
+        item->bonusLv = bonus;
+        return item;
+    };
+    card->unitEqArr_MEM.pushBack(record(ItemKind::WoodSword, 0));  // the worn sword: ATT + 20
+    const card_numbers::StatTotals better = rules::expectedStats(*card, *record(ItemKind::BronzeSword, 4));
+    EXPECT_EQ(better[2], 124);
+    EXPECT_EQ(better[3], 50);
+    const card_numbers::StatTotals shield = rules::expectedStats(*card, *record(ItemKind::WoodShield, 1));
+    EXPECT_EQ(shield[2], 120);  // nothing of another type comes off
+    EXPECT_EQ(shield[3], 71);
+    EXPECT_EQ(rules::factsOf(*record(ItemKind::None, 3)).type, ItemType::None);
+
+    EXPECT_EQ(rules::expectedColour(5, 5), eng::Color3B(200, 200, 200));
+    EXPECT_EQ(rules::expectedColour(5, 9), eng::Color3B(0, 255, 0));
+    EXPECT_EQ(rules::expectedColour(5, 1), eng::Color3B(255, 0, 0));
+    EXPECT_EQ(rules::currentColour(5, 1), eng::Color3B(255, 255, 0));
+    EXPECT_EQ(rules::currentColour(5, 5), eng::Color3B(200, 200, 200));
 }
 
 TEST(BattleReadyRulesTest, RecordClockAndBadge) {

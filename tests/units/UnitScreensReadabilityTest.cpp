@@ -1,13 +1,19 @@
-// The status screen and the unit book seen through their stand-ins in each language and at two
-// screen sizes, by the same check as the other screens.
+// The status screen, the unit detail's two tabs and the unit book seen through their stand-ins in
+// each language and at two screen sizes, by the same check as the other screens.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/state/screens/Readability.h"
 #include "tests/units/UnitsFixture.h"
+#include "actors/item/ItemSprite.h"
+#include "content/enums/ItemKind.h"
+#include "state/records/ItemData_MEM.h"
+#include "units/screens/EquipLayer.h"
+#include "units/screens/StatLayer.h"
 #include "units/screens/StatusLayer.h"
 #include "units/screens/UnitBookLayer.h"
+#include "units/widgets/QSlotSprite.h"
 
 namespace {
 
@@ -23,6 +29,13 @@ protected:
                 s.curBtType = 1;
                 s.languageType = lang;
                 form(s, {0, 1});
+                for (int32_t id : {1, 2}) {
+                    ItemData_MEM* sword = ItemData_MEM::create();
+                    sword->itemKind = toInt(ItemKind::WoodSword);
+                    sword->uniqueID = id;
+                    sword->bonusLv = 0;
+                    s.myItemArray_MEM.pushBack(sword);
+                }
             });
             open();
             return backend.renderer().lastFrame();
@@ -35,9 +48,20 @@ protected:
         frames(1);
         return running<Screen>();
     }
+    // The stat tab over the battle-ready screen, for the first page card.
+    StatLayer* showStatTab() {
+        finishTransition();
+        director()->replaceScene(BattleReadyLayer::createScene(false, false));
+        frames(1);
+        BattleReadyLayer* ready = running<BattleReadyLayer>();
+        if (!ready) return nullptr;
+        tapAt(onIcon(pageIcon(ready, 0)));
+        press(ready->buttonUnitInfo);
+        return ready->getChildByTag<StatLayer>(MenuLayer::kTagUnitInfo);
+    }
 };
 
-TEST_F(UnitScreensReadabilityTest, StatusAndBookReadThroughTheirStandIns) {
+TEST_F(UnitScreensReadabilityTest, StatusDetailAndBookReadThroughTheirStandIns) {
     const struct {
         const char* name;
         std::function<void()> open;
@@ -48,6 +72,24 @@ TEST_F(UnitScreensReadabilityTest, StatusAndBookReadThroughTheirStandIns) {
              ASSERT_NE(status, nullptr);
              ASSERT_FALSE(status->sel_SumIcon_Arr.empty());
              tapAt(onIcon(status->sel_SumIcon_Arr.front()));
+             seconds(1.5f);
+         }},
+        {"stat tab",
+         [this] {
+             ASSERT_NE(showStatTab(), nullptr);
+             seconds(1.5f);
+         }},
+        {"equipment tab",
+         [this] {
+             StatLayer* stat = showStatTab();
+             ASSERT_NE(stat, nullptr);
+             MenuLayer* owner = stat->menuLayer;
+             press(stat->equipTabBtn);
+             EquipLayer* equip = owner->getChildByTag<EquipLayer>(MenuLayer::kTagUnitInfo);
+             ASSERT_NE(equip, nullptr);
+             tapAt(equip->slotOf(ItemType::Sword)->getPosition());
+             ASSERT_FALSE(equip->tgItemArr.empty());
+             tapAt(equip->tgItemArr.front()->getPosition());
              seconds(1.5f);
          }},
         {"unit book",
@@ -61,8 +103,6 @@ TEST_F(UnitScreensReadabilityTest, StatusAndBookReadThroughTheirStandIns) {
     for (const auto& screen : screens) {
         for (const std::string& fault : check(screen.name, screen.open)) faults.push_back(fault);
     }
-    // Known, not yet mended: a long skill text (Korean) runs below the status panel's lower edge.
-    faults = withoutKnown(faults, {{"status screen ", "is crossed by the border of \"\" ("}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

@@ -6,27 +6,22 @@
 
 namespace card_numbers {
 
-namespace {
-
 using item_rules::addSaturated;
 
-// The shown totals of the five stats with a level, in the order HP, MP, ATT, DEF, LUCK.
-std::array<int32_t, 5> shownTotals(const CardData_MEM& u) {
+StatTotals statTotalsOf(const CardData_MEM& u) {
     return {addSaturated(u.maxHP, u.hp_EQ), addSaturated(u.maxMP, u.mp_EQ), addSaturated(u.att, u.att_EQ), addSaturated(u.def, u.def_EQ),
             addSaturated(u.luck, u.luck_EQ)};
 }
 
-}  // namespace
-
 Params paramsOf(const CardData_MEM& u) {
-    const std::array<int32_t, 5> totals = shownTotals(u);
+    const StatTotals totals = statTotalsOf(u);
     return {u.curHP,    totals[0],   u.curMP,     totals[1], totals[2],  totals[3], totals[4],
             u.lvHP,     u.maxLvHP,   u.lvMP,      u.maxLvMP, u.lvAtt,    u.maxLvAtt, u.lvDef,
             u.maxLvDef, u.lvLuck,    u.maxLvLuck};
 }
 
 LevelUpPrices levelUpPricesOf(const CardData_MEM& unit, UnitTier tier) {
-    const std::array<int32_t, 5> totals = shownTotals(unit);
+    const StatTotals totals = statTotalsOf(unit);
     LevelUpPrices prices{};
     for (int k = 0; k < 5; ++k) {
         prices[static_cast<std::size_t>(k)] =
@@ -37,6 +32,17 @@ LevelUpPrices levelUpPricesOf(const CardData_MEM& unit, UnitTier tier) {
 
 int levelUpIndex(int32_t itemEffType) {
     return itemEffType >= EffMaxHp && itemEffType <= EffLuck ? itemEffType - EffMaxHp : -1;
+}
+
+bool isAtLevelCap(const CardData_MEM& u, int32_t itemEffType) {
+    switch (levelUpIndex(itemEffType)) {
+        case 0: return u.lvHP >= u.maxLvHP;
+        case 1: return u.lvMP >= u.maxLvMP;
+        case 2: return u.lvAtt >= u.maxLvAtt;
+        case 3: return u.lvDef >= u.maxLvDef;
+        case 4: return u.lvLuck >= u.maxLvLuck;
+        default: return true;
+    }
 }
 
 TierWord tierWordOf(int32_t tier) {

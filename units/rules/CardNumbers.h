@@ -17,11 +17,19 @@ constexpr int kParamCount = 17;
 using Params = std::array<int32_t, kParamCount>;
 Params paramsOf(const CardData_MEM& unit);
 
+// The shown totals of the five stats with a level (stat plus its equipment bonus), in the
+// order HP, MP, ATT, DEF, LUCK.
+using StatTotals = std::array<int32_t, 5>;
+StatTotals statTotalsOf(const CardData_MEM& unit);
+
 // Gold of one level-up of HP, MP, ATT, DEF and LUCK, priced by each shown total.
 using LevelUpPrices = std::array<int32_t, 5>;
 LevelUpPrices levelUpPricesOf(const CardData_MEM& unit, UnitTier tier);
 // The index of a level-up kind's price (ItemEffType 3..7), or -1 for any other kind.
 int levelUpIndex(int32_t itemEffType);
+// The stat of the level-up kind (ItemEffType 3..7) has reached its level cap, so a level-up
+// would give nothing; any other kind counts as capped.
+bool isAtLevelCap(const CardData_MEM& unit, int32_t itemEffType);
 
 // The tier word and its palette colour; any tier outside 0..5 is " " in colour 0.
 struct TierWord {

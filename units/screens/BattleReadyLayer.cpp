@@ -39,6 +39,7 @@ BattleReadyLayer::~BattleReadyLayer() { CurrentScreen<BattleReadyLayer>::clear(t
 bool BattleReadyLayer::init() {
     if (!MenuLayer::init()) return false;
     CurrentScreen<BattleReadyLayer>::set(this);
+    askToJavaBugReward();
     if (isVS) {
         tryToNetworkConnect(getLanguageType());
         rollVersusStage();
@@ -127,15 +128,15 @@ void BattleReadyLayer::addBattleButtons() {
     const float w = winSize.width;
     const float h = winSize.height;
     const eng::Vec2 battlePlace = curPage_SumIcon_Pos + eng::Vec2(363 * s, 258.4f * s);
-    startBtn = addButton(kStartKind, battlePlace, kZButton);
-    vsBtn = addButton(kVsKind, battlePlace, kZButton);
+    startBtn = addLanguageButton(kStartKind, battlePlace, kZButton);
+    vsBtn = addLanguageButton(kVsKind, battlePlace, kZButton);
     for (SpineButton* b : {startBtn, vsBtn}) {
         if (b) b->setScale(0.9f);
     }
     const float d = static_cast<float>(static_cast<int>(300 * s));
     const eng::Vec2 a(w / 2 - 460 * s, h - 110 * s);
-    rankBtn = addButton(kRankKind, a, kZButton);
-    achieveBtn = addButton(kAchieveKind, a + eng::Vec2(d, 0), kZButton);
+    rankBtn = addLanguageButton(kRankKind, a, kZButton);
+    achieveBtn = addLanguageButton(kAchieveKind, a + eng::Vec2(d, 0), kZButton);
     if (!isVS) {
         for (SpineButton* b : {vsBtn, rankBtn, achieveBtn}) {
             if (b) b->setVisible(false);
@@ -148,7 +149,7 @@ void BattleReadyLayer::addBattleButtons() {
     // a disc below the top edge and all four show.
     const eng::Vec2 b(w / 2, h - 0.45f * d);
     const float step = 0.9f * d;
-    recordBtn = addButton(kRecordKind, b, kZButton);
+    recordBtn = addLanguageButton(kRecordKind, b, kZButton);
     if (rankBtn) rankBtn->setPosition(b + eng::Vec2(0, -step));
     if (achieveBtn) achieveBtn->setPosition(b + eng::Vec2(0, -2 * step));
     if (vsBtn) vsBtn->setPosition(b + eng::Vec2(0, -3 * step));

@@ -6,6 +6,7 @@
 
 #include "actors/BattleReadyLink.h"
 #include "host/HostBridge.h"
+#include "units/rules/CompensationRules.h"
 #include "units/screens/MenuLayer.h"
 
 class DialogWindow;
@@ -24,7 +25,8 @@ class Sprite;
 // cycle), BattleReadyLayerTouch.cpp (the drag machine), BattleReadyLayerHints.cpp (the drag
 // hints, the first-stage tutorial, the infinite record panel), BattleReadyLayerVersus.cpp (the
 // versus link: messages out and in), BattleReadyLayerMatch.cpp (match making and the start of
-// a versus battle, the host's versus entry points).
+// a versus battle, the host's versus entry points), BattleReadyLayerReward.cpp (the compensation
+// query, its check and the reward box).
 class BattleReadyLayer final : public MenuLayer, public BattleReadyLink {
 public:
     static constexpr SpnBtnType kStartKind = 8;
@@ -34,6 +36,7 @@ public:
     static constexpr SpnBtnType kAchieveKind = 17;
     static constexpr int kZDragHint = 1717;
     static constexpr int kTutorialHandTag = 99;
+    static constexpr int kZRewardBox = 1725;
 
     static eng::Scene* createScene(bool isVS, bool isInfinite);
     static BattleReadyLayer* create(bool isVS, bool isInfinite);
@@ -83,6 +86,19 @@ public:
     void runCancelVsBattle();
     // The host's versus calls reach the current battle-ready screen through these handlers.
     static void installNativeEntryPoints();
+
+    // --- the compensation (BattleReadyLayerReward.cpp) --------------------------------------------------
+    // Asks the host for the player id; it answers through the native entry point later.
+    void askToJavaBugReward();
+    // The host's answer, checked against this build's compensation list.
+    void checkBugReward(const std::string& reply);
+    // The check against a list: a reply that is no player id is refused; on the campaign and
+    // infinite screens a listed player whose compensation of this version is not yet claimed
+    // gets one reward box (one at most), jumping in place left of the centre.
+    void checkBugRewardIn(const std::string& reply, std::span<const compensation_rules::Entry> list);
+    // A touch on the visible box claims it: the shown card closes, and a granted box goes.
+    // True when the touch was the box's.
+    bool claimRewardBox(eng::Vec2 at);
 
     // --- the link a battle keeps to this screen (BattleReadyLayerVersus.cpp) ---------------------------
     void sendMsgToVS(NetMsgType type, bool flag, int32_t value, UnitSprite* unit, ItemSprite* item) override;

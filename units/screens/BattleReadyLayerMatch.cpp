@@ -164,4 +164,7 @@ void BattleReadyLayer::installNativeEntryPoints() {
     h.natRunDummyVsBattle = [] {
         if (BattleReadyLayer* screen = CurrentScreen<BattleReadyLayer>::get()) screen->checkDummyVsBattle();
     };
+    h.toCppCheckBugReward = [](const std::string& reply) {
+        if (BattleReadyLayer* screen = CurrentScreen<BattleReadyLayer>::get()) screen->checkBugReward(reply);
+    };
 }

@@ -30,6 +30,7 @@ bool BattleReadyLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     if (isCheatDetected || !isAbleToWorkState()) return false;
     if (!MenuLayer::onTouchBegan(touch, event)) return false;
     if (pressOwnButtons(touch)) return false;
+    if (claimRewardBox(touch->getLocation())) return false;
     const float s = getScreenScale();
     if (isTouchInside_trashCan(trashCan, touch)) {
         viewMsg("Drag <Unit> HERE", kZMessage, trashCan->getPosition() + eng::Vec2(0, 20 * s), 0.7f * s, 0.5f, 1.0f);

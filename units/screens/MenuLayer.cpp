@@ -19,6 +19,7 @@
 #include "state/records/StageData_MEM.h"
 #include "units/rules/UnitPageRules.h"
 #include "units/widgets/CardSprite.h"
+#include "units/widgets/RewardBoxSprite.h"
 #include "actors/summon/SummonIconSprite.h"
 
 namespace {
@@ -52,6 +53,7 @@ bool MenuLayer::init() {
     sel_SumIcon_Arr.reserve(7);
     moveIcon_1_Arr.reserve(1);
     activeCard_1_Arr.reserve(1);
+    rewardBoxArr.reserve(1);
     activeCardMEM = nullptr;
     curStageSpr = nullptr;
     buttonUnitInfo = nullptr;
@@ -139,28 +141,8 @@ void MenuLayer::createUI() {
 
 void MenuLayer::addPageLabels(eng::Vec2 c) {
     const float s = getScreenScale();
-    const bool wide = isWide();
-    auto label = [&](const char* colour, int value, eng::Vec2 position, eng::Vec2 anchor) {
-        const std::string file = std::string("UI/ImgFont/num_nor_") + colour + (wide ? "-ipadhd.png" : "-hd.png");
-        eng::LabelAtlas* l = eng::LabelAtlas::create(std::to_string(value), file, wide ? 28 : 14, wide ? 36 : 18, '0');
-        l->setAnchorPoint(anchor);
-        l->setPosition(position);
-        l->setScale(wide ? s : 2 * s);
-        l->setOpacity(160);
-        addChild(l, kZLabel);
-        return l;
-    };
-    curCardPage_Label = label("wh", curCardPage, c + eng::Vec2(206 * s, -20 * s), eng::Vec2(1, 0));
-    maxCardPage_Label = label("gr", maxCardPage, c + eng::Vec2(266 * s, -20 * s), eng::Vec2(0, 0));
-}
-
-SpineButton* MenuLayer::addButton(SpnBtnType kind, eng::Vec2 position, int z) {
-    SpineButton* button = SpineButton::create(kind, getLanguageType());
-    if (!button) return nullptr;  // logged by the button
-    button->setPosition(position);
-    addChild(button, z);
-    languageButtons.pushBack(button);
-    return button;
+    curCardPage_Label = addNumberLabel("wh", curCardPage, c + eng::Vec2(206 * s, -20 * s), eng::Vec2(1, 0), 160, kZLabel);
+    maxCardPage_Label = addNumberLabel("gr", maxCardPage, c + eng::Vec2(266 * s, -20 * s), eng::Vec2(0, 0), 160, kZLabel);
 }
 
 void MenuLayer::createMenu() {
@@ -179,7 +161,7 @@ void MenuLayer::createMenu() {
         }
     }
     // The top-left corner of the shown card's place.
-    buttonUnitInfo = addButton(kUnitInfoKind, eng::Vec2(winSize.width / 2 - 540 * s, winSize.height / 2 - 8 * s), kZHint);
+    buttonUnitInfo = addLanguageButton(kUnitInfoKind, eng::Vec2(winSize.width / 2 - 540 * s, winSize.height / 2 - 8 * s), kZHint);
     if (buttonUnitInfo) buttonUnitInfo->setVisible(false);
 }
 
@@ -188,7 +170,7 @@ void MenuLayer::addTabs() {
     const eng::Vec2 a(winSize.width / 2 - 560 * s, winSize.height - 110 * s);
     const float step = static_cast<float>(static_cast<int>(220 * s));
     SpineButton** tabs[] = {&menuBtRed, &menuStatus, &menuFusion, &menuShop};
-    for (int i = 0; i < 4; ++i) *tabs[i] = addButton(kTabKinds[i], a + eng::Vec2(step * static_cast<float>(i), 0), kZButton);
+    for (int i = 0; i < 4; ++i) *tabs[i] = addLanguageButton(kTabKinds[i], a + eng::Vec2(step * static_cast<float>(i), 0), kZButton);
     if (menuFusion && !isOpenFusionMenu) menuFusion->changeToLock(true);
     if (isVS) {
         for (SpineButton* tab : {menuBtRed, menuStatus, menuFusion}) {
@@ -199,8 +181,8 @@ void MenuLayer::addTabs() {
 
 void MenuLayer::addPageButtons() {
     const float s = getScreenScale();
-    buttonLeft = addButton(kLeftArrowKind, curPage_SumIcon_Pos + eng::Vec2(0, -532 * s), kZButton);
-    buttonRight = addButton(kRightArrowKind, curPage_SumIcon_Pos + eng::Vec2(726 * s, -532 * s), kZButton);
+    buttonLeft = addLanguageButton(kLeftArrowKind, curPage_SumIcon_Pos + eng::Vec2(0, -532 * s), kZButton);
+    buttonRight = addLanguageButton(kRightArrowKind, curPage_SumIcon_Pos + eng::Vec2(726 * s, -532 * s), kZButton);
 }
 
 void MenuLayer::refreshMainMenu() {

@@ -7,8 +7,11 @@
 #include "engine/Vec2.h"
 #include "state/screens/SaveLayer.h"
 #include "content/enums/MenuLType.h"
+#include "units/screens/UnitInfoBaseLayer.h"
 
 class CardSprite;
+class CardUpgradeUI;
+class RewardBoxSprite;
 class SpineButton;
 class StageSprite;
 class SummonIconSprite;
@@ -32,7 +35,8 @@ class Touch;
 //
 // The class is split by topic: MenuLayer.cpp (set-up, layout, tabs, scene changes, back,
 // shop, banners), MenuLayerPages.cpp (pages, formation, shown card, hit tests, touches),
-// MenuLayerSale.cpp (the sell popup and the sale).
+// MenuLayerSale.cpp (the sell popup and the sale), MenuLayerUnitInfo.cpp (the unit detail
+// laid over the screen).
 class MenuLayer : public SaveLayer {
 public:
     // Render bands of the unit screens.
@@ -44,6 +48,8 @@ public:
     static constexpr int kZHint = 1714;
     static constexpr int kZMoveSignal = 1716;
     static constexpr int kZLifted = 1721;
+    static constexpr int kZUnitInfo = 1728;  // the unit detail layer, also its tag
+    static constexpr int kTagUnitInfo = 1728;
     // Kinds of the common popup on the unit screens.
     static constexpr int kPopupSell = 1;
 
@@ -116,7 +122,8 @@ public:
     void equipToSelectArray(CardData_MEM* card);
     // Takes the card out of the formation (is_Formed clear); later slots move up.
     void unEquipFromSelectArray(CardData_MEM* card);
-    // Shows the card as the shown card (silent: its unit does not speak), or clears it for null.
+    // Shows the card as the shown card (silent: its unit does not speak), or clears it for null;
+    // a reward box hides while a card shows.
     void refreshActiveCard_1_Arr(bool silence, CardData_MEM* card);
 
     // The page icon and the formation icon showing the card, or null.
@@ -139,6 +146,14 @@ public:
     void sellUnitIn_moveIon_1_Arr();
     // The gold a card sells for.
     int32_t sellPriceOf(CardData_MEM* card);
+
+    // --- the unit detail (MenuLayerUnitInfo.cpp) ------------------------------------------------------
+    // Lays the tab (stat or equipment) for the card over the screen at z and tag 1728; with
+    // replace the open one goes first. While it is open the screen refuses touches and its back
+    // key is off. A tab that cannot be made leaves the screen as it was before the call.
+    void addUnitInfoLayer(bool replace, UnInfoType tab, CardData_MEM* card);
+    // Takes the layer away (null: only the back key): the screen answers again.
+    void removeUnitInfoLayer(UnitInfoBaseLayer* layer);
 
     // --- the screen's fields, by their logged names ---------------------------------------------------
     MenuLType curMenuLType = MenuLType::BattleReady;
@@ -168,6 +183,8 @@ public:
     eng::RefVector<CardSprite> activeCard_1_Arr;  // the shown card widget, at most one
     CardData_MEM* activeCardMEM = nullptr;        // not owned: the shown card's record
     StageSprite* curStageSpr = nullptr;           // the battle-ready screen's stage; a child
+    CardUpgradeUI* upgradeUI = nullptr;           // the status screen's upgrade widget; a child
+    eng::RefVector<RewardBoxSprite> rewardBoxArr;  // the battle-ready screen's compensation box, at most one
 
     // Children of the screen (the node tree owns them); null when a part could not be made.
     eng::Sprite* equipBG = nullptr;     // formation column background
@@ -203,9 +220,6 @@ protected:
     virtual void playScreenMusic() {}
     // Plays a sound when sound effects are on.
     void playEffect(const char* file);
-    // A skeleton button of the kind in the screen's language, placed and added; null when it
-    // cannot be made.
-    SpineButton* addButton(SpnBtnType kind, eng::Vec2 position, int z);
 
 private:
     void addPageLabels(eng::Vec2 labelsOrigin);
@@ -213,4 +227,6 @@ private:
     void addPageButtons();
     void pulseTutorialNode(eng::Node* node, float low, float high, float rest);
     void turnPage(int32_t page);
+    // Removes the layer from the screen without touching the back key.
+    void takeOffUnitInfoLayer(UnitInfoBaseLayer* layer);
 };

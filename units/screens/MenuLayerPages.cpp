@@ -10,6 +10,8 @@
 #include "units/rules/UnitPageRules.h"
 #include "units/screens/MenuLayer.h"
 #include "units/widgets/CardSprite.h"
+#include "units/widgets/CardUpgradeUI.h"
+#include "units/widgets/RewardBoxSprite.h"
 
 namespace pages = unit_page_rules;
 
@@ -155,6 +157,8 @@ void MenuLayer::refreshActiveCard_1_Arr(bool silence, CardData_MEM* card) {
     activeCard_1_Arr.clear();
     if (!card) {
         if (buttonUnitInfo) buttonUnitInfo->setVisible(false);
+        if (upgradeUI) upgradeUI->setVisible(false);
+        for (RewardBoxSprite* box : rewardBoxArr) box->setVisible(true);
         activeCardMEM = nullptr;
         return;
     }
@@ -173,7 +177,12 @@ void MenuLayer::refreshActiveCard_1_Arr(bool silence, CardData_MEM* card) {
                             : eng::Vec2(winSize.width / 2 - 400 * s, winSize.height / 2 - 48 * s));
     activeCard_1_Arr.pushBack(widget);
     addChild(widget, kZCard);
+    for (RewardBoxSprite* box : rewardBoxArr) box->setVisible(false);
     if (buttonUnitInfo) buttonUnitInfo->setVisible(true);
+    if (upgradeUI) {
+        upgradeUI->setVisible(true);
+        upgradeUI->refreshDataByCardMEM(card);
+    }
     if (unit) runSoundEff_VoiceKind(static_cast<int32_t>(unit->voiceKind));
 }
 
@@ -230,7 +239,7 @@ bool MenuLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
         return false;
     }
     if (activeCardMEM && pressed(buttonUnitInfo)) {
-        eng::log("MenuLayer: the unit detail is not built yet");
+        addUnitInfoLayer(false, UnInfoType::Stat, activeCardMEM);
         return false;
     }
     if (pressed(buttonLeft)) {

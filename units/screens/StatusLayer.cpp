@@ -15,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "state/records/CardData_MEM.h"
+#include "units/widgets/CardUpgradeUI.h"
 
 namespace {
 
@@ -63,6 +64,12 @@ void StatusLayer::createUI() {
         if (node) node->setVisible(false);
     }
     const float s = getScreenScale();
+    upgradeUI = CardUpgradeUI::create(this);
+    if (upgradeUI) {
+        upgradeUI->setPosition(eng::Vec2(winSize.width / 2 + 363 * s, winSize.height / 2 + 160 * s));
+        upgradeUI->setVisible(false);
+        addChild(upgradeUI, kZLabel);
+    }
     unitInfo_Pos = eng::Vec2(winSize.width / 2 - 110 * s, winSize.height / 2 + 42 * s);
     unitInfo_Node = eng::Node::create();
     unitInfo_Node->setCascadeOpacityEnabled(true);
@@ -136,6 +143,12 @@ void StatusLayer::refreshUnitPanel(const CardData_MEM* card) {
 
 bool StatusLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     if (!MenuLayer::onTouchBegan(touch, event)) return false;
+    if (upgradeUI && upgradeUI->isTouchPlusBtnWithTouch(touch)) {
+        upgradeUI->workOnPlusBtn();
+        eng::log("레벨업 버튼 작동 함");
+        return false;
+    }
+    eng::log("레벨업 버튼 작동 안함");
     for (SummonIconSprite* icon : sel_SumIcon_Arr) {
         if (!isTouch_IconSpr(icon, touch)) continue;
         refreshActiveCard_1_Arr(false, icon->cardMEM.get());

@@ -110,18 +110,6 @@ void UnitBookLayer::addBG() {
     addChild(map, kZMap);
 }
 
-eng::LabelAtlas* UnitBookLayer::addPageLabel(const char* colour, int32_t value, eng::Vec2 position, eng::Vec2 anchor) {
-    const bool wide = isWide();
-    const std::string file = std::string("UI/ImgFont/num_nor_") + colour + (wide ? "-ipadhd.png" : "-hd.png");
-    eng::LabelAtlas* label = eng::LabelAtlas::create(std::to_string(value), file, wide ? 28 : 14, wide ? 36 : 18, '0');
-    label->setAnchorPoint(anchor);
-    label->setPosition(position);
-    label->setScale(wide ? getScreenScale() : 2 * getScreenScale());
-    label->setOpacity(160);
-    addChild(label, kZLabel);
-    return label;
-}
-
 void UnitBookLayer::addUI() {
     const float s = getScreenScale();
     title_Dial = DialogWindow::create();
@@ -142,21 +130,12 @@ void UnitBookLayer::addUI() {
     curPageBG->setPosition(curPage_SumIcon_Pos + eng::Vec2(-144 * s, 176 * s));
     addChild(curPageBG, kZPageBG);
 
-    curCardPage_Label = addPageLabel("wh", curCardPage_Dic, c + eng::Vec2(206 * s, -20 * s), eng::Vec2(1, 0));
-    maxCardPage_Label = addPageLabel("gr", maxCardPage, c + eng::Vec2(266 * s, -20 * s), eng::Vec2(0, 0));
+    curCardPage_Label = addNumberLabel("wh", curCardPage_Dic, c + eng::Vec2(206 * s, -20 * s), eng::Vec2(1, 0), 160, kZLabel);
+    maxCardPage_Label = addNumberLabel("gr", maxCardPage, c + eng::Vec2(266 * s, -20 * s), eng::Vec2(0, 0), 160, kZLabel);
 
     dimPanelNode = eng::Node::create();
     dimPanelNode->setCascadeOpacityEnabled(true);
     addChild(dimPanelNode, kZLabel);
-}
-
-SpineButton* UnitBookLayer::addButton(SpnBtnType kind, eng::Vec2 position) {
-    SpineButton* button = SpineButton::create(kind, getLanguageType());
-    if (!button) return nullptr;  // logged by the button
-    button->setPosition(position);
-    addChild(button, kZButton);
-    languageButtons.pushBack(button);
-    return button;
 }
 
 void UnitBookLayer::createMenu() {
@@ -165,8 +144,8 @@ void UnitBookLayer::createMenu() {
                                                 "UnitBookLayer::createMenu - 나가기 버튼 그림이 없음", kZLabel);
     exitItem = exit.item;
     exitMenu = exit.menu;
-    buttonLeft = addButton(kLeftArrowKind, curPage_SumIcon_Pos + eng::Vec2(0, -532 * s));
-    buttonRight = addButton(kRightArrowKind, curPage_SumIcon_Pos + eng::Vec2(726 * s, -532 * s));
+    buttonLeft = addLanguageButton(kLeftArrowKind, curPage_SumIcon_Pos + eng::Vec2(0, -532 * s), kZButton);
+    buttonRight = addLanguageButton(kRightArrowKind, curPage_SumIcon_Pos + eng::Vec2(726 * s, -532 * s), kZButton);
 }
 
 // --- pages ------------------------------------------------------------------------------------------

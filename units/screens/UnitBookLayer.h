@@ -105,7 +105,5 @@ private:
     void addBG();
     void addUI();
     void createMenu();
-    eng::LabelAtlas* addPageLabel(const char* colour, int32_t value, eng::Vec2 position, eng::Vec2 anchor);
-    SpineButton* addButton(SpnBtnType kind, eng::Vec2 position);
     void turnPage(int32_t page);
 };

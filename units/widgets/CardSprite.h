@@ -48,7 +48,8 @@ public:
     // Turns the widget into the stat tab's sheet; called once, right after creation.
     void changeStatMode();
     // One paid level-up of a stat (ItemEffType 3 Max HP .. 7 Luck): charged only when the level
-    // is gained and never without a card; the card takes the unit's values and the owner saves.
+    // is gained (never at the stat's level cap) and never without a card; the card takes the
+    // unit's values and the owner saves.
     // The caller has checked the gold against the stat's price.
     void runLvUp(int32_t itemEffType);
     // Reads the display unit's values again: the counting targets and the five prices.

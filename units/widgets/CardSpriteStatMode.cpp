@@ -145,7 +145,9 @@ void CardSprite::runLvUp(int32_t itemEffType) {
         return;
     }
     const int k = card_numbers::levelUpIndex(itemEffType);
-    if (k >= 0) {
+    if (k >= 0 && card_numbers::isAtLevelCap(*illustUnit, itemEffType)) {
+        eng::log("CardSprite::runLvUp : kind %d is at its level cap; nothing levelled or charged", itemEffType);
+    } else if (k >= 0) {
         int32_t steps[5] = {};
         steps[k] = 1;
         const int32_t price = reqGoldLvUp[static_cast<std::size_t>(k)];
