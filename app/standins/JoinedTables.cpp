@@ -16,7 +16,7 @@ std::vector<Row> joined(std::initializer_list<std::span<const Row>> parts) {
 
 std::span<const eng::StandInFile> StandInTables::files() {
     static const std::vector<eng::StandInFile> rows =
-        joined<eng::StandInFile>({shellFiles(), partyFiles(), unitDetailFiles(), versusFiles()});
+        joined<eng::StandInFile>({shellFiles(), partyFiles(), unitDetailFiles(), versusFiles(), fusionFiles()});
     return rows;
 }
 

@@ -25,6 +25,7 @@ std::span<const eng::StandInFile> partyFiles();
 std::span<const eng::StandInWords> partyWords();
 std::span<const eng::StandInFile> unitDetailFiles();
 std::span<const eng::StandInFile> versusFiles();
+std::span<const eng::StandInFile> fusionFiles();
 
 // Installs the tables into the engine's look-up, captions in the running screen's language.
 void install();

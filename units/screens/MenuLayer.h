@@ -9,6 +9,7 @@
 #include "content/enums/MenuLType.h"
 
 class CardSprite;
+class FusionSlotSprite;
 class SpineButton;
 class StageSprite;
 class SummonIconSprite;
@@ -32,7 +33,8 @@ class Touch;
 //
 // The class is split by topic: MenuLayer.cpp (set-up, layout, tabs, scene changes, back,
 // shop, banners), MenuLayerPages.cpp (pages, formation, shown card, hit tests, touches),
-// MenuLayerSale.cpp (the sell popup and the sale).
+// MenuLayerCarry.cpp (the carry of a lifted page icon), MenuLayerSale.cpp (the sell and fusion
+// popups, the sale and the fusion of the tray's two cards).
 class MenuLayer : public SaveLayer {
 public:
     // Render bands of the unit screens.
@@ -46,6 +48,7 @@ public:
     static constexpr int kZLifted = 1721;
     // Kinds of the common popup on the unit screens.
     static constexpr int kPopupSell = 1;
+    static constexpr int kPopupFusion = 2;
 
     MenuLayer(const MenuLayer&) = delete;
     MenuLayer& operator=(const MenuLayer&) = delete;
@@ -131,14 +134,19 @@ public:
     bool isTouchInside_button(const eng::Node* node, const eng::Touch* touch) const;
     bool isTouchInside_trashCan(const eng::Node* node, const eng::Touch* touch) const;
 
-    // --- the sell popup (MenuLayerSale.cpp) -----------------------------------------------------------
-    // Kind 1 asks whether to sell the card, naming it and its price.
+    // --- the sell and fusion popups (MenuLayerSale.cpp) ------------------------------------------------
+    // Kind 1 asks whether to sell the card, naming it and its price; kind 2 whether to fuse the
+    // tray's two cards (no card).
     void settingPopupByType(int kind, CardData_MEM* card);
     // Sells the card of the lifted copy: its price to the gold, out of the formation and the
     // collection, the page rebuilt, the state saved.
     void sellUnitIn_moveIon_1_Arr();
     // The gold a card sells for.
     int32_t sellPriceOf(CardData_MEM* card);
+    // Fuses the tray's first card (A) with its second (B): both leave the formation, the fusion
+    // replaces them by their fused card and plays its show, the tray empties, the shown card
+    // closes, the page and the collection panel are rebuilt. Nothing without a tray of two.
+    void fusionUnitsInSlot();
 
     // --- the screen's fields, by their logged names ---------------------------------------------------
     MenuLType curMenuLType = MenuLType::BattleReady;
@@ -168,6 +176,7 @@ public:
     eng::RefVector<CardSprite> activeCard_1_Arr;  // the shown card widget, at most one
     CardData_MEM* activeCardMEM = nullptr;        // not owned: the shown card's record
     StageSprite* curStageSpr = nullptr;           // the battle-ready screen's stage; a child
+    FusionSlotSprite* fusionSlot = nullptr;       // the fusion screen's tray; a child, null elsewhere
 
     // Children of the screen (the node tree owns them); null when a part could not be made.
     eng::Sprite* equipBG = nullptr;     // formation column background
@@ -207,7 +216,18 @@ protected:
     // cannot be made.
     SpineButton* addButton(SpnBtnType kind, eng::Vec2 position, int z);
 
+    // --- the carry of a lifted page icon (MenuLayerCarry.cpp) ----------------------------------------
+    // A copy of the icon's card at opacity 100 under the finger, kept in moveIcon_1_Arr.
+    void liftCopyOf(SummonIconSprite* icon, eng::Vec2 at);
+    // The carried page icon over the page grid (insert_CardMEM and the insertion marker), over a
+    // page button (the arrow above it, insert_CardMEM; the marker hidden or left as it is) or
+    // elsewhere (no reorder); the trash can glows while the touch lies on it.
+    void pageCarryOver(eng::Touch* touch, bool markerOffOverButtons);
+    SummonIconSprite* nearestIcon(const eng::RefVector<SummonIconSprite>& icons, eng::Vec2 at) const;
+
 private:
+    void pageCarryOverGrid(eng::Touch* touch);
+    void pageCarryOverButton(bool right);
     void addPageLabels(eng::Vec2 labelsOrigin);
     void addTabs();
     void addPageButtons();

@@ -155,6 +155,7 @@ void MenuLayer::refreshActiveCard_1_Arr(bool silence, CardData_MEM* card) {
     activeCard_1_Arr.clear();
     if (!card) {
         if (buttonUnitInfo) buttonUnitInfo->setVisible(false);
+        if (dimPanelNode) dimPanelNode->setOpacity(255);
         activeCardMEM = nullptr;
         return;
     }
@@ -164,6 +165,7 @@ void MenuLayer::refreshActiveCard_1_Arr(bool silence, CardData_MEM* card) {
         return;
     }
     activeCardMEM = card;
+    if (dimPanelNode) dimPanelNode->setOpacity(100);
     UnitSprite* unit = widget->illustUnit;
     if (silence && unit) unit->isMuted = true;
     widget->fadeIn();
