@@ -6,7 +6,6 @@
 #include "app/SceneRegistry.h"
 #include "app/SpineButton.h"
 #include "app/Text3.h"
-#include "content/roster/UnitRoster.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
