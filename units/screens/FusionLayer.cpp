@@ -14,14 +14,8 @@ FusionLayer* FusionLayer::create() { return eng::createAutoreleased<FusionLayer>
 
 bool FusionLayer::init() {
     eng::log("FusionLayer::init");
-    curMenuLType = MenuLType::Fusion;
-    isVS = false;
-    isInfinite = false;
-    if (!MenuLayer::init()) return false;
-    loadGameData_From_MEM();
-    if (endsSetUpUnderCheatWarning()) return true;
-    curCardPage = 1;
-    drawBG(BGCity, BGTimeNone);
+    const TabScreenSetUp base = initTabScreen(MenuLType::Fusion, BGCity);
+    if (base != TabScreenSetUp::Ready) return base == TabScreenSetUp::UnderCheatWarning;
     createUI();
     createMenu();
     refreshCurPageSummonicons();

@@ -204,6 +204,11 @@ protected:
     MenuLayer();
     ~MenuLayer() override;
 
+    // The set-up the status and fusion screens share before their own parts: their kind (never
+    // versus nor infinite), the base, the stored state, page 1 and the background.
+    enum class TabScreenSetUp { Failed, UnderCheatWarning, Ready };
+    TabScreenSetUp initTabScreen(MenuLType kind, BGType background);
+
     // Picture of the screen's size: "-ipadhd" at s on a wide screen, else "-hd" at 2 s.
     eng::Sprite* sizedPicture(const char* stem, int opacity) const;
     // Back to an idle screen after a scene change (or the store) whose target could not be made.
