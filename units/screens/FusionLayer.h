@@ -37,7 +37,6 @@ public:
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     void createUI();
-    void createMenu() { MenuLayer::createMenu(); }
     // Recounts the roster's kinds and the owned ones per tier.
     void refreshUnitCount();
 
