@@ -68,7 +68,9 @@ TEST_F(FusionScreenTest, TheTrayTakesTwoDifferentCards) {
         EXPECT_EQ(readyCards(screen), expected);
         const FusionSlotSprite* tray = screen->fusionSlot;
         EXPECT_EQ(tray->readyArr.at(0)->getPosition(), eng::Vec2(128, 12));
-        if (tray->readyArr.size() == 2) EXPECT_EQ(tray->readyArr.at(1)->getPosition(), eng::Vec2(360, 12));
+        if (tray->readyArr.size() == 2) {
+            EXPECT_EQ(tray->readyArr.at(1)->getPosition(), eng::Vec2(360, 12));
+        }
         EXPECT_EQ(tray->fusionBtn->getOpacity(), expected.size() == 2 ? 255 : 100);
         EXPECT_EQ(coveredIcons(screen), c.ready);
         // Each drop shows the dropped card; the drag leaves no lifted copy and an unlit tray.
