@@ -3,6 +3,7 @@
 #include "actors/UnitSprite.h"
 #include "app/SceneRegistry.h"
 #include "units/screens/BattleReadyLayer.h"
+#include "units/screens/FusionLayer.h"
 #include "units/screens/StatusLayer.h"
 #include "units/screens/UnitBookLayer.h"
 #include "units/widgets/CardSprite.h"
@@ -31,6 +32,7 @@ void fadeCardWidget(eng::Node* node, CardFade fade) {
 void registerUnitsScenes() {
     SceneRegistry::set<SceneTarget::BattleReady>(&BattleReadyLayer::createScene);
     SceneRegistry::set<SceneTarget::Status>(&StatusLayer::createScene);
+    SceneRegistry::set<SceneTarget::Fusion>(&FusionLayer::createScene);
     SceneRegistry::set<SceneTarget::UnitBook>(&UnitBookLayer::createScene);
     SceneRegistry::set<SceneService::CardWidget>(&makeCardWidget);
     SceneRegistry::set<SceneService::CardWidgetFade>(&fadeCardWidget);

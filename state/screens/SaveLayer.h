@@ -194,6 +194,9 @@ public:
     // Plays "Sound/eff_levelup.mp3" when sound effects are on; the position is not used.
     void showTutorial_AddEffWithPos(eng::Vec2 pos);
     void refreshTutorial() {}
+    // The tier collection panel of the unit book and the fusion screen, dimmed while a card is
+    // shown over it; a child of the screen, null on the others.
+    eng::Node* dimPanelNode = nullptr;
 
     // --- one language field -------------------------------------------------------------------------
     LangType getLanguageType() const override;

@@ -30,7 +30,7 @@ std::set<std::string> builtLayers() {
 }
 
 // Screens of a built layer that wait for their own work; each leaves this list when it is built.
-const std::set<std::string> kScreensStillToBuild = {"FusionLayer"};
+const std::set<std::string> kScreensStillToBuild = {};
 
 TEST(GameRegistrationTest, FillsEverySlotOfTheLayersThatExist) {
     SceneRegistry::reset();

@@ -122,6 +122,27 @@ TEST_F(FusionShowTest, TheShowKeepsItsTimeline) {
     }
 }
 
+// The fused card's widget, figure included, stays transparent until its moment at 5.5 s; its
+// figure's own appearance a second after creation does not show it early.
+TEST_F(FusionShowTest, TheFusedCardStaysHiddenUntilItsMoment) {
+    SaveLayer* screen = screenWithCards();
+    screen->meltingCard(screen->myCardArray_MEM.at(0), screen->myCardArray_MEM.at(1));
+    const std::vector<eng::Node*> shown = childrenAtZ(screen, SaveLayer::kZRevealCard);
+    ASSERT_EQ(shown.size(), 3u);
+    const auto* fused = dynamic_cast<CardSprite*>(shown[2]);
+    ASSERT_NE(fused, nullptr);
+    ASSERT_NE(fused->illustUnit, nullptr);
+    ASSERT_NE(fused->illustUnit->skell_Node, nullptr);
+    for (float t : {1.5f, 3.5f}) {
+        seconds(t == 1.5f ? 1.5f : 2.0f);
+        SCOPED_TRACE(t);
+        EXPECT_EQ(fused->illustUnit->skell_Node->getOpacity(), 0);
+        EXPECT_EQ(fused->illustUnit->shadowSpr->getOpacity(), 0);
+    }
+    seconds(3.0f);  // 6.5 s: faded in
+    EXPECT_EQ(fused->illustUnit->skell_Node->getOpacity(), 255);
+}
+
 // Without a fused card nothing changes, and the lock and the backdrop go again at once.
 TEST_F(FusionShowTest, NoFusedCardLeavesTheScreenUsable) {
     SaveLayer* screen = screenWithCards();

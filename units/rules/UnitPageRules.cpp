@@ -63,9 +63,9 @@ bool inFormationColumn(eng::Vec2 slot0, eng::Vec2 touch, float s) {
     return within(touch.x, slot0.x - 132 * s, slot0.x + 132 * s) && within(touch.y, slot0.y - 972 * s, slot0.y + 168 * s);
 }
 
-bool isDrag(eng::Vec2 summedMovement, float s) {
-    const float threshold = kDragThreshold * s;
-    return std::fabs(summedMovement.x) >= threshold || std::fabs(summedMovement.y) >= threshold;
+bool isDrag(eng::Vec2 summedMovement, float s, float threshold) {
+    const float scaled = threshold * s;
+    return std::fabs(summedMovement.x) >= scaled || std::fabs(summedMovement.y) >= scaled;
 }
 
 std::size_t insertIndexOverIcon(std::size_t over, std::size_t carried, bool leftOfIcon) {

@@ -16,8 +16,10 @@ constexpr int kIconsPerPage = 16;
 constexpr int kColumns = 4;
 constexpr float kCellWidth = 242;   // x s
 constexpr float kCellHeight = 152;  // x s: also a formation slot's height
-// A touch becomes a drag once it has moved this far (x s) on either axis.
+// A touch becomes a drag once it has moved this far (x s) on either axis: on the battle-ready
+// screen, and on the fusion screen.
 constexpr float kDragThreshold = 14;
+constexpr float kFusionDragThreshold = 12;
 
 // 1 for an empty collection, else the cards divided by 16, rounded up.
 int32_t maxPage(std::size_t cardCount);
@@ -51,8 +53,8 @@ bool hitsTrashCan(eng::Vec2 trashCan, eng::Vec2 touch, float s);
 bool inPageGrid(eng::Vec2 firstCell, eng::Vec2 lastCell, eng::Vec2 touch, float s);
 // The formation column: 132 s either side of slot 0, from 168 s above it to 972 s below.
 bool inFormationColumn(eng::Vec2 slot0, eng::Vec2 touch, float s);
-// The movement summed since the touch began has reached the drag threshold on an axis.
-bool isDrag(eng::Vec2 summedMovement, float s);
+// The movement summed since the touch began has reached the drag threshold (x s) on an axis.
+bool isDrag(eng::Vec2 summedMovement, float s, float threshold = kDragThreshold);
 
 // Where a page icon carried over the grid would be put back, as the collection index of the
 // card it would stand before (the collection size: at the end). `over` is the index of the

@@ -171,13 +171,9 @@ private:
     // --- the drag machine (BattleReadyLayerTouch.cpp) ------------------------------------------------
     // The screen's own buttons; true when one took the touch.
     bool pressOwnButtons(eng::Touch* touch);
-    void liftCopyOf(SummonIconSprite* icon, eng::Vec2 at);
     void moveFormationCarry(eng::Touch* touch);
     void movePageCarry(eng::Touch* touch);
-    void pageCarryOverGrid(eng::Touch* touch);
-    void pageCarryOverButton(bool right);
     void dropFormationCarry(eng::Touch* touch);
     // False when the drop opened the sell popup, which keeps the carry.
     bool dropPageCarry(eng::Touch* touch);
-    SummonIconSprite* nearestIcon(const eng::RefVector<SummonIconSprite>& icons, eng::Vec2 at) const;
 };

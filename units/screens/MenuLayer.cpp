@@ -62,6 +62,18 @@ bool MenuLayer::init() {
     return true;
 }
 
+MenuLayer::TabScreenSetUp MenuLayer::initTabScreen(MenuLType kind, BGType background) {
+    curMenuLType = kind;
+    isVS = false;
+    isInfinite = false;
+    if (!MenuLayer::init()) return TabScreenSetUp::Failed;
+    loadGameData_From_MEM();
+    if (endsSetUpUnderCheatWarning()) return TabScreenSetUp::UnderCheatWarning;
+    curCardPage = 1;
+    drawBG(background, BGTimeNone);
+    return TabScreenSetUp::Ready;
+}
+
 void MenuLayer::onEnter() {
     eng::log("MenuLayer::onEnter");
     SaveLayer::onEnter();

@@ -1,16 +1,24 @@
-// Unit screens' base: the sell popup, its answers and the sale of the lifted card.
+// Unit screens' base: the sell and fusion popups, their answers, the sale of the lifted card and
+// the fusion of the tray's two cards.
 #include "actors/UnitSprite.h"
 #include "actors/summon/SummonIconSprite.h"
+#include "app/Text3.h"
 #include "content/roster/UnitRoster.h"
 #include "engine/Log.h"
 #include "engine/RefPtr.h"
 #include "state/records/EquippedItems.h"
 #include "state/records/Totals.h"
 #include "units/screens/MenuLayer.h"
+#include "units/widgets/FusionSlotSprite.h"
 
 namespace {
 
 const char* const kQuote = "\"";
+
+constexpr Text3 kFusionQuestion{
+    "선택한 유닛들을 [g]퓨전[/] 하시겠습니까? 퓨전에 [y]재료[/]로 사용된 유닛들은 [r]소멸[/]됩니다.",
+    "選択したユニットを[g]フュージョン[/]しますか。フュージョンの[y]材料[/]として使用されたユニットは[r]破棄[/]されます。",
+    "Are you sure to [g]fusion[/] these units? Units that has been used as [y]materials[/] will be [r]destroyed[/]."};
 
 std::string sellQuestion(LangType lang, const std::string& name, int32_t price) {
     const std::string n = kQuote + name + kQuote;
@@ -41,6 +49,8 @@ void MenuLayer::settingPopupByType(int kind, CardData_MEM* card) {
                                                         card->curMP, true, false, false);
             if (unit) setPopupText(sellQuestion(getLanguageType(), unit->str_Name, unit->returnInt_SellPrice()));
         }
+    } else if (kind == kPopupFusion) {
+        setPopupText(kFusionQuestion.in(getLanguageType()));
     } else {
         eng::log("settingPopupByType 에 범위 에러 발생: %d", kind);
         setPopupText(" ");
@@ -51,6 +61,8 @@ void MenuLayer::settingPopupByType(int kind, CardData_MEM* card) {
 void MenuLayer::clickPopupYes(eng::Ref*) {
     if (getCurPopUpType() == kPopupSell) {
         sellUnitIn_moveIon_1_Arr();
+    } else if (getCurPopUpType() == kPopupFusion) {
+        fusionUnitsInSlot();
     } else {
         eng::log("clickPopupYes 에 범위 에러 발생: %d", getCurPopUpType());
     }
@@ -71,6 +83,7 @@ void MenuLayer::sellUnitIn_moveIon_1_Arr() {
     if (!myCardArray_MEM.contains(card.get())) return;
     // The sale adds without the rewards' cap, but never past what the gold can hold.
     rs_Gold = state_limits::addCapped(rs_Gold, sellPriceOf(card.get()), state_limits::kInt32Max);
+    if (fusionSlot) fusionSlot->tryRemoveReadyIconByCarmMEM(card.get());
     if (card->is_Formed) unEquipFromSelectArray(card.get());
     refreshActiveCard_1_Arr(true, nullptr);
     // What the sold card carried stays the player's.
@@ -78,4 +91,18 @@ void MenuLayer::sellUnitIn_moveIon_1_Arr() {
     myCardArray_MEM.eraseObject(card.get());
     refreshCurPageSummonicons();
     saveGameData_To_MEM();
+}
+
+void MenuLayer::fusionUnitsInSlot() {
+    if (!fusionSlot || fusionSlot->readyArr.size() < 2) return;
+    // The tray's icons hold the two cards until the fusion has taken them.
+    const eng::RefPtr<CardData_MEM> a = fusionSlot->readyArr.at(0)->cardMEM;
+    const eng::RefPtr<CardData_MEM> b = fusionSlot->readyArr.at(1)->cardMEM;
+    if (a->is_Formed) unEquipFromSelectArray(a.get());
+    if (b->is_Formed) unEquipFromSelectArray(b.get());
+    meltingCard(a.get(), b.get());
+    fusionSlot->removeAllReadyIcons();
+    refreshActiveCard_1_Arr(true, nullptr);
+    refreshCurPageSummonicons();
+    refreshAllUnitDataIHave();
 }

@@ -34,14 +34,8 @@ StatusLayer* StatusLayer::create() { return eng::createAutoreleased<StatusLayer>
 
 bool StatusLayer::init() {
     eng::log("StatusLayer::init");
-    curMenuLType = MenuLType::Status;
-    isVS = false;
-    isInfinite = false;
-    if (!MenuLayer::init()) return false;
-    loadGameData_From_MEM();
-    if (endsSetUpUnderCheatWarning()) return true;
-    curCardPage = 1;
-    drawBG(BGFactory, BGTimeNone);
+    const TabScreenSetUp base = initTabScreen(MenuLType::Status, BGFactory);
+    if (base != TabScreenSetUp::Ready) return base == TabScreenSetUp::UnderCheatWarning;
     createUI();
     createMenu();
     refreshSelSummonIcons();

@@ -6,7 +6,6 @@
 #include "app/SceneRegistry.h"
 #include "app/SpineButton.h"
 #include "app/Text3.h"
-#include "content/roster/UnitRoster.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
@@ -21,6 +20,7 @@
 #include "units/rules/UnitBookRules.h"
 #include "units/rules/UnitPageRules.h"
 #include "units/widgets/CardSprite.h"
+#include "units/widgets/TierCollectionPanel.h"
 
 namespace {
 
@@ -31,9 +31,6 @@ constexpr SpnBtnType kRightArrowKind = 5;
 constexpr int kMapRegion = 7;  // the region map drawn behind the book
 
 constexpr Text3 kTitle{"[g]유닛 수집 도감[/]", "[g]ユニットコレクションブック[/]", "[g]Unit Collection Book[/]"};
-constexpr Text3 kTierTitle{"티어 콜렉션", "ティアコレクション", "Tier Collection"};
-constexpr eng::Color3B kTierColours[unit_book::kTierCount] = {
-    {200, 200, 200}, {59, 199, 27}, {255, 141, 28}, {247, 62, 62}, {255, 194, 30}, {210, 90, 255}};
 
 }  // namespace
 
@@ -195,44 +192,15 @@ void UnitBookLayer::turnPage(int32_t page) {
 // --- the tier collection panel ------------------------------------------------------------------------
 
 void UnitBookLayer::refreshUnitCount() {
-    amt_TierUnit.fill(0);
-    owned_TierUnit.fill(0);
-    for (int32_t kind = 0; kind < unit_book::kEntryCount; ++kind) {
-        const int tier = static_cast<int>(rosterTierOf(static_cast<UnitKind>(kind)));
-        if (tier < 0 || tier >= unit_book::kTierCount) {
-            eng::log("FusionLayer::refreshUnitCount 내 등급 범위 에러 발생");
-            return;
-        }
-        ++amt_TierUnit[static_cast<std::size_t>(tier)];
-        for (const CardData_MEM* card : myCardArray_MEM) {
-            if (card->unitKind == kind) {
-                ++owned_TierUnit[static_cast<std::size_t>(tier)];
-                break;
-            }
-        }
-    }
+    const tier_collection::TierCount count = tier_collection::countTiers(myCardArray_MEM);
+    amt_TierUnit = count.kinds;
+    owned_TierUnit = count.owned;
 }
 
 void UnitBookLayer::refreshAllUnitDataIHave() {
-    if (!dimPanelNode) return;
-    dimPanelNode->removeAllChildren();
     refreshUnitCount();
-    const float s = getScreenScale();
-    const float d = static_cast<float>(static_cast<int>(100 * s));
-    for (int r = -1; r < unit_book::kTierCount; ++r) {
-        DialogWindow* line = DialogWindow::create();
-        line->setEnv(15);
-        line->setTextOrigin(eng::Vec2(10 * s, winSize.height / 2 + 180 * s - static_cast<float>(r) * d));
-        if (r < 0) {
-            line->setTextColor(eng::Color3B::WHITE);
-            line->runTxt(kTierTitle.in(getLanguageType()));
-        } else {
-            const auto t = static_cast<std::size_t>(r);
-            line->setTextColor(kTierColours[t]);
-            line->runTxt(std::string(unit_book::tierName(r)) + unit_book::tierLine(owned_TierUnit[t], amt_TierUnit[t]));
-        }
-        dimPanelNode->addChild(line, 1);
-    }
+    tier_collection::fillPanel(dimPanelNode, {amt_TierUnit, owned_TierUnit}, getLanguageType(), 10 * getScreenScale(),
+                               winSize.height, getScreenScale());
 }
 
 // --- back -----------------------------------------------------------------------------------------------

@@ -89,7 +89,6 @@ public:
     eng::Sprite* curPageBG = nullptr;
     eng::LabelAtlas* curCardPage_Label = nullptr;
     eng::LabelAtlas* maxCardPage_Label = nullptr;
-    eng::Node* dimPanelNode = nullptr;  // the tier collection panel
     eng::Menu* exitMenu = nullptr;
     eng::MenuItem* exitItem = nullptr;
     SpineButton* buttonLeft = nullptr;

@@ -221,6 +221,9 @@ void CardSprite::onExit() {
 // --- opacity --------------------------------------------------------------------------------------------
 
 void CardSprite::changeOpacityTo(uint8_t opacity) {
+    // The figure's own appearance would bring it to full opacity a second after its creation:
+    // it is over at once, so the widget alone decides how the figure shows.
+    illustUnit->fadeToFull(0);
     if (illustUnit->skell_Node) illustUnit->skell_Node->setOpacity(opacity);
     if (illustUnit->shadowSpr) {
         illustUnit->shadowSpr->stopAllActions();
