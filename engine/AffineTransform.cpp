@@ -17,11 +17,6 @@ AffineTransform AffineTransform::rotationClockwise(float degrees) {
     return {cs, sn, -sn, cs, 0, 0};
 }
 
-AffineTransform AffineTransform::operator*(const AffineTransform& m) const {
-    return {a * m.a + c * m.b,        b * m.a + d * m.b,        a * m.c + c * m.d,
-            b * m.c + d * m.d,        a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
-}
-
 AffineTransform AffineTransform::inverse() const {
     const float det = a * d - b * c;
     if (det == 0.0f) return {0, 0, 0, 0, 0, 0};  // a zero scale maps everything to one point

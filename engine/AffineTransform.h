@@ -15,8 +15,11 @@ struct AffineTransform {
     // Clockwise rotation by the given degrees (y up), the engine's rotation sense.
     static AffineTransform rotationClockwise(float degrees);
 
-    // this after `inner`: (outer * inner).apply(p) == outer.apply(inner.apply(p)).
-    AffineTransform operator*(const AffineTransform& inner) const;
+    // this after `m`: (outer * m).apply(p) == outer.apply(m.apply(p)).
+    AffineTransform operator*(const AffineTransform& m) const {
+        return {a * m.a + c * m.b,        b * m.a + d * m.b,        a * m.c + c * m.d,
+                b * m.c + d * m.d,        a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+    }
     AffineTransform inverse() const;
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // Bounding box of the transformed rectangle.
