@@ -6,10 +6,6 @@
 
 namespace eng {
 
-AffineTransform AffineTransform::translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
-
-AffineTransform AffineTransform::scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
-
 AffineTransform AffineTransform::rotationClockwise(float degrees) {
     const double rad = -static_cast<double>(degrees) * std::numbers::pi / 180.0;
     const float cs = static_cast<float>(std::cos(rad));

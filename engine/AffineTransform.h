@@ -10,8 +10,8 @@ struct AffineTransform {
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;
     float tx = 0.0f, ty = 0.0f;
 
-    static AffineTransform translation(float x, float y);
-    static AffineTransform scaling(float sx, float sy);
+    static AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    static AffineTransform scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
     // Clockwise rotation by the given degrees (y up), the engine's rotation sense.
     static AffineTransform rotationClockwise(float degrees);
 
