@@ -97,19 +97,30 @@ TEST_F(WorldTransformTest, KeptTransformsFollowEveryChangeAboveAndOfTheNode) {
         t.grand->addChild(t.other);
         t.parent->addChild(t.probe);
         t.probe->addChild(t.sibling);
-        frames(1);
+        // After each frame, every probe drawn in it was drawn where it is now.
+        int drawn[2] = {0, 0};
+        auto frame = [&](const char* when) {
+            SCOPED_TRACE(when);
+            frames(1);
+            const WorldProbe* probes[2] = {t.probe, t.sibling};
+            for (int i = 0; i < 2; ++i) {
+                if (probes[i]->draws == drawn[i]) continue;  // hidden this frame
+                drawn[i] = probes[i]->draws;
+                EXPECT_EQ(probes[i]->drawn, freshWorld(probes[i]));
+            }
+        };
+        frame("first");
         change(t);
-        frames(1);
-        // What was hidden shows again, after one more change above it.
+        frame("changed");
+        // What was hidden shows again, then one more change above it.
         t.probe->setVisible(true);
         t.parent->setVisible(true);
-        frames(1);
+        frame("shown");
         t.grand->setPosition(t.grand->getPosition() + Vec2(1, 1));
-        frames(1);
-        for (const WorldProbe* p : {t.probe, t.sibling}) {
-            EXPECT_EQ(p->draws, 4 - (what.find("hid") != std::string::npos ? 1 : 0));
-            EXPECT_EQ(p->drawn, freshWorld(p));
-        }
+        frame("moved");
+        const int hidden = what.find("hid") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(t.probe->draws, 4 - hidden);
+        EXPECT_EQ(t.sibling->draws, 4 - hidden);
         scene->removeAllChildren();
     }
 }
