@@ -4,7 +4,8 @@
 // projectiles at speed x1. The engine's whole frame (the battle's frame step and timers, the
 // units' motions, hits and effects, the headless draw), and the battle's frame step alone.
 // Run under callgrind (--instr-atstart=no), the full-field frames count their instructions:
-// each benchmark dumps the cost of its timed frames with their number in the dump's name.
+// each benchmark run dumps the cost of its timed frames (the dump's totals) with their number in
+// the dump's name.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -163,7 +164,11 @@ void report(benchmark::State& state, const FullField& field, eng::HeadlessBacken
 class FrameCounting {
 public:
 #ifdef FRAME_COUNTING
-    FrameCounting() { CALLGRIND_START_INSTRUMENTATION; }
+    // Counting starts from zero for each run, so a dump's totals are its own frames' alone.
+    FrameCounting() {
+        CALLGRIND_START_INSTRUMENTATION;
+        CALLGRIND_ZERO_STATS;
+    }
     ~FrameCounting() {
         const std::string name = "frames=" + std::to_string(frames_);
         CALLGRIND_DUMP_STATS_AT(name.c_str());

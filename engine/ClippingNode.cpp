@@ -48,11 +48,14 @@ void ClippingNode::cleanup() {
     Node::cleanup();
 }
 
-void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
-    if (!isVisible()) return;
-    const AffineTransform world = parentWorld * getNodeToParentTransform();
-    renderer.pushClip(world, clipRect());
-    Node::visit(renderer, parentWorld);
+void ClippingNode::visitTree(Renderer& renderer, const AffineTransform& parentWorld, bool parentMoved) {
+    if (!isVisible()) {
+        Node::visitTree(renderer, parentWorld, parentMoved);
+        return;
+    }
+    const bool moved = updateWorld(parentWorld, parentMoved);
+    renderer.pushClip(keptWorld(), clipRect());
+    visitWithKeptWorld(renderer, moved);
     renderer.popClip();
 }
 

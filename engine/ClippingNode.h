@@ -33,7 +33,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
-    void visit(Renderer& renderer, const AffineTransform& parentWorld) override;
+
+protected:
+    void visitTree(Renderer& renderer, const AffineTransform& parentWorld, bool parentMoved) override;
 
 private:
     RefPtr<Node> stencil_;  // not a child

@@ -13,15 +13,15 @@ float linearOf(int channel) {
     return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
 }
 
-// Stand-ins pick their caption colours on every draw, so the channel curve is a table built once.
-float linear(uint8_t channel) {
-    static const auto table = [] {
-        std::array<float, 256> t{};
-        for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = linearOf(i);
-        return t;
-    }();
-    return table[channel];
-}
+// Stand-ins pick their caption colours on every draw, so the channel curve is a table built once,
+// before any draw, and read without a guard.
+const std::array<float, 256> kLinear = [] {
+    std::array<float, 256> t{};
+    for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = linearOf(i);
+    return t;
+}();
+
+float linear(uint8_t channel) { return kLinear[channel]; }
 
 }  // namespace
 

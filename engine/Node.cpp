@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
@@ -79,6 +80,7 @@ void Node::addChild(Node* child, int localZOrder) {
 // of a higher z is last (an effect put under the units), so the list needs no sort.
 void Node::insertChild(Node* child, int localZOrder) {
     child->parent_ = this;
+    child->worldStale_ = true;
     child->localZOrder_ = localZOrder;
     child->arrival_ = nextArrival();
     graphChanged();
@@ -98,8 +100,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     children_.push_back(child);
 }
 
-void Node::tidyChildren() const {
-    if (holes_ == 0 && !childrenDirty_) return;
+void Node::closeHolesAndSort() const {
     if (holes_ > 0) {
         std::erase(children_, nullptr);
         holes_ = 0;
@@ -421,21 +422,37 @@ void Node::cleanup() {
 
 // --- drawing -----------------------------------------------------------------------------
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentWorld) {
-    if (!visible_) return;
-    tidyChildren();
+void Node::visitTree(Renderer& renderer, const AffineTransform& parentWorld, bool parentMoved) {
+    if (!visible_) {
+        worldStale_ = true;  // its parent may move before it shows again
+        return;
+    }
+    visitWithKeptWorld(renderer, updateWorld(parentWorld, parentMoved));
+}
+
+bool Node::updateWorld(const AffineTransform& parentWorld, bool parentMoved) {
+    if (!parentMoved && !worldStale_) return false;
+    worldStale_ = false;
     const AffineTransform world = parentWorld * getNodeToParentTransform();
+    // Compared bit for bit, so the children's kept transforms are exactly what they would be anew.
+    if (std::memcmp(&world, &world_, sizeof world) == 0) return false;
+    world_ = world;
+    return true;
+}
+
+void Node::visitWithKeptWorld(Renderer& renderer, bool moved) {
+    tidyChildren();
     std::size_t i = 0;
     // A child's visit can take a sibling off, leaving a hole.
     for (; i < children_.size(); ++i) {
         Node* child = children_[i];
         if (!child) continue;
         if (child->localZOrder_ >= 0) break;
-        child->visit(renderer, world);
+        child->visitTree(renderer, world_, moved);
     }
-    draw(renderer, world);
+    draw(renderer, world_);
     for (; i < children_.size(); ++i) {
-        if (Node* child = children_[i]) child->visit(renderer, world);
+        if (Node* child = children_[i]) child->visitTree(renderer, world_, moved);
     }
 }
 

@@ -151,7 +151,7 @@ public:
 
     // --- drawing -----------------------------------------------------------------------
     // Draws children of negative z, this node, then the other children; skipped when invisible.
-    virtual void visit(Renderer& renderer, const AffineTransform& parentWorld);
+    void visit(Renderer& renderer, const AffineTransform& parentWorld) { visitTree(renderer, parentWorld, true); }
     // Draws this node's own content; `world` maps node space to the screen.
     virtual void draw(Renderer& renderer, const AffineTransform& world);
 
@@ -212,6 +212,16 @@ public:
     // z, or a node goes away: the input dispatcher rebuilds its listener order then.
     static uint64_t graphRevision() { return graphRevision_; }
 
+protected:
+    // The walk under visit. Each node keeps its world transform from the last walk and works
+    // it out again only when its own transform changed or `parentMoved` (its parent's did).
+    virtual void visitTree(Renderer& renderer, const AffineTransform& parentWorld, bool parentMoved);
+    // Brings the kept world transform up to date; true when it changed.
+    bool updateWorld(const AffineTransform& parentWorld, bool parentMoved);
+    const AffineTransform& keptWorld() const { return world_; }
+    // Draws the children and this node with the kept world transform.
+    void visitWithKeptWorld(Renderer& renderer, bool moved);
+
 private:
     template <class M>
     static std::string methodKey(M method) {
@@ -227,9 +237,15 @@ private:
     }
     void insertChild(Node* child, int localZOrder);
     // Closes the holes removals left and restores z order, renumbering the children's slots.
-    void tidyChildren() const;
+    void tidyChildren() const {
+        if (holes_ != 0 || childrenDirty_) closeHolesAndSort();
+    }
+    void closeHolesAndSort() const;
     bool holdsInList(const Node* child) const;
-    void markTransformDirty() { transformDirty_ = true; }
+    void markTransformDirty() {
+        transformDirty_ = true;
+        worldStale_ = true;
+    }
     uint8_t parentDisplayedOpacity() const;
     Color3B parentDisplayedColor() const;
     void detachListeners();
@@ -262,6 +278,10 @@ private:
     bool visible_ = true;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
+    // The world transform of the last walk, stale after a change of this node's transform, of
+    // its parent, or a walk that skipped it.
+    AffineTransform world_;
+    bool worldStale_ = true;
 
     uint8_t opacity_ = 255;
     uint8_t displayedOpacity_ = 255;

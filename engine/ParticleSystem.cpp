@@ -278,16 +278,18 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world) {
     quad.blend = blend_;
     const AffineTransform worldToNode =
         positionType_ == PositionType::Free ? getWorldToNodeTransform() : AffineTransform::IDENTITY;
+    placements_.clear();
     for (const Particle& p : particles_) {
         const Vec2 at = drawnPosition(p, worldToNode);
-        AffineTransform t = world * AffineTransform::translation(at.x, at.y);
-        if (p.rotation != 0) t = t * AffineTransform::rotationClockwise(p.rotation);
+        QuadPlacement& placed = placements_.emplace_back();
+        placed.world = world * AffineTransform::translation(at.x, at.y);
+        if (p.rotation != 0) placed.world = placed.world * AffineTransform::rotationClockwise(p.rotation);
         const float half = p.size * 0.5f;
-        quad.dest = Rect(-half, -half, p.size, p.size);
-        quad.color = Color4B(channel(p.color.r), channel(p.color.g), channel(p.color.b),
-                             static_cast<uint8_t>(channel(p.color.a) * opacity / 255));
-        renderer.drawQuad(t, quad);
+        placed.dest = Rect(-half, -half, p.size, p.size);
+        placed.color = Color4B(channel(p.color.r), channel(p.color.g), channel(p.color.b),
+                               static_cast<uint8_t>(channel(p.color.a) * opacity / 255));
     }
+    renderer.drawQuads(quad, placements_);
 }
 
 }  // namespace eng

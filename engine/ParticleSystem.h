@@ -7,6 +7,7 @@
 #include "engine/Color4F.h"
 #include "engine/Node.h"
 #include "engine/RefPtr.h"
+#include "engine/Renderer.h"
 
 namespace eng {
 
@@ -139,6 +140,7 @@ private:
 
     bool standIn_ = false;
     std::vector<Particle> particles_;
+    std::vector<QuadPlacement> placements_;  // the particles' quads of a draw, kept for the next
     unsigned total_ = 0;
     float duration_ = kDurationInfinity;
     float elapsed_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/AffineTransform.h"
@@ -27,6 +28,13 @@ struct TexturedQuad {
     BlendFunc blend = BlendFunc::NORMAL;
     bool flipX = false;
     bool flipY = false;
+};
+
+// Where one of many quads of one look goes (a particle): its transform, rectangle and colour.
+struct QuadPlacement {
+    AffineTransform world;
+    Rect dest;
+    Color4B color;
 };
 
 // Text that the backend lays out, measures and draws with a system font.
@@ -57,6 +65,15 @@ public:
     // Fills a node-space rectangle with a colour (colour layers, fades).
     virtual void fillRect(const AffineTransform& world, const Rect& rect, const Color4B& color) = 0;
     virtual void drawQuad(const AffineTransform& world, const TexturedQuad& quad) = 0;
+    // Quads that share `look` but for their placements, in order: the same as a drawQuad each.
+    virtual void drawQuads(const TexturedQuad& look, std::span<const QuadPlacement> placements) {
+        TexturedQuad quad = look;
+        for (const QuadPlacement& p : placements) {
+            quad.dest = p.dest;
+            quad.color = p.color;
+            drawQuad(p.world, quad);
+        }
+    }
     virtual void drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,
                           const Color4B& color) = 0;
     virtual void drawText(const AffineTransform& world, const TextRun& run) = 0;

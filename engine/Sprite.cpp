@@ -126,13 +126,17 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
 }
 
 const StandInPaint& Sprite::standInPaint(const Color4B& tint) {
-    if (paintRevision_ != StandIns::revision() || !(paintTint_ == tint)) {
+    if (paintRevision_ != StandIns::revision()) {
         const std::string& caption = !standInName_.empty()                          ? standInName_
                                      : frame_ && !frame_->getName().empty() ? frame_->getName()
                                                                             : texture_->shortName();
-        paint_ = StandInPaint::of(texture_->standInLook(), tint, caption);
+        paint_.describe(texture_->standInLook(), caption);
+        paint_.colour(texture_->standInLook(), tint);
         paintTint_ = tint;
         paintRevision_ = StandIns::revision();
+    } else if (!(paintTint_ == tint)) {
+        paint_.colour(texture_->standInLook(), tint);
+        paintTint_ = tint;
     }
     return paint_;
 }

@@ -41,28 +41,37 @@ Color4B tinted(const Color4B& base, const Color4B& tint) {
 }  // namespace
 
 StandInPaint StandInPaint::of(const StandInLook& look, const Color4B& tint, const std::string& name) {
-    const RoleLook base = lookOf(look.role);
     StandInPaint paint;
-    paint.role = look.role;
-    paint.shape = base.shape;
-    paint.fill = tinted(look.light ? Color4B{232, 234, 238, 240} : base.fill, tint);
-    paint.border = Color4B(base.border.r, base.border.g, base.border.b, multiplyChannel(base.border.a, tint.a));
-    paint.borderPixels = base.borderPixels;
-    paint.place = base.place;
+    paint.describe(look, name);
+    paint.colour(look, tint);
+    return paint;
+}
+
+void StandInPaint::describe(const StandInLook& look, const std::string& name) {
+    const RoleLook base = lookOf(look.role);
+    role = look.role;
+    shape = base.shape;
+    borderPixels = base.borderPixels;
+    place = base.place;
+    caption.clear();
     const std::string words = StandIns::text(look.caption);
     if (!words.empty()) {
-        paint.caption = words;
-        paint.place = CaptionPlace::Centre;
+        caption = words;
+        place = CaptionPlace::Centre;
     } else if (base.named) {
-        paint.caption = name;
+        caption = name;
     }
-    if (look.bandTo > look.bandFrom) {
-        paint.band = tinted(Color4B{30, 32, 40, 235}, tint);
-        paint.bandFrom = look.bandFrom;
-        paint.bandTo = look.bandTo;
-    }
-    paint.chooseCaptionColors(tint.a);
-    return paint;
+    const bool banded = look.bandTo > look.bandFrom;
+    bandFrom = banded ? look.bandFrom : 0;
+    bandTo = banded ? look.bandTo : 0;
+}
+
+void StandInPaint::colour(const StandInLook& look, const Color4B& tint) {
+    const RoleLook base = lookOf(look.role);
+    fill = tinted(look.light ? Color4B{232, 234, 238, 240} : base.fill, tint);
+    border = Color4B(base.border.r, base.border.g, base.border.b, multiplyChannel(base.border.a, tint.a));
+    band = look.bandTo > look.bandFrom ? tinted(Color4B{30, 32, 40, 235}, tint) : Color4B{0, 0, 0, 0};
+    chooseCaptionColors(tint.a);
 }
 
 void StandInPaint::chooseCaptionColors(uint8_t alpha) {

@@ -33,6 +33,10 @@ struct StandInPaint {
 
     // `tint` is the node's colour and opacity, `name` the short file name.
     static StandInPaint of(const StandInLook& look, const Color4B& tint, const std::string& name);
+    // The two halves of `of`: the shape and words, and the colours, which alone follow the tint,
+    // so a node whose tint changes (a blink, a fade) paints again without its words.
+    void describe(const StandInLook& look, const std::string& name);
+    void colour(const StandInLook& look, const Color4B& tint);
     // The caption colour and outline that read on `fill`.
     void chooseCaptionColors(uint8_t alpha);
 };

@@ -14,7 +14,7 @@ constexpr std::array<const char*, 8> kKindNames = {
 }  // namespace
 
 void HeadlessRenderer::beginFrame(const Size& visibleSize) {
-    current_.draws.clear();
+    current_.drawCount = 0;
     current_.textCount = 0;
     frameSize_ = visibleSize;
 }
@@ -28,7 +28,9 @@ void HeadlessRenderer::endFrame() {
 HeadlessRenderer::Draw& HeadlessRenderer::add(Kind kind, const AffineTransform& world, const Rect& rect,
                                               const Color4B& color) {
     ++totalDraws_;
-    Draw& d = current_.draws.emplace_back();
+    std::vector<Draw>& draws = current_.draws;
+    if (current_.drawCount == draws.size()) draws.emplace_back();
+    Draw& d = draws[current_.drawCount++];
     d.kind = kind;
     d.world = world;
     d.rect = rect;
@@ -51,17 +53,26 @@ void HeadlessRenderer::fillRect(const AffineTransform& world, const Rect& rect, 
     add(Kind::FillRect, world, rect, color);
 }
 
-void HeadlessRenderer::drawQuad(const AffineTransform& world, const TexturedQuad& quad) {
-    Draw& d = add(Kind::Quad, world, quad.dest, quad.color);
-    if (quad.texture) {
-        d.text = keep(quad.texture->getName());
-        d.textureStandIn = quad.texture->isStandIn();
-    }
+void HeadlessRenderer::setQuadLook(Draw& d, const TexturedQuad& quad, uint32_t textureName) {
+    d.text = textureName;
+    d.textureStandIn = quad.texture && quad.texture->isStandIn();
     d.source = quad.source;
     d.sourceRotated = quad.sourceRotated;
     d.blend = quad.blend;
     d.flipX = quad.flipX;
     d.flipY = quad.flipY;
+}
+
+void HeadlessRenderer::drawQuad(const AffineTransform& world, const TexturedQuad& quad) {
+    const uint32_t name = quad.texture ? keep(quad.texture->getName()) : kNoText;
+    setQuadLook(add(Kind::Quad, world, quad.dest, quad.color), quad, name);
+}
+
+void HeadlessRenderer::drawQuads(const TexturedQuad& look, std::span<const QuadPlacement> placements) {
+    if (placements.empty()) return;
+    // One copy of the picture's name serves every quad.
+    const uint32_t name = look.texture ? keep(look.texture->getName()) : kNoText;
+    for (const QuadPlacement& p : placements) setQuadLook(add(Kind::Quad, p.world, p.dest, p.color), look, name);
 }
 
 void HeadlessRenderer::drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,
@@ -90,7 +101,7 @@ HeadlessRenderer::Draw& HeadlessRenderer::addStandIn(Kind kind, const AffineTran
     d.role = paint.role;
     d.captionColor = paint.captionColor;
     d.outlineColor = paint.captionOutline;
-    if (paint.borderPixels > 0) d.border = paint.border;
+    d.border = paint.borderPixels > 0 ? paint.border : DrawFields().border;
     return d;
 }
 
@@ -109,8 +120,10 @@ void HeadlessRenderer::drawStandIn(const AffineTransform& world, const Rect& rec
 void HeadlessRenderer::drawSkeletonStandIn(const AffineTransform& world, const Rect& rect,
                                            const SkeletonStandInPaint& paint) {
     Draw& d = addStandIn(Kind::SkeletonStandIn, world, rect, paint.shape);
+    d.figure = paint.figure;
+    d.name = kNoText;
+    d.motion = kNoText;
     if (!paint.figure) return;
-    d.figure = true;
     d.color = paint.body;
     d.name = keep(paint.name);
     d.motion = keep(paint.motion);
@@ -125,20 +138,58 @@ void HeadlessRenderer::popClip() { add(Kind::ClipPop, AffineTransform(), Rect(),
 HeadlessRenderer::DrawRecord HeadlessRenderer::expand(const Draw& d) const {
     auto text = [this](uint32_t index) { return index == kNoText ? std::string() : last_.texts[index]; };
     DrawRecord r;
-    static_cast<DrawFields&>(r) = d;
     r.kind = kKindNames[static_cast<std::size_t>(d.kind)];
-    r.text = text(d.text);
-    r.fontName = text(d.fontName);
-    r.name = text(d.name);
-    r.motion = text(d.motion);
+    r.world = d.world;
+    r.rect = d.rect;
+    r.color = d.color;
+    switch (d.kind) {
+        case Kind::Quad:
+            r.text = text(d.text);
+            r.textureStandIn = d.textureStandIn;
+            r.source = d.source;
+            r.sourceRotated = d.sourceRotated;
+            r.blend = d.blend;
+            r.flipX = d.flipX;
+            r.flipY = d.flipY;
+            break;
+        case Kind::Line:
+            r.from = d.from;
+            r.to = d.to;
+            r.lineWidth = d.lineWidth;
+            break;
+        case Kind::Text:
+            r.text = text(d.text);
+            r.fontName = text(d.fontName);
+            r.fontSize = d.fontSize;
+            r.hAlign = d.hAlign;
+            r.vAlign = d.vAlign;
+            r.outlineColor = d.outlineColor;
+            r.outlineWidth = d.outlineWidth;
+            break;
+        case Kind::SkeletonStandIn:
+            r.figure = d.figure;
+            r.name = text(d.name);
+            r.motion = text(d.motion);
+            [[fallthrough]];
+        case Kind::StandIn:
+            r.text = text(d.text);
+            r.role = d.role;
+            r.captionColor = d.captionColor;
+            r.outlineColor = d.outlineColor;
+            r.border = d.border;
+            break;
+        case Kind::FillRect:
+        case Kind::ClipPush:
+        case Kind::ClipPop: break;
+    }
     return r;
 }
 
 const std::vector<HeadlessRenderer::DrawRecord>& HeadlessRenderer::lastFrame() const {
     if (!lastRecordsBuilt_) {
         lastRecords_.clear();
-        lastRecords_.reserve(last_.draws.size());
-        for (const Draw& d : last_.draws) lastRecords_.push_back(expand(d));
+        lastRecords_.reserve(last_.drawCount);
+        for (std::size_t i = 0; i < last_.drawCount; ++i) lastRecords_.push_back(expand(last_.draws[i]));
         lastRecordsBuilt_ = true;
     }
     return lastRecords_;
@@ -146,7 +197,8 @@ const std::vector<HeadlessRenderer::DrawRecord>& HeadlessRenderer::lastFrame() c
 
 std::vector<HeadlessRenderer::DrawRecord> HeadlessRenderer::lastFrameOf(const std::string& kind) const {
     std::vector<DrawRecord> out;
-    for (const Draw& d : last_.draws) {
+    for (std::size_t i = 0; i < last_.drawCount; ++i) {
+        const Draw& d = last_.draws[i];
         if (kind == kKindNames[static_cast<std::size_t>(d.kind)]) out.push_back(expand(d));
     }
     return out;

@@ -10,8 +10,9 @@ namespace eng {
 
 // A renderer that draws nothing: it counts frames and records the primitives of the
 // last frame so tests can see what would be on screen. Each draw is kept compact (its
-// kind as a number, its texts in buffers reused from frame to frame); the records with
-// their strings are built when the last frame is read.
+// kind as a number, its texts in buffers reused from frame to frame, only the fields its
+// kind uses written over an earlier frame's draw); the records with their strings and the
+// other fields' defaults are built when the last frame is read.
 class HeadlessRenderer final : public Renderer {
 public:
     // What a primitive draws, without its texts. Fields a primitive does not use keep
@@ -56,6 +57,7 @@ public:
     void endFrame() override;
     void fillRect(const AffineTransform& world, const Rect& rect, const Color4B& color) override;
     void drawQuad(const AffineTransform& world, const TexturedQuad& quad) override;
+    void drawQuads(const TexturedQuad& look, std::span<const QuadPlacement> placements) override;
     void drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,
                   const Color4B& color) override;
     void drawText(const AffineTransform& world, const TextRun& run) override;
@@ -84,12 +86,15 @@ private:
         uint32_t motion = kNoText;
     };
     struct Frame {
-        std::vector<Draw> draws;
+        std::vector<Draw> draws;  // the first drawCount are this frame's
+        std::size_t drawCount = 0;
         std::vector<std::string> texts;  // the first textCount are this frame's; the rest keep their buffers
         std::size_t textCount = 0;
     };
     Draw& add(Kind kind, const AffineTransform& world, const Rect& rect, const Color4B& color);
     uint32_t keep(const std::string& text);
+    // A quad's fields but its place, tint and picture's name.
+    static void setQuadLook(Draw& d, const TexturedQuad& quad, uint32_t textureName);
     DrawRecord expand(const Draw& draw) const;
     // A stand-in's shape and caption.
     Draw& addStandIn(Kind kind, const AffineTransform& world, const Rect& rect, const StandInPaint& paint);

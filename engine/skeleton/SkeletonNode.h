@@ -159,7 +159,9 @@ private:
         bool bare = false;
     };
     StandInWordsShown lookUpStandInWords() const;
-    void buildStandInPaint(const StandInWordsShown& shown) const;
+    // The paint's shape, words, name and motion; then its colours, which alone follow the tint.
+    void describeStandInPaint(const StandInWordsShown& shown) const;
+    void colourStandInPaint(const StandInWordsShown& shown) const;
     const Animation* resolve(const std::string& name);
     void deliverNotices();
     void refreshWorld();

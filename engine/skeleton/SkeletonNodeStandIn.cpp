@@ -39,10 +39,11 @@ const SkeletonStandInPaint& SkeletonNode::standInPaint() const {
         shownWords_ = lookUpStandInWords();
         paintWords_ = words;
     }
+    if (wordsChanged) describeStandInPaint(shownWords_);
     if (wordsChanged || !(tint == paintTint_)) {
         paintTint_ = tint;
         paintStale_ = false;
-        buildStandInPaint(shownWords_);
+        colourStandInPaint(shownWords_);
     }
     return paint_;
 }
@@ -76,19 +77,29 @@ SkeletonNode::StandInWordsShown SkeletonNode::lookUpStandInWords() const {
     return shown;
 }
 
-void SkeletonNode::buildStandInPaint(const StandInWordsShown& shown) const {
+void SkeletonNode::describeStandInPaint(const StandInWordsShown& shown) const {
+    SkeletonStandInPaint& paint = paint_;
+    StandInLook look = standInLook_;
+    if (!shown.words.empty()) look.caption = nullptr;  // its words replace the file's own caption
+    paint.shape.describe(look, std::string());
+    if (!shown.words.empty()) {
+        paint.shape.caption = shown.words;
+        paint.shape.place = CaptionPlace::Centre;
+    }
+    paint.figure = !drawnAsShape(standInLook_.role);
+    if (paint.figure) {
+        paint.name = standInName_;
+        paint.motion = getAnimationName(0);
+    }
+}
+
+void SkeletonNode::colourStandInPaint(const StandInWordsShown& shown) const {
     const Color3B tint = getDisplayedColor();
     const float rgb = colorOpacityFactor() / 255.0f;
     const uint8_t opacity = getDisplayedOpacity();
     const Color4B color(toByte(tint.r * rgb), toByte(tint.g * rgb), toByte(tint.b * rgb), opacity);
     SkeletonStandInPaint& paint = paint_;
-    StandInLook look = standInLook_;
-    if (!shown.words.empty()) look.caption = nullptr;  // its words replace the file's own caption
-    paint.shape = StandInPaint::of(look, color, std::string());
-    if (!shown.words.empty()) {
-        paint.shape.caption = shown.words;
-        paint.shape.place = CaptionPlace::Centre;
-    }
+    paint.shape.colour(standInLook_, color);
     if (const StandInWords* state = shown.state) {
         // A state word colours the whole shape, so the state shows at a glance.
         paint.shape.fill = Color4B(state->color.r, state->color.g, state->color.b, paint.shape.fill.a);
@@ -99,14 +110,11 @@ void SkeletonNode::buildStandInPaint(const StandInWordsShown& shown) const {
         paint.shape.border.a = 0;
         paint.shape.chooseCaptionColors(opacity);  // light words with a dark outline
     }
-    paint.figure = !drawnAsShape(standInLook_.role);
     if (paint.figure) {
         // The side's colour, light so the dark outline holds on any ground.
         paint.body = Color4B(toByte(standInSide_.r / 255.0f * tint.r * rgb), toByte(standInSide_.g / 255.0f * tint.g * rgb),
                              toByte(standInSide_.b / 255.0f * tint.b * rgb), opacity);
         paint.outline = Color4B(10, 12, 18, opacity);
-        paint.name = standInName_;
-        paint.motion = getAnimationName(0);
         paint.facingLeft = flipX_ == standInArtFacesRight_;
     }
 }

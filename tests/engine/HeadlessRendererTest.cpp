@@ -59,4 +59,112 @@ TEST(HeadlessRendererTest, RecordsKeepTheirOwnTextsFromFrameToFrame) {
     EXPECT_EQ(r.totalDraws(), 7u);
 }
 
+// A frame's draws are written over the last frame but one's: each record still shows only what
+// its own draw gave, the rest at their defaults, whatever kind the draw in its place had.
+TEST(HeadlessRendererTest, RecordsOverAnEarlierFramesDrawsShowOnlyTheirOwnFields) {
+    HeadlessRenderer r;
+    const AffineTransform world = AffineTransform::translation(5, 6);
+    Texture2D* texture = Texture2D::create("UI/tuto_face.png", "", Size(8, 8), PixelFormat::RGBA8888);
+    SkeletonStandInPaint figure;
+    figure.figure = true;
+    figure.body = Color4B{1, 2, 3, 4};
+    figure.name = "Golem";
+    figure.motion = "walk";
+    figure.shape.borderPixels = 2;
+    figure.shape.border = Color4B{9, 9, 9, 9};
+    TexturedQuad quad;
+    quad.texture = texture;
+    quad.flipX = true;
+    quad.sourceRotated = true;
+    TextRun run;
+    run.text = "12";
+    run.fontSize = 30;
+    run.outlineWidth = 2;
+    // The draws a first frame leaves in each place, and the ones a frame after the next writes there.
+    auto earlier = [&](HeadlessRenderer& to) {
+        to.drawSkeletonStandIn(world, Rect(0, 0, 4, 4), figure);
+        to.drawQuad(world, quad);
+        to.drawText(world, run);
+        to.drawLine(world, Vec2(1, 1), Vec2(2, 2), 3, Color4B::BLACK);
+    };
+    auto later = [&](HeadlessRenderer& to) {
+        to.drawSkeletonStandIn(world, Rect(0, 0, 4, 4), SkeletonStandInPaint{});
+        to.drawStandIn(world, Rect(0, 0, 4, 4), StandInPaint{});
+        to.drawQuad(world, TexturedQuad{});
+        to.fillRect(world, Rect(0, 0, 8, 8), Color4B::BLACK);
+    };
+    HeadlessRenderer fresh;
+    fresh.beginFrame({1920, 1080});
+    later(fresh);
+    fresh.endFrame();
+    for (int frame = 0; frame < 3; ++frame) {
+        r.beginFrame({1920, 1080});
+        if (frame == 2) {
+            later(r);
+        } else {
+            earlier(r);
+        }
+        r.endFrame();
+    }
+    const auto& got = r.lastFrame();
+    const auto& want = fresh.lastFrame();
+    ASSERT_EQ(kinds(got), kinds(want));
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(got[i].kind);
+        EXPECT_EQ(got[i].text, want[i].text);
+        EXPECT_EQ(got[i].name, want[i].name);
+        EXPECT_EQ(got[i].motion, want[i].motion);
+        EXPECT_EQ(got[i].figure, want[i].figure);
+        EXPECT_EQ(got[i].color, want[i].color);
+        EXPECT_EQ(got[i].border, want[i].border);
+        EXPECT_EQ(got[i].textureStandIn, want[i].textureStandIn);
+        EXPECT_EQ(got[i].flipX, want[i].flipX);
+        EXPECT_EQ(got[i].sourceRotated, want[i].sourceRotated);
+        EXPECT_EQ(got[i].fontSize, want[i].fontSize);
+        EXPECT_EQ(got[i].outlineWidth, want[i].outlineWidth);
+        EXPECT_EQ(got[i].lineWidth, want[i].lineWidth);
+    }
+    EXPECT_EQ(got[1].border, HeadlessRenderer::DrawFields().border);
+}
+
+// Quads drawn as a batch are recorded as the same quads drawn one by one.
+TEST(HeadlessRendererTest, ABatchOfQuadsRecordsAsTheQuadsOneByOne) {
+    Texture2D* texture = Texture2D::create("Particle/fire.png", "", Size(8, 8), PixelFormat::RGBA8888);
+    TexturedQuad look;
+    look.texture = texture;
+    look.source = Rect(0, 0, 8, 8);
+    look.blend = BlendFunc::ADDITIVE;
+    const std::vector<QuadPlacement> placements = {
+        {AffineTransform::translation(1, 2), Rect(-1, -1, 2, 2), Color4B{10, 20, 30, 40}},
+        {AffineTransform::rotationClockwise(30), Rect(-3, -3, 6, 6), Color4B{50, 60, 70, 80}},
+    };
+    HeadlessRenderer batched, single;
+    batched.beginFrame({1920, 1080});
+    batched.drawQuads(look, placements);
+    batched.drawQuads(look, {});
+    batched.endFrame();
+    single.beginFrame({1920, 1080});
+    for (const QuadPlacement& p : placements) {
+        TexturedQuad quad = look;
+        quad.dest = p.dest;
+        quad.color = p.color;
+        single.drawQuad(p.world, quad);
+    }
+    single.endFrame();
+    ASSERT_EQ(batched.lastFrame().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& b = batched.lastFrame()[i];
+        const auto& s = single.lastFrame()[i];
+        EXPECT_EQ(b.kind, "quad");
+        EXPECT_EQ(b.text, s.text);
+        EXPECT_EQ(b.world, s.world);
+        EXPECT_EQ(b.rect, s.rect);
+        EXPECT_EQ(b.color, s.color);
+        EXPECT_EQ(b.source, s.source);
+        EXPECT_EQ(b.blend, s.blend);
+        EXPECT_EQ(b.textureStandIn, s.textureStandIn);
+    }
+    EXPECT_EQ(batched.totalDraws(), 2u);
+}
+
 }  // namespace
