@@ -85,13 +85,6 @@ TEST_F(ReadabilityTest, EveryScreenReadsThroughItsStandIns) {
         const std::vector<std::string> found = check(screen);
         faults.insert(faults.end(), found.begin(), found.end());
     }
-    // Not mended yet, where the system font is wider than the art's: the options' element line
-    // runs into the language row and its tip starts on the panel's border and runs over the
-    // cloud button.
-    faults = withoutKnown(faults, {{"options over the campaign set", "runs into"},
-                                   {"options over the campaign set", "is crossed by the border"},
-                                   {"options after a language switch", "runs into"},
-                                   {"options after a language switch", "is crossed by the border"}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
