@@ -61,6 +61,10 @@ StandInPaint StandInPaint::of(const StandInLook& look, const Color4B& tint, cons
         paint.bandFrom = look.bandFrom;
         paint.bandTo = look.bandTo;
     }
+    for (const StandInLabel& label : look.labels) {
+        const std::string labelWords = StandIns::text(&label.words);
+        if (!labelWords.empty()) paint.labels.push_back({labelWords, label.left, label.bottom, label.right, label.top});
+    }
     paint.chooseCaptionColors(tint.a);
     return paint;
 }
