@@ -133,6 +133,13 @@ TEST_F(BattleReadabilityTest, BattleAndGameOverScreensReadThroughTheirStandIns) 
         {"paused battle", {}, [this] { pausedBattle(); }},
         {"mission window", thirdTryOfStage0_1, [this] { missionWindow(); }},
         {"infinite battle", {}, [this] { battleUnderWay({false, false, true}); }},
+        {"final-wave warning", {},
+         [this] {
+             if (BattleLayer* battle = battleUnderWay({})) {
+                 battle->viewWaveTime();
+                 seconds(2.5f);  // risen and fully shown, before it blinks
+             }
+         }},
         {"versus battle", {}, [this] { versusUnderWay(); }},
         {"versus won", {}, [this] { versusResult(VsResultType::Win, false); }},
         {"versus lost", {}, [this] { versusResult(VsResultType::Lose, false); }},
