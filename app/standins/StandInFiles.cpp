@@ -24,8 +24,8 @@ constexpr eng::StandInCaption kGameOver{"GAME OVER", "게임 오버", "ゲーム
 // The infinite run's record window names its rows at their left: the best time above the last
 // run's, right of the "New" badge.
 constexpr eng::StandInLabel kInfiniteRecordLabels[] = {
-    {{"Best", "최고", "最高"}, 0.1f, 0.58f, 0.41f, 0.78f},
-    {{"Last", "최근", "前回"}, 0.1f, 0.13f, 0.41f, 0.33f},
+    {{"Best", "최고", "最高"}, 0.08f, 0.58f, 0.28f, 0.78f},
+    {{"Last", "최근", "前回"}, 0.08f, 0.13f, 0.28f, 0.33f},
 };
 
 constexpr eng::StandInFile kFiles[] = {
