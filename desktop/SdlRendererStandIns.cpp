@@ -5,6 +5,7 @@
 
 #include "desktop/DrawHelpers.h"
 #include "desktop/SdlRenderer.h"
+#include "engine/StandInLabels.h"
 #include "engine/TextMetrics.h"
 #include "engine/Utf8.h"
 
@@ -62,6 +63,9 @@ void SdlRenderer::drawStandIn(const eng::AffineTransform& world, const Rect& rec
         fillRoundedRect(pixels, band, 0, paint.band);
     }
     if (paint.borderPixels > 0) strokeRoundedRect(pixels, shape, radius, paint.borderPixels, paint.border);
+    if (paint.captionColor.a > 0) {
+        for (const eng::StandInPaint::Label& label : paint.labels) drawText(world, eng::standInLabelRun(paint, label, shape));
+    }
     if (paint.caption.empty() || paint.captionColor.a == 0) return;
     std::size_t lines = 1, widest = 1;
     measure(paint.caption, lines, widest);

@@ -64,6 +64,11 @@ void StandInPaint::describe(const StandInLook& look, const std::string& name) {
     const bool banded = look.bandTo > look.bandFrom;
     bandFrom = banded ? look.bandFrom : 0;
     bandTo = banded ? look.bandTo : 0;
+    labels.clear();
+    for (const StandInLabel& label : look.labels) {
+        const std::string labelWords = StandIns::text(&label.words);
+        if (!labelWords.empty()) labels.push_back({labelWords, label.left, label.bottom, label.right, label.top});
+    }
 }
 
 void StandInPaint::colour(const StandInLook& look, const Color4B& tint) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Color4B.h"
 #include "engine/StandIns.h"
@@ -30,6 +31,12 @@ struct StandInPaint {
     Color4B band{0, 0, 0, 0};
     float bandFrom = 0;
     float bandTo = 0;
+    // Words off the centre, each in its box of fractions of the shape, in the caption's colours.
+    struct Label {
+        std::string words;
+        float left, bottom, right, top;
+    };
+    std::vector<Label> labels;
 
     // `tint` is the node's colour and opacity, `name` the short file name.
     static StandInPaint of(const StandInLook& look, const Color4B& tint, const std::string& name);

@@ -28,6 +28,16 @@ enum class StandInRole : uint8_t {
 // Texts in the captions' languages, by the index the language source answers (0, 1, 2).
 using StandInCaption = std::array<const char*, 3>;
 
+// Words the art prints off its centre (a row's name beside the row), in a box given as fractions
+// of the art's width and height from its bottom left.
+struct StandInLabel {
+    StandInCaption words;
+    float left;
+    float bottom;
+    float right;
+    float top;
+};
+
 // A file the game names: its nominal size (of the file itself, so a half-size "-hd" file has
 // half the numbers), its role and, for art that carries words, those words.
 struct StandInFile {
@@ -41,6 +51,7 @@ struct StandInFile {
     // bottom, where the art writes light text (0, 0: none).
     float bandFrom = 0;
     float bandTo = 0;
+    std::span<const StandInLabel> labels{};
 };
 // A rule for files not listed one by one: the first rule whose pattern occurs in the name
 // wins, and half-size names ("-hd.", "_hd.", "/hd/") get half its size.
@@ -85,6 +96,7 @@ struct StandInLook {
     bool light = false;
     float bandFrom = 0;
     float bandTo = 0;
+    std::span<const StandInLabel> labels{};
 };
 
 // The stand-in look-up. The engine knows no game: the game installs its tables of files,

@@ -21,6 +21,12 @@ constexpr eng::StandInCaption kNext{"Next", "다음", "次へ"};
 constexpr eng::StandInCaption kHere{"Here", "여기", "ここ"};
 constexpr eng::StandInCaption kRemoveUnit{"Remove", "철거", "撤去"};
 constexpr eng::StandInCaption kGameOver{"GAME OVER", "게임 오버", "ゲームオーバー"};
+// The infinite run's record window names its rows at their left: the best time above the last
+// run's, right of the "New" badge.
+constexpr eng::StandInLabel kInfiniteRecordLabels[] = {
+    {{"Best", "최고", "最高"}, 0.08f, 0.58f, 0.28f, 0.78f},
+    {{"Last", "최근", "前回"}, 0.08f, 0.13f, 0.28f, 0.33f},
+};
 
 constexpr eng::StandInFile kFiles[] = {
     // logo splash
@@ -148,7 +154,7 @@ constexpr eng::StandInFile kFiles[] = {
     {"UI/BattleReadyUI/bt_curpagebg-hd.png", 550, 375, R::Panel},
     {"UI/BattleReadyUI/movesignal-ipadhd.png", 100, 100, R::Icon},
     {"UI/BattleReadyUI/movesignal-hd.png", 50, 50, R::Icon},
-    {"ObbImg/UI/infbgwin.png", 900, 260, R::Panel},
+    {"ObbImg/UI/infbgwin.png", 900, 260, R::Panel, {}, false, 0, 0, kInfiniteRecordLabels},
     {"ObbImg/UI/infnew.png", 120, 60, R::Icon, {"New", "신기록", "新記録"}},
     {"ObbImg/UI/ui_drag.png", 120, 120, R::Icon},
     // the card widget: the card and the window its unit stands in

@@ -1,5 +1,7 @@
 #include "battle/party/DogScore.h"
 
+#include <cmath>
+
 #include "actors/UnitSprite.h"
 #include "app/AppUtils.h"
 #include "app/DialogWindow.h"
@@ -63,7 +65,8 @@ void DogScore::addUI() {
     refreshScore();
 }
 
-// The face sits in the panel's lower left corner, clipped to the panel's inner rectangle.
+// The face sits in the panel's lower left corner, clipped to the panel's inner rectangle, half its
+// width in from the inner left edge so it shows whole; the panel's label names it.
 void DogScore::addFace() {
     const float inset = 10 * screenScale;
     const float pw = panelSize.width;
@@ -81,6 +84,11 @@ void DogScore::addFace() {
             faceUnit->skell_Node->setScaleX(-faceUnit->skell_Node->getScaleX());
         }
         faceUnit->run_SpMo_Face_wait();
+        if (eng::SkeletonNode* face = faceUnit->skell_Node) {
+            const float width = face->getContentSize().width * std::abs(face->getScaleX()) * faceUnit->getScale();
+            faceUnit->setPosition(-pw / 2 + inset + width / 2, -ph / 2);
+            face->setStandInName("");
+        }
         clip->addChild(faceUnit, 3);
     }
     addChild(clip, 2);

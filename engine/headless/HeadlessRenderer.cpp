@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/StandInLabels.h"
 #include "engine/Texture2D.h"
 
 namespace eng {
@@ -107,7 +108,15 @@ HeadlessRenderer::Draw& HeadlessRenderer::addStandIn(Kind kind, const AffineTran
 
 void HeadlessRenderer::drawStandIn(const AffineTransform& world, const Rect& rect, const StandInPaint& paint) {
     addStandIn(Kind::StandIn, world, rect, paint);
-    if (paint.band.a == 0) return;
+    // Off-centre words are text on the shape, looked at like any other.
+    auto addLabels = [&] {
+        if (paint.captionColor.a == 0) return;
+        for (const StandInPaint::Label& label : paint.labels) drawText(world, standInLabelRun(paint, label, rect));
+    };
+    if (paint.band.a == 0) {
+        addLabels();
+        return;
+    }
     // The band is a plain panel of its own over the shape.
     StandInPaint band;
     band.role = StandInRole::Panel;
@@ -115,6 +124,7 @@ void HeadlessRenderer::drawStandIn(const AffineTransform& world, const Rect& rec
     const Rect strip(rect.getMinX(), rect.getMinY() + rect.size.height * paint.bandFrom, rect.size.width,
                      rect.size.height * (paint.bandTo - paint.bandFrom));
     addStandIn(Kind::StandIn, world, strip, band);
+    addLabels();
 }
 
 void HeadlessRenderer::drawSkeletonStandIn(const AffineTransform& world, const Rect& rect,

@@ -51,6 +51,11 @@ public:
     // What a unit's stand-in shows of it: its name over the figure, its side's colour, and
     // which way its art faces unmirrored (the figure faces the way the art would).
     void setStandInIdentity(const std::string& name, const Color3B& side, bool artFacesRight);
+    // Only the name over the figure (empty: none, where a label beside it already names it).
+    void setStandInName(const std::string& name) {
+        standInName_ = name;
+        paintStale_ = true;
+    }
     // The role the node plays where one art serves several (the battle button as Infinite or
     // Duel): its stand-in shows the words the tables give that role instead of its attachments'.
     void setStandInRole(const std::string& role) {

@@ -29,6 +29,10 @@ constexpr int kBoomZ = 1723;
 constexpr int kRewardPictureZ = 1724;
 constexpr int kRewardCaptionZ = 1725;
 constexpr int kRewardAmountZ = 1726;
+// Where a reward's caption and amount land below the screen's centre: a line of the system font
+// apart, so the two words keep clear of each other from the end of their fade-in.
+constexpr float kRewardCaptionDrop = 100.0f;
+constexpr float kRewardAmountDrop = 200.0f;
 constexpr float kHealDelay = 0.1f;
 constexpr float kFlightTime = 0.3f;
 
@@ -133,7 +137,7 @@ void PickupEffects::viewGetReward(int32_t gameResType, int32_t amount, int xOffs
         caption->setOpacity(0);
         caption->setPosition(w / 2 + 4.0f * static_cast<float>(xOffset) * s, -240.0f * s);
         stage_.add(caption, kRewardCaptionZ);
-        runRewardFlight(caption, {x0, h / 2 - 120.0f * s}, 400.0f * s);
+        runRewardFlight(caption, {x0, h / 2 - kRewardCaptionDrop * s}, 400.0f * s);
     }
     // Shown whole at once; a digit atlas cannot draw a minus, so a negative amount shows "0".
     if (eng::LabelAtlas* number =
@@ -144,7 +148,7 @@ void PickupEffects::viewGetReward(int32_t gameResType, int32_t amount, int xOffs
         number->setOpacity(0);
         number->setPosition(x0, -240.0f * s);
         stage_.add(number, kRewardAmountZ);
-        runRewardFlight(number, {x0, h / 2 - 180.0f * s}, 440.0f * s);
+        runRewardFlight(number, {x0, h / 2 - kRewardAmountDrop * s}, 440.0f * s);
     }
     viewHarvestBoomEff(gameResType, {x0, h / 8});
     stage_.playEffect("Sound/eff_expup.mp3");

@@ -3,31 +3,51 @@
 #include <iterator>
 
 #include "engine/Scene.h"
+#include "state/effects/MessagePopup.h"
 
 namespace {
 
 using Show = void (*)(EffectsGallery&, eng::Vec2 centre);
 
+// An effect and how long the gallery gives it: until it has gone, so no two lie over one another.
+struct Row {
+    Show show;
+    float seconds;
+};
+
+constexpr float kShort = 1.5f;          // hits, numbers and rising words
+constexpr float kReward = 3.6f;         // a reward's flight, hold and fade
+constexpr float kRecords = 8.5f;        // the versus record panels' slide in, hold and slide out
+constexpr float kMessageFades = 1.1f;   // a timed message's fade-in and fade-out, and a frame
+constexpr float kPickupDrop = 200.0f;   // pick-ups rise from below the centre, clear of the title logo
+
+eng::Vec2 pickupPoint(EffectsGallery& g, eng::Vec2 c) { return c - eng::Vec2(0, kPickupDrop * g.getScreenScale()); }
+
 // One row per effect, in the order they play.
-constexpr Show kShows[] = {
-    [](EffectsGallery& g, eng::Vec2 c) { g.viewNormalDamEff(false, c, 1.0f); },
-    [](EffectsGallery& g, eng::Vec2 c) { g.viewCritical(false, c, 2.0f); },
-    [](EffectsGallery& g, eng::Vec2 c) { g.viewDamEff_WallPos(false, c); },
-    [](EffectsGallery& g, eng::Vec2 c) { g.createDamageWithNum(1234, c, 0, true); },
-    [](EffectsGallery& g, eng::Vec2 c) { g.createDamageWithNum(567, c, 0, false); },
-    [](EffectsGallery& g, eng::Vec2 c) { g.viewItemGetEff_Pos(0, c); },
-    [](EffectsGallery& g, eng::Vec2 c) { g.viewItemNameGetted(c, pickupText(0, 150, 0, 0, "")); },
-    [](EffectsGallery& g, eng::Vec2 c) { g.viewItemNameGetted(c, pickupText(1, 0, 0, 0, "")); },
-    [](EffectsGallery& g, eng::Vec2 c) { g.viewString("HP +20%", c); },
-    [](EffectsGallery& g, eng::Vec2 c) { g.runSoundEff_VoiceKind(5); g.viewString("voice 5", c); },
-    [](EffectsGallery& g, eng::Vec2 c) { g.viewGetReward(2, 20000, 0); (void)c; },
-    [](EffectsGallery& g, eng::Vec2 c) { g.viewGetReward(3, 900, 0); (void)c; },
-    [](EffectsGallery& g, eng::Vec2 c) { g.show_VSRecord_Sub(VsDataViewType::Left, 0, 120, 70, 10); (void)c; },
-    [](EffectsGallery& g, eng::Vec2 c) { g.show_VSRecord_Sub(VsDataViewType::Right, 40, 3000, 2500, 0); (void)c; },
-    [](EffectsGallery& g, eng::Vec2 c) { g.viewMsg_UpdateToNewestVersion(); (void)c; },
-    [](EffectsGallery& g, eng::Vec2 c) { g.view_WifiConnection_Off(); (void)c; },
-    [](EffectsGallery& g, eng::Vec2 c) { g.view_HaveToLoginGPGS(); (void)c; },
-    [](EffectsGallery& g, eng::Vec2 c) { g.view_NeedMoreGems(); (void)c; },
+constexpr Row kRows[] = {
+    {[](EffectsGallery& g, eng::Vec2 c) { g.viewNormalDamEff(false, c, 1.0f); }, kShort},
+    {[](EffectsGallery& g, eng::Vec2 c) { g.viewCritical(false, c, 2.0f); }, kShort},
+    {[](EffectsGallery& g, eng::Vec2 c) { g.viewDamEff_WallPos(false, c); }, kShort},
+    {[](EffectsGallery& g, eng::Vec2 c) { g.createDamageWithNum(1234, c, 0, true); }, kShort},
+    {[](EffectsGallery& g, eng::Vec2 c) { g.createDamageWithNum(567, c, 0, false); }, kShort},
+    {[](EffectsGallery& g, eng::Vec2 c) { g.viewItemGetEff_Pos(0, c); }, kShort},
+    {[](EffectsGallery& g, eng::Vec2 c) { g.viewItemNameGetted(pickupPoint(g, c), pickupText(0, 150, 0, 0, "")); }, kShort},
+    {[](EffectsGallery& g, eng::Vec2 c) { g.viewItemNameGetted(pickupPoint(g, c), pickupText(1, 0, 0, 0, "")); }, kShort},
+    {[](EffectsGallery& g, eng::Vec2 c) { g.viewString("HP +20%", c); }, kShort},
+    {[](EffectsGallery& g, eng::Vec2 c) { g.runSoundEff_VoiceKind(5); g.viewString("voice 5", c); }, kShort},
+    {[](EffectsGallery& g, eng::Vec2) { g.viewGetReward(2, 20000, 0); }, kReward},
+    {[](EffectsGallery& g, eng::Vec2) { g.viewGetReward(3, 900, 0); }, kReward},
+    // Both panels, as a versus battle starts.
+    {[](EffectsGallery& g, eng::Vec2) {
+         g.show_VSRecord_Sub(VsDataViewType::Left, 0, 120, 70, 10);
+         g.show_VSRecord_Sub(VsDataViewType::Right, 40, 3000, 2500, 0);
+     },
+     kRecords},
+    {[](EffectsGallery& g, eng::Vec2) { g.viewMsg_UpdateToNewestVersion(); },
+     message_popup::kUpdateToNewestVersion.holdTime + kMessageFades},
+    {[](EffectsGallery& g, eng::Vec2) { g.view_WifiConnection_Off(); }, message_popup::kWifiConnectionOff.holdTime + kMessageFades},
+    {[](EffectsGallery& g, eng::Vec2) { g.view_HaveToLoginGPGS(); }, message_popup::kHaveToLoginGPGS.holdTime + kMessageFades},
+    {[](EffectsGallery& g, eng::Vec2) { g.view_NeedMoreGems(); }, kShort},
 };
 
 }  // namespace
@@ -46,13 +66,15 @@ bool EffectsGallery::init() {
 void EffectsGallery::onEnter() {
     SaveLayer::onEnter();
     playNext(0);
-    schedule(&EffectsGallery::playNext, kStep);
 }
 
 void EffectsGallery::playNext(float) {
-    const eng::Vec2 centre = getMetrics().centre();
-    kShows[next_](*this, centre);
+    const Row& row = kRows[next_];
+    row.show(*this, getMetrics().centre());
     next_ = (next_ + 1) % effectCount();
+    scheduleOnce(&EffectsGallery::playNext, row.seconds);
 }
 
-int EffectsGallery::effectCount() { return static_cast<int>(std::size(kShows)); }
+int EffectsGallery::effectCount() { return static_cast<int>(std::size(kRows)); }
+
+float EffectsGallery::secondsOf(int effect) { return effect >= 0 && effect < effectCount() ? kRows[effect].seconds : 0.0f; }

@@ -7,11 +7,10 @@ class Scene;
 }
 
 // A development screen, reached from no game screen, that plays every shared effect in
-// turn over the dimmed title backdrop, one every 1.5 s, round and round, so they can be
-// looked at on the desktop.
+// turn over the dimmed title backdrop, each until it has gone, round and round, so they can
+// be looked at on the desktop.
 class EffectsGallery final : public SaveLayer {
 public:
-    static constexpr float kStep = 1.5f;
 
     static EffectsGallery* create();
     // A scene holding a new gallery.
@@ -19,9 +18,11 @@ public:
     bool init() override;
     void onEnter() override;
 
-    // Plays the next effect; the number of effects in one round.
+    // Plays the next effect and waits its time; the number of effects in one round and the
+    // seconds the gallery gives each.
     void playNext(float dt);
     static int effectCount();
+    static float secondsOf(int effect);
 
 private:
     int next_ = 0;

@@ -36,6 +36,14 @@ const char* elementLine(LangType lang) {
     }
 }
 
+// The campaign and duel sets' switch column is tighter than the party set's, so that the element
+// line and the tip fit below the cloud button, clear of the language row, in the system font.
+constexpr float kRowStep = -150;
+constexpr float kPartyRowStep = -216;
+constexpr float kElementLineY = -290;  // from the screen's centre
+constexpr float kTipY = -352;
+constexpr float kTipMargin = 60;
+
 }  // namespace
 
 HelpLayer* HelpLayer::createWith(MainMenu* owner) { return eng::createAutoreleased<HelpLayer>(owner); }
@@ -67,13 +75,14 @@ bool HelpLayer::init(MainMenu* owner) {
     elementLine_->setFontSize(static_cast<int>(36 * s));
     elementLine_->setAlignment(AlignCentre);
     elementLine_->setBoxSize(eng::Size(1200 * s, 68 * s));
-    elementLine_->setTextOrigin(centre + eng::Vec2(0, -104 * s));
+    elementLine_->setTextOrigin(centre + eng::Vec2(0, kElementLineY * s));
     addChild(elementLine_, 2);
+    // The tip keeps a margin inside the panel's sides.
     tipText_ = DialogWindow::create();
     tipText_->setEnv(2);
     tipText_->setFontSize(static_cast<int>(44 * s));
-    tipText_->setBoxSize(eng::Size(1200 * s, 150 * s));
-    tipText_->setTextOrigin(centre + eng::Vec2(-600 * s, -230 * s));
+    tipText_->setBoxSize(eng::Size((1200 - 2 * kTipMargin) * s, 150 * s));
+    tipText_->setTextOrigin(centre + eng::Vec2((kTipMargin - 600) * s, kTipY * s));
     addChild(tipText_, 2);
 
     writeTexts();
@@ -102,12 +111,14 @@ void HelpLayer::addExitButton() {
     addChild(exitMenu_, 10);
 }
 
+float HelpLayer::rowStep() const { return owner_->curBtType == toInt(BtType::Party) ? kPartyRowStep : kRowStep; }
+
 // The switch column; the party set has no cloud row, so its column sits lower and looser.
 void HelpLayer::addSwitches() {
     const float s = getScreenScale();
     const bool party = owner_->curBtType == toInt(BtType::Party);
     const eng::Vec2 base(winSize.width / 2 + 160 * s, winSize.height / 2 + (party ? 180 : 260) * s);
-    const float d = (party ? -216 : -180) * s;
+    const float d = rowStep() * s;
     const LangType lang = owner_->getLanguageType();
     musicSwitch_ = SpineButton::create(spn_btn::kOptionSwitch, lang);
     effectSwitch_ = SpineButton::create(spn_btn::kOptionSwitch, lang);
@@ -122,7 +133,7 @@ void HelpLayer::addSwitches() {
 void HelpLayer::addCloudButton() {
     if (owner_->curBtType == toInt(BtType::Party)) return;
     const float s = getScreenScale();
-    const float d = -180 * s;
+    const float d = rowStep() * s;
     eng::MenuItemImage* cloud = eng::MenuItemImage::create("UI/Button/btn_cloud.png", "UI/Button/btn_cloud.png",
                                                            [this](eng::Ref*) { owner_->callCloudSaveUI(); });
     cloud->setScale(s);

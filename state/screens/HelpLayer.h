@@ -47,6 +47,7 @@ protected:
 private:
     DialogWindow* addLabel(eng::Vec2 origin, int fontSize, CoType colour);
     void addExitButton();
+    float rowStep() const;  // between the switch column's rows, unscaled
     void addSwitches();
     void addCloudButton();
     void showSwitches();

@@ -133,6 +133,13 @@ TEST_F(BattleReadabilityTest, BattleAndGameOverScreensReadThroughTheirStandIns) 
         {"paused battle", {}, [this] { pausedBattle(); }},
         {"mission window", thirdTryOfStage0_1, [this] { missionWindow(); }},
         {"infinite battle", {}, [this] { battleUnderWay({false, false, true}); }},
+        {"final-wave warning", {},
+         [this] {
+             if (BattleLayer* battle = battleUnderWay({})) {
+                 battle->viewWaveTime();
+                 seconds(2.5f);  // risen and fully shown, before it blinks
+             }
+         }},
         {"versus battle", {}, [this] { versusUnderWay(); }},
         {"versus won", {}, [this] { versusResult(VsResultType::Win, false); }},
         {"versus lost", {}, [this] { versusResult(VsResultType::Lose, false); }},
@@ -146,6 +153,43 @@ TEST_F(BattleReadabilityTest, BattleAndGameOverScreensReadThroughTheirStandIns) 
         for (const std::string& fault : check(screen.name, screen.change, screen.open)) faults.push_back(fault);
     }
     EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// The infinite run's record window names its two rows: "Best" beside the best time's digits and
+// "Last" beside the last run's, each level with its own row, on the left of the digits.
+TEST_F(BattleReadabilityTest, InfiniteGameOverNamesTheBestAndTheLastTime) {
+    for (const eng::Size size : {eng::Size(1920, 1080), eng::Size(1280, 720)}) {
+        SCOPED_TRACE(size.width);
+        start(size);
+        eng::SettingsStore::instance().resetInMemory();
+        PlayerState state;
+        state.resetToFresh(false);
+        state.curBtType = 1;
+        state.bestRecord_Infinite = 3725;  // 1 02 05
+        state.lastRecord_Infinite = 39;    // 0 00 39
+        SaveStore::saveGameData(state);
+        gameOver(true);
+        const Record* best = nullptr;
+        const Record* last = nullptr;
+        std::vector<Rect> bestDigits, lastDigits;
+        for (const Record& r : backend.renderer().lastFrame()) {
+            if (r.kind != "text") continue;
+            if (r.text == "Best") best = &r;
+            if (r.text == "Last") last = &r;
+            if (r.text == "02" || r.text == "05") bestDigits.push_back(inkOf(r));
+            if (r.text == "39") lastDigits.push_back(inkOf(r));
+        }
+        ASSERT_TRUE(best && last);
+        ASSERT_EQ(bestDigits.size(), 2u);
+        ASSERT_EQ(lastDigits.size(), 1u);
+        for (const auto& [label, digits] : {std::pair{best, bestDigits[0]}, std::pair{last, lastDigits[0]}}) {
+            const Rect ink = inkOf(*label);
+            SCOPED_TRACE(label->text);
+            EXPECT_GT(ink.getMidY(), digits.getMinY());
+            EXPECT_LT(ink.getMidY(), digits.getMaxY());
+            EXPECT_LT(ink.getMaxX(), digits.getMinX());
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The party game seen through its stand-ins in each language at two screen sizes: the player
 // panels at the start, an item being carried, a steal with its hint, a won stage and both ends.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/party/DogScore.h"
 #include "state/save/SaveStore.h"
 #include "tests/battle/party/PartyFixture.h"
 #include "tests/state/screens/Readability.h"
@@ -17,25 +19,31 @@ protected:
     std::vector<std::string> check(const char* name, int32_t players, int32_t best,
                                    const std::function<void(DogFoodLayer*)>& play) {
         return faultsAcross(name, [&](eng::Size size, int32_t lang) -> const std::vector<Record>& {
-            start(size);
-            eng::SettingsStore::instance().resetInMemory();
-            PlayerState state;
-            state.resetToFresh(false);
-            state.curBtType = 3;
-            state.languageType = lang;
-            state.bestRecord_Party = best;
-            SaveStore::saveGameData(state);
-            DogFoodLayer* game = DogFoodLayer::create(players);
-            if (!game) {
-                ADD_FAILURE() << "no party game";
-            } else {
-                scene->addChild(game);
-                frames(1);
-                play(game);
-            }
-            frames(1);
-            return backend.renderer().lastFrame();
+            return open(size, lang, players, best, play);
         });
+    }
+    // A party game of the players on a stage of the size, in the language, with the stored best
+    // record, played by `play`; the frame after it.
+    const std::vector<Record>& open(eng::Size size, int32_t lang, int32_t players, int32_t best,
+                                    const std::function<void(DogFoodLayer*)>& play) {
+        start(size);
+        eng::SettingsStore::instance().resetInMemory();
+        PlayerState state;
+        state.resetToFresh(false);
+        state.curBtType = 3;
+        state.languageType = lang;
+        state.bestRecord_Party = best;
+        SaveStore::saveGameData(state);
+        DogFoodLayer* game = DogFoodLayer::create(players);
+        if (!game) {
+            ADD_FAILURE() << "no party game";
+        } else {
+            scene->addChild(game);
+            frames(1);
+            play(game);
+        }
+        frames(1);
+        return backend.renderer().lastFrame();
     }
     // The item lifted and carried a third of the way toward the Moai, slowly.
     void carrying(DogFoodLayer* game) {
@@ -108,8 +116,40 @@ TEST_F(PartyReadabilityTest, PartyScreensReadThroughTheirStandIns) {
                                    {"party stage clear ", "border of \"VICTORY!\""},
                                    {"party panels of four ", "border of \"liftarea\""},
                                    {"party steal ", "border of \"liftarea\""},
-                                   {"party steal ", "516x130)"}});
+                                   {"party steal ", "x130)"}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// Each player's face stands whole inside its panel, at both sizes, and leaves the naming to the
+// panel's own label.
+TEST_F(PartyReadabilityTest, EachFaceShowsWholeInItsPanel) {
+    for (const eng::Size size : {eng::Size(1920, 1080), eng::Size(1280, 720)}) {
+        SCOPED_TRACE(size.width);
+        std::vector<Rect> panels;
+        const std::vector<Record>& frame = open(size, 0, 4, 5, [&](DogFoodLayer* game) {
+            seconds(0.8f);
+            for (int32_t slot = 0; slot < 4; ++slot) {
+                const DogScore* panel = game->scoreOf(slot);
+                if (!panel) continue;
+                const eng::Vec2 at = panel->getParent()->convertToWorldSpace(panel->getPosition());
+                panels.emplace_back(at.x - panel->panelSize.width / 2, at.y - panel->panelSize.height / 2,
+                                    panel->panelSize.width, panel->panelSize.height);
+            }
+        });
+        ASSERT_EQ(panels.size(), 4u);
+        int faces = 0;
+        for (const Record& r : frame) {
+            if (!r.figure || r.motion != "fa_normal") continue;
+            ++faces;
+            const Rect box = r.world.apply(r.rect);
+            const bool inside = std::any_of(panels.begin(), panels.end(), [&box](const Rect& panel) {
+                return box.getMinX() >= panel.getMinX() && box.getMaxX() <= panel.getMaxX();
+            });
+            EXPECT_TRUE(inside) << placed(box);
+            EXPECT_TRUE(r.name.empty()) << r.name;
+        }
+        EXPECT_EQ(faces, 4);
+    }
 }
 
 }  // namespace

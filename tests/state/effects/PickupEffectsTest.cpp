@@ -154,10 +154,10 @@ TEST_F(PickupEffectsTest, RewardPopupPictureCaptionAndAmount) {
         EXPECT_EQ(amount->getColor(), c.colour);
         EXPECT_NE(dynamic_cast<eng::ParticleSystem*>(children()[0]), nullptr);
         EXPECT_EQ(children()[0]->getPosition(), eng::Vec2(960, 1080.0f / 8));
-        seconds(1.0f);  // jumped to their places
+        seconds(1.0f);  // jumped to their places, the caption a line of text above the amount
         EXPECT_EQ(picture->getPosition(), eng::Vec2(960, 540));
-        EXPECT_EQ(caption->getPosition(), eng::Vec2(960, 540 - 120 * s()));
-        EXPECT_EQ(amount->getPosition(), eng::Vec2(960, 540 - 180 * s()));
+        EXPECT_EQ(caption->getPosition(), eng::Vec2(960, 540 - 100 * s()));
+        EXPECT_EQ(amount->getPosition(), eng::Vec2(960, 540 - 200 * s()));
         seconds(2.6f);
         EXPECT_EQ(nodes(), 0u);
     }
@@ -171,7 +171,7 @@ TEST_F(PickupEffectsTest, RewardOffsetShiftsThePopup) {
     EXPECT_EQ(children()[1]->getPosition(), eng::Vec2(560, 0));            // the picture
     eng::Node* caption = children()[2];
     seconds(1.0f);
-    EXPECT_EQ(caption->getPosition(), eng::Vec2(560, 540 - 120 * s()));
+    EXPECT_EQ(caption->getPosition(), eng::Vec2(560, 540 - 100 * s()));
 }
 
 TEST_F(PickupEffectsTest, CoinOrGemFountain) {

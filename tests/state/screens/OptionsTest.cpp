@@ -81,12 +81,13 @@ TEST_F(OptionsTest, JapaneseStaysAndShowsEnglishTextsWithTheJapaneseElementLine)
     EXPECT_EQ(stored().languageType, 2);
 }
 
-// The party set: no cloud button, no element line or tip, and a lower, looser column.
+// The party set: no cloud button, no element line or tip, and a lower, looser column; the other
+// sets' rows stand 150 apart so that the hints fit below the cloud button.
 TEST_F(OptionsTest, PartySetHasNoCloudButtonAndNoHints) {
     HelpLayer* campaign = openOptions(1);
     ASSERT_NE(campaign->getCloudMenu(), nullptr);
     EXPECT_EQ(campaign->getMusicSwitch()->getPosition(), eng::Vec2(960 + 160, 540 + 260));
-    EXPECT_EQ(campaign->getLanguageButton()->getPosition(), eng::Vec2(960 + 160, 540 + 260 - 360));
+    EXPECT_EQ(campaign->getLanguageButton()->getPosition(), eng::Vec2(960 + 160, 540 + 260 - 300));
     EXPECT_FALSE(campaign->getTipText()->getText().empty());
 
     HelpLayer* party = openOptions(3);

@@ -85,13 +85,6 @@ TEST_F(ReadabilityTest, EveryScreenReadsThroughItsStandIns) {
         const std::vector<std::string> found = check(screen);
         faults.insert(faults.end(), found.begin(), found.end());
     }
-    // Not mended yet, where the system font is wider than the art's: the options' element line
-    // runs into the language row and its tip starts on the panel's border and runs over the
-    // cloud button.
-    faults = withoutKnown(faults, {{"options over the campaign set", "runs into"},
-                                   {"options over the campaign set", "is crossed by the border"},
-                                   {"options after a language switch", "runs into"},
-                                   {"options after a language switch", "is crossed by the border"}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
@@ -102,20 +95,21 @@ TEST_F(ReadabilityTest, EveryEffectAndNoticeReadsWhilePlaying) {
         start(size);
         scene->addChild(EffectsGallery::create());
         for (int effect = 0; effect < EffectsGallery::effectCount(); ++effect) {
-            seconds(0.9f);  // most of an effect's rise, before the next one starts
-            for (const std::string& fault : faultsOf(backend.renderer().lastFrame())) {
-                faults.push_back("effect " + std::to_string(effect) + " at " + std::to_string(static_cast<int>(size.width)) +
-                                 ": " + fault);
+            // Most of an effect's rise and, for one that stays, a moment of its hold.
+            const float length = EffectsGallery::secondsOf(effect);
+            float played = 0;
+            for (const float at : {0.9f, 2.0f}) {
+                if (at >= length) break;
+                seconds(at - played);
+                played = at;
+                for (const std::string& fault : faultsOf(backend.renderer().lastFrame())) {
+                    faults.push_back("effect " + std::to_string(effect) + " at " + std::to_string(static_cast<int>(size.width)) +
+                                     " " + std::to_string(at) + " s: " + fault);
+                }
             }
-            seconds(EffectsGallery::kStep - 0.9f);
+            seconds(length - played);
         }
     }
-    // Not mended yet: the flying gold and gems' words run into their amounts, the two sign-in
-    // notices show at once over one another and across the side plates, and the rising messages
-    // cross the title logo's frame.
-    faults = withoutKnown(faults, {{"effect 10 ", "runs into"}, {"effect 11 ", "runs into"}, {"effect 12 ", "runs into"},
-                                   {"effect 16 ", ""}, {"effect 6 ", "the border of \"Varnholt2\""},
-                                   {"effect 7 ", "the border of \"Varnholt2\""}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

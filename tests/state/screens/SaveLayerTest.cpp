@@ -110,7 +110,9 @@ TEST_F(SaveLayerTest, GalleryPlaysEveryEffectAndLeavesNothing) {
     auto* gallery = EffectsGallery::create();
     const std::size_t base = gallery->getChildrenCount();  // with the backdrop
     scene->addChild(gallery);
-    seconds(EffectsGallery::kStep * static_cast<float>(EffectsGallery::effectCount() - 1) + 0.1f);
+    float round = 0;
+    for (int effect = 0; effect + 1 < EffectsGallery::effectCount(); ++effect) round += EffectsGallery::secondsOf(effect);
+    seconds(round + 0.1f);
     gallery->unschedule(&EffectsGallery::playNext);
     EXPECT_GT(gallery->getChildrenCount(), base);
     seconds(10.0f);
