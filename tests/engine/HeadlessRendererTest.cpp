@@ -125,6 +125,7 @@ TEST(HeadlessRendererTest, RecordsOverAnEarlierFramesDrawsShowOnlyTheirOwnFields
         EXPECT_EQ(got[i].lineWidth, want[i].lineWidth);
     }
     EXPECT_EQ(got[1].border, HeadlessRenderer::DrawFields().border);
+    AutoreleasePool::instance().drain();  // the texture goes
 }
 
 // Quads drawn as a batch are recorded as the same quads drawn one by one.
@@ -165,6 +166,7 @@ TEST(HeadlessRendererTest, ABatchOfQuadsRecordsAsTheQuadsOneByOne) {
         EXPECT_EQ(b.textureStandIn, s.textureStandIn);
     }
     EXPECT_EQ(batched.totalDraws(), 2u);
+    AutoreleasePool::instance().drain();  // the texture goes
 }
 
 }  // namespace
