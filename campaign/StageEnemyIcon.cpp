@@ -31,6 +31,7 @@ bool StageEnemyIcon::init(UnitKind kind) {
     icon_ = eng::Sprite::create(portraitFile(kind));
     icon_->setAnchorPoint(eng::Vec2(0.5f, 0));
     icon_->setScale(s);
+    icon_->setStandInName(data.str_Name);  // without the portrait, the icon names its unit
     addChild(icon_, 0);
 
     fixSign_ = eng::Sprite::create(std::string(kFolder) + (data.isFixed ? "sign_fixyes.png" : "sign_fixno.png"));

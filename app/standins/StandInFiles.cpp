@@ -129,13 +129,14 @@ constexpr eng::StandInFile kFiles[] = {
     {"UI/Stage/progstar-e.png", 32, 32, R::Icon, {"☆", "☆", "☆"}},
     {"ObbImg2/UISpn/uisp_07_victory.json", 1200, 300, R::Panel},
     // the stage popup's enemy icons: elements, fixed-unit signs
-    {"ObbImg/UI/elemental/ele_nor.png", 48, 48, R::Icon},
-    {"ObbImg/UI/elemental/ele_und.png", 48, 48, R::Icon},
-    {"ObbImg/UI/elemental/ele_phy.png", 48, 48, R::Icon},
-    {"ObbImg/UI/elemental/ele_mag.png", 48, 48, R::Icon},
-    {"ObbImg/UI/elemental/ele_hol.png", 48, 48, R::Icon},
-    {"ObbImg/SumIcon/Fhd/sign_fixyes.png", 40, 40, R::Icon},
-    {"ObbImg/SumIcon/Fhd/sign_fixno.png", 40, 40, R::Icon},
+    {"ObbImg/UI/elemental/ele_nor.png", 48, 48, R::Icon, {"None", "무속성", "無属性"}},
+    {"ObbImg/UI/elemental/ele_und.png", 48, 48, R::Icon, {"Undead", "언데드", "アンデッド"}},
+    {"ObbImg/UI/elemental/ele_phy.png", 48, 48, R::Icon, {"Muscular", "육체파", "筋肉の"}},
+    {"ObbImg/UI/elemental/ele_mag.png", 48, 48, R::Icon, {"Magical", "마법계", "魔法系"}},
+    {"ObbImg/UI/elemental/ele_hol.png", 48, 48, R::Icon, {"Holy", "신성계", "神聖系"}},
+    // whether the unit stays on its tile or walks
+    {"ObbImg/SumIcon/Fhd/sign_fixyes.png", 40, 40, R::Icon, {"Stays", "고정", "固定"}},
+    {"ObbImg/SumIcon/Fhd/sign_fixno.png", 40, 40, R::Icon, {"Walks", "이동", "移動"}},
     // the summon icon's parts over its portrait: the cost plate lies under the cost digits,
     // the cooldown shade and the selection glow are translucent covers of the whole icon
     {"ObbImg/SumIcon/Fhd/si_costwin.png", 64, 48, R::Panel},
@@ -156,7 +157,7 @@ constexpr eng::StandInFile kFiles[] = {
     {"UI/BattleReadyUI/movesignal-hd.png", 50, 50, R::Icon},
     {"ObbImg/UI/infbgwin.png", 900, 260, R::Panel, {}, false, 0, 0, kInfiniteRecordLabels},
     {"ObbImg/UI/infnew.png", 120, 60, R::Icon, {"New", "신기록", "新記録"}},
-    {"ObbImg/UI/ui_drag.png", 120, 120, R::Icon},
+    {"ObbImg/UI/ui_drag.png", 120, 120, R::Icon, {"Drag", "드래그", "ドラッグ"}},
     // the card widget: the card and the window its unit stands in
     {"Card/card_bg.png", 520, 840, R::Panel},
     {"Card/card_win_bg.png", 480, 400, R::Panel},

@@ -89,13 +89,13 @@ TEST_F(StandInLayoutTest, BattleHudPlatesHoldWhatIsPlacedOnThem) {
     EXPECT_EQ(StandIns::sizeFor("Battle/radar/radar_bar.png").width, 1);  // stretched to its length in points
     EXPECT_EQ(StandIns::sizeFor("Battle/radar/radar_cover.png"), StandIns::sizeFor("Battle/radar/radar_bg.png"));
     EXPECT_EQ(StandIns::lookFor("Battle/radar/radar_cover.png").role, eng::StandInRole::Effect);  // the bar shows through
-    // A background's front layer covers the whole screen: it shows its name but lays no fill
-    // over the field (the desktop would blend every pixel of it).
+    // A background's front layer covers the whole screen: it shows nothing, neither a fill over
+    // the field (the desktop would blend every pixel of it) nor its file name.
     const eng::StandInPaint front =
         eng::StandInPaint::of(StandIns::lookFor("ObbImg/BG/bg_forest_01_fr.png"), eng::Color4B::WHITE, "bg_forest_01_fr");
     EXPECT_EQ(front.fill.a, 0);
     EXPECT_EQ(front.border.a, 0);
-    EXPECT_EQ(front.caption, "bg_forest_01_fr");
+    EXPECT_EQ(front.caption, "");
     // The mission indicator's state disc, 96 right of the plate's centre, stands off its words.
     EXPECT_LE(StandIns::sizeFor("UI/missionUI/mission_bg.png").width, 96);
     // The summon-icon column's backdrop holds seven icons, 152 apart from 380 above the middle.

@@ -114,8 +114,9 @@ TEST_F(PartyReadabilityTest, PartyScreensReadThroughTheirStandIns) {
     // banner's letters.
     faults = withoutKnown(faults, {{"party stage clear ", "hidden by the stand-in"},
                                    {"party stage clear ", "border of \"VICTORY!\""},
-                                   {"party panels of four ", "border of \"liftarea\""},
-                                   {"party steal ", "border of \"liftarea\""},
+                                   {"party panels of four ", "x1187.11)"},
+                                   {"party panels of four ", "x791.406)"},
+                                   {"party steal ", "x1115.28)"},
                                    {"party steal ", "x130)"}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }

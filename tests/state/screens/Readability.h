@@ -155,6 +155,20 @@ inline std::string colour(const Color4B& c) {
     return out.str();
 }
 
+// A caption that is only a picture's file name ("m_shadow_pure", "progstar-e"): lower-case
+// letters and digits joined by underscores or hyphens, which tells a player nothing.
+inline bool looksLikeFileName(const std::string& text) {
+    bool joined = false;
+    for (const char c : text) {
+        if (c == '_' || c == '-') {
+            joined = true;
+        } else if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return joined;
+}
+
 // What a player could not read in the frame, one line a fault.
 inline std::vector<std::string> faultsOf(const std::vector<Record>& frame) {
     std::vector<std::string> faults;
@@ -167,6 +181,7 @@ inline std::vector<std::string> faultsOf(const std::vector<Record>& frame) {
             if (!readable(r.captionColor, r.outlineColor, 1, ground)) {
                 faults.push_back("stand-in caption \"" + r.text + "\" " + colour(r.captionColor) + " on " + colour(ground));
             }
+            if (looksLikeFileName(r.text)) faults.push_back("stand-in shows its file name \"" + r.text + "\"");
         }
         if (!isShownText(r)) continue;
         const Rect ink = inkOf(r);

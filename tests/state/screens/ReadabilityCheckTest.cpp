@@ -3,6 +3,7 @@
 // question's box was fitted between the title plate and the buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,26 @@ public:
         return label;
     }
 protected:
+    // A small frame, built on a fresh stage, and the fault it must show (empty: none).
+    struct Case {
+        const char* name;
+        std::function<void(ReadabilityCheckTest&)> build;
+        const char* fault;
+    };
+    template <std::size_t N>
+    void expectFaults(const Case (&cases)[N]) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            start({1920, 1080});
+            c.build(*this);
+            const std::string found = faults();
+            if (*c.fault) {
+                EXPECT_NE(found.find(c.fault), std::string::npos) << found;
+            } else {
+                EXPECT_EQ(found, "");
+            }
+        }
+    }
     std::string faults() {
         frames(1);
         return joined(faultsOf(backend.renderer().lastFrame()));
@@ -81,11 +102,7 @@ TEST_F(ReadabilityCheckTest, PassesTheNoticeWhoseQuestionFitsBetweenTitleAndButt
 }
 
 TEST_F(ReadabilityCheckTest, CatchesTextsRunningTogetherCrossedByAFrameOrUnderATranslucentButton) {
-    const struct {
-        const char* name;
-        std::function<void(ReadabilityCheckTest&)> build;
-        const char* fault;  // empty: none
-    } cases[] = {
+    const Case cases[] = {
         {"two texts apart", [](ReadabilityCheckTest& t) { t.text("Gold", {400, 500}); t.text("Gems", {400, 560}); }, ""},
         {"two texts in one place",
          [](ReadabilityCheckTest& t) { t.text("Gold", {400, 500}); t.text("Gems", {420, 510}); }, "runs into \"Gems\""},
@@ -105,17 +122,21 @@ TEST_F(ReadabilityCheckTest, CatchesTextsRunningTogetherCrossedByAFrameOrUnderAT
         {"text on a button drawn before it",
          [](ReadabilityCheckTest& t) { t.picture("UI/Button/bt_yes_n-ipadhd.png", {600, 500}); t.text("Go", {600, 500}); }, ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        start({1920, 1080});
-        c.build(*this);
-        const std::string found = faults();
-        if (*c.fault) {
-            EXPECT_NE(found.find(c.fault), std::string::npos) << found;
-        } else {
-            EXPECT_EQ(found, "");
-        }
-    }
+    expectFaults(cases);
+}
+
+// A stand-in whose only words are its file name tells a player nothing: a portrait without its
+// unit's name is caught; one that names its unit, and a badge with words of its own, are not.
+TEST_F(ReadabilityCheckTest, CatchesAStandInThatShowsOnlyItsFileName) {
+    const Case cases[] = {
+        {"a portrait without its name", [](ReadabilityCheckTest& t) { t.picture("ObbImg/SumIcon/si_farmer.png", {600, 500}); },
+         "stand-in shows its file name \"si_farmer\""},
+        {"a portrait naming its unit",
+         [](ReadabilityCheckTest& t) { t.picture("ObbImg/SumIcon/si_farmer.png", {600, 500})->setStandInName("Farmer"); }, ""},
+        {"an element badge", [](ReadabilityCheckTest& t) { t.picture("ObbImg/UI/elemental/ele_hol.png", {600, 500}, 2); }, ""},
+        {"a unit's shadow", [](ReadabilityCheckTest& t) { t.picture("ObbImg/Character/m_shadow_pure.png", {600, 500}); }, ""},
+    };
+    expectFaults(cases);
 }
 
 }  // namespace
