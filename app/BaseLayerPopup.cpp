@@ -31,6 +31,10 @@ void BaseLayer::buildPopup() {
 
     popupText_ = DialogWindow::create();
     popupText_->setEnv(7);
+    // The question's box is the window's band between the title plate and the buttons, wider and
+    // taller than the preset's 840 x 200: the system font's lines are taller than the art's, so that
+    // box would page a three-line question and only ever show a part of it.
+    popupText_->setBoxSize(eng::Size(1000 * s, 220 * s));
     popupText_->setAlignment(AlignCentre);
     popupText_->setOpacity(255);
     popupRoot_->addChild(popupText_, kZPopup + 2);

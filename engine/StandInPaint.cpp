@@ -75,7 +75,9 @@ void StandInPaint::describe(const StandInLook& look, const std::string& name) {
 
 void StandInPaint::colour(const StandInLook& look, const Color4B& tint) {
     const RoleLook base = lookOf(look.role);
-    fill = tinted(look.light ? Color4B{232, 234, 238, 240} : base.fill, tint);
+    // Light art is white paper: black text reads on it, and so do the red and orange words the
+    // balloons mark, which a grey paper or one the ground shows through makes faint.
+    fill = tinted(look.light ? Color4B{255, 255, 255, 255} : base.fill, tint);
     border = Color4B(base.border.r, base.border.g, base.border.b, multiplyChannel(base.border.a, tint.a));
     band = look.bandTo > look.bandFrom ? tinted(Color4B{30, 32, 40, 235}, tint) : Color4B{0, 0, 0, 0};
     chooseCaptionColors(tint.a);

@@ -21,11 +21,13 @@ constexpr eng::StandInCaption kNext{"Next", "다음", "次へ"};
 constexpr eng::StandInCaption kHere{"Here", "여기", "ここ"};
 constexpr eng::StandInCaption kRemoveUnit{"Remove", "철거", "撤去"};
 constexpr eng::StandInCaption kGameOver{"GAME OVER", "게임 오버", "ゲームオーバー"};
-// The infinite run's record window names its rows at their left: the best time above the last
-// run's, right of the "New" badge.
+// The infinite run's record window names its rows just left of their times: the best time above
+// the last run's, right of the "New" badge. On the battle-ready screen the first-stage hint lies
+// over the lower row from about a third of the window's width on, so the names stand right of that,
+// wholly under the hint, where its edge runs through neither of them.
 constexpr eng::StandInLabel kInfiniteRecordLabels[] = {
-    {{"Best", "최고", "最高"}, 0.08f, 0.58f, 0.28f, 0.78f},
-    {{"Last", "최근", "前回"}, 0.08f, 0.13f, 0.28f, 0.33f},
+    {{"Best", "최고", "最高"}, 0.29f, 0.58f, 0.43f, 0.78f},
+    {{"Last", "최근", "前回"}, 0.29f, 0.13f, 0.43f, 0.33f},
 };
 
 constexpr eng::StandInFile kFiles[] = {

@@ -77,9 +77,6 @@ TEST_F(CampaignReadabilityTest, CampaignScreensReadThroughTheirStandIns) {
     for (const auto& screen : screens) {
         for (const std::string& fault : check(screen.name, screen.open)) faults.push_back(fault);
     }
-    // Known, not yet mended: on the infinite battle-ready screen the hint box lies over the record
-    // window's lower row, and in Korean and Japanese its edge runs through that row's "Last" label.
-    faults = withoutKnown(faults, {{"infinite battle-ready ", "is crossed by the border of \"\" ("}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

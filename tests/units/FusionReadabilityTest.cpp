@@ -83,11 +83,6 @@ TEST_F(FusionReadabilityTest, FusionScreenAndShowReadThroughTheirStandIns) {
     for (const auto& moment : moments) {
         for (const std::string& fault : check(moment.name, moment.then)) faults.push_back(fault);
     }
-    // Known, not yet mended: the balloons' text window (the unlock banners' too) draws the red
-    // warning word on its light box, which reads faint, and while the warning holds above the page
-    // its box crosses a page icon's cost.
-    faults = withoutKnown(faults, {{"formation warning ", "(255,71,71,255) on (220,222,226,255)"},
-                                   {"formation warning ", "is crossed by the border of \"\" ("}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

@@ -247,6 +247,35 @@ TEST_F(FusionScreenTest, AnOpenPopupHoldsTheTrayAndTheBackKeyAnswersIt) {
     EXPECT_NE(running<StageSelectLayer>(), nullptr);
 }
 
+// The fusion question stays whole in the popup while it waits for an answer, in each language and
+// at both sizes: no part of it is paged away, however long the player reads.
+TEST_F(FusionScreenTest, TheFusionQuestionStaysWholeUntilItIsAnswered) {
+    for (const eng::Size size : {eng::Size(1920, 1080), eng::Size(1280, 720)}) {
+        for (int32_t lang = 0; lang < 3; ++lang) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + " lang " + std::to_string(lang));
+            start(size);
+            FusionLayer* screen = openFusion([lang](PlayerState& s) {
+                s.languageType = lang;
+                twelveCards(s);
+            });
+            ASSERT_NE(screen, nullptr);
+            dropIntoTray(screen, 0);
+            dropIntoTray(screen, 3);
+            tapAt(fusionButtonPoint(screen));
+            ASSERT_EQ(screen->getCurPopUpType(), MenuLayer::kPopupFusion);
+            const DialogWindow* question = screen->getPopupText();
+            for (float wait : {0.5f, 4.5f, 4.5f}) {  // read at 0.5 s, 5 s and 9.5 s
+                seconds(wait);
+                const auto& glyphs = question->getGlyphs();
+                ASSERT_FALSE(glyphs.empty());
+                EXPECT_TRUE(std::all_of(glyphs.begin(), glyphs.end(), [](const eng::Node* glyph) {
+                    return glyph->isVisible() && glyph->getOpacity() == 255;
+                })) << "after " << wait << " s more";
+            }
+        }
+    }
+}
+
 // A touch becomes a drag at 12 s on an axis on this screen; below that it is a tap showing the card.
 TEST_F(FusionScreenTest, DragThresholdIsTwelveScaledPoints) {
     struct Case {

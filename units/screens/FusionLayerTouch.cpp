@@ -15,6 +15,10 @@ namespace {
 
 constexpr Text3 kFormedWarning{"[r]경고![/] - 편성된 유닛!", "[r]警告![/] - 編成されたユニット!",
                                "[r]Warning![/] - Formation unit!"};
+// How far above a page icon the formation warning stands: its balloon's lower edge then lies just
+// above the icon's top, so it covers no icon of that row nor its cost; the balloon's upper margin
+// lies over the tabs' captions for the moment it shows.
+constexpr float kWarningRise = 204;
 
 }  // namespace
 
@@ -57,7 +61,7 @@ void FusionLayer::liftPageIcon(SummonIconSprite* icon, eng::Touch* touch) {
     // A formed card may be fused all the same; the fusion takes it out of the formation.
     if (icon->cardMEM->is_Formed) {
         viewBalloonMsg(kFormedWarning.in(getLanguageType()), kZMessage,
-                       icon->getPosition() + eng::Vec2(0, 152 * getScreenScale()), 0.5f, 1.5f, 1.0f);
+                       icon->getPosition() + eng::Vec2(0, kWarningRise * getScreenScale()), 0.5f, 1.5f, 1.0f);
     }
     icon->fadeToLiftUp();
     liftCopyOf(icon, touch->getLocation());
