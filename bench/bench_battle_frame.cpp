@@ -3,12 +3,17 @@
 // and 250 projectiles at each battle speed, and 10, 40 or 160 units a side with 0, 50 or 250
 // projectiles at speed x1. The engine's whole frame (the battle's frame step and timers, the
 // units' motions, hits and effects, the headless draw), and the battle's frame step alone.
-// Run under callgrind (--instr-atstart=no), the full-field frames count their instructions:
-// each benchmark run dumps the cost of its timed frames (the dump's totals) with their number in
-// the dump's name.
+// Every whole-frame run times the same frames: a fixed warm-up, then a fixed number of frames,
+// whatever google-benchmark would pick. Run under callgrind (--instr-atstart=no
+// --collect-atstart=no), each such run dumps the instructions of exactly its timed frames (the
+// dump's totals), named by the run and the number of frames; bench/frame_grid.sh tabulates them.
+// The same command gives the same count to the instruction. A run after others in one process,
+// or under another command line, differs by a few hundred instructions a frame, all inside the
+// C library's malloc, whose free lists hold what the process did before.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -38,6 +43,11 @@ constexpr float kDt = 1.0f / 60.0f;
 constexpr unsigned kSetUpFrames = 10 * 60;
 // Until the rows have met and every unit fights.
 constexpr unsigned kWarmUpFrames = 900;
+// Frames through the timing loop before the timed ones, so these start from the loop's own
+// steady state (the set-up's garbage freed, the pools grown).
+constexpr unsigned kSettleFrames = 60;
+// Two seconds of battle: hits come in bursts, so fewer frames would depend on where they fall.
+constexpr unsigned kTimedFrames = 120;
 
 // Walkers of several reaches and speeds, so fights start at different distances.
 constexpr UnitKind kUnitKinds[] = {UnitKind::Soldier, UnitKind::Werewolf, UnitKind::OldBarbarian, UnitKind::Skeleton,
@@ -90,9 +100,8 @@ public:
         }
         battle_->btSpdMode = speedMode;
         battle_->refreshBtSpd(speedMode);
-        topUp();
         for (unsigned i = 0; i < kWarmUpFrames; ++i) {
-            topUp();
+            prepareFrame();
             backend_.advanceFrame();
         }
     }
@@ -102,8 +111,20 @@ public:
         eng::StandIns::uninstall();
     }
 
-    // Whether the next frame would start by taking a spent projectile off the field, or fly
-    // fewer than asked: the frame step then skips the rest of its work.
+    // Untimed work between frames: the projectiles topped up, so the battle's frame step runs
+    // whole (it skips the rest of its work in a frame that takes a spent projectile off, or
+    // flies fewer than asked), and the log lines and the frame's garbage let go of.
+    void prepareFrame() {
+        if (needsTopUp()) topUp();
+        quiet_.clear();
+        eng::AutoreleasePool::instance().drain();
+    }
+
+    void engineFrame() { backend_.advanceFrame(); }
+    void frameStep() { battle_->frameDraw(kDt); }
+    BattleLayer* battle() const { return battle_; }
+
+private:
     bool needsTopUp() const {
         if (battle_->bulletArray.size() < shots_) return true;
         for (const BulletSprite* b : battle_->bulletArray) {
@@ -129,11 +150,6 @@ public:
         }
     }
 
-    void engineFrame() { backend_.advanceFrame(); }
-    void frameStep() { battle_->frameDraw(kDt); }
-    BattleLayer* battle() const { return battle_; }
-
-private:
     // A unit that stands the whole run: it walks, fights and flinches but never falls.
     void place(bool isParty, int32_t column, int32_t row, int i) {
         UnitSprite* u = UnitSprite::create(false, nullptr, 1 + i % 10, LangType::English, BtType::Lane, battle_, 0,
@@ -142,6 +158,7 @@ private:
         battle_->engageUnit(u, column, row, true);
     }
 
+    eng::LogCapture quiet_;
     eng::HeadlessBackend& backend_;
     QuietReadyScreen link_;
     BattleLayer* battle_ = nullptr;
@@ -160,17 +177,18 @@ void report(benchmark::State& state, const FullField& field, eng::HeadlessBacken
     state.counters["factor"] = b->curBatSpdMulti;
 }
 
-// Under callgrind, only the timed frames are counted, and the dump names how many they were.
+// Under callgrind, only the timed frames are counted, and the dump is named by the run and the
+// number of frames, e.g. "BM_FullFieldFrame/unitsPerSide:40/projectiles:250 frames=120".
 class FrameCounting {
 public:
 #ifdef FRAME_COUNTING
     // Counting starts from zero for each run, so a dump's totals are its own frames' alone.
-    FrameCounting() {
+    explicit FrameCounting(std::string run) : run_(std::move(run)) {
         CALLGRIND_START_INSTRUMENTATION;
         CALLGRIND_ZERO_STATS;
     }
     ~FrameCounting() {
-        const std::string name = "frames=" + std::to_string(frames_);
+        const std::string name = run_ + " frames=" + std::to_string(frames_);
         CALLGRIND_DUMP_STATS_AT(name.c_str());
         CALLGRIND_STOP_INSTRUMENTATION;
     }
@@ -180,27 +198,29 @@ public:
         ++frames_;
     }
 #else
+    explicit FrameCounting(std::string) {}
     void begin() {}
     void end() {}
 #endif
 
 private:
+    [[maybe_unused]] std::string run_;
     [[maybe_unused]] unsigned frames_ = 0;
 };
 
-// Times whole engine frames. Every timed frame starts with the projectiles asked for in flight
-// and none spent, so the battle's frame step runs whole: the units' and projectiles' steps.
-void timeFrames(benchmark::State& state, FullField& field, eng::HeadlessBackend& backend, eng::LogCapture& quiet) {
-    FrameCounting counting;
-    unsigned n = 0;
+// Times whole engine frames: kSettleFrames untimed, then one per iteration (kTimedFrames, fixed
+// by the registration). Every timed frame starts with the projectiles asked for in flight and
+// none spent, so the battle's frame step runs whole: the units' and projectiles' steps.
+void timeFrames(benchmark::State& state, FullField& field, eng::HeadlessBackend& backend, std::string run) {
+    for (unsigned i = 0; i < kSettleFrames; ++i) {
+        field.prepareFrame();
+        field.engineFrame();
+    }
+    FrameCounting counting(std::move(run));
     for (auto _ : state) {
-        if (field.needsTopUp() || ++n % 256 == 0) {
-            state.PauseTiming();
-            field.topUp();
-            quiet.clear();
-            eng::AutoreleasePool::instance().drain();
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        field.prepareFrame();
+        state.ResumeTiming();
         counting.begin();
         field.engineFrame();
         counting.end();
@@ -210,24 +230,27 @@ void timeFrames(benchmark::State& state, FullField& field, eng::HeadlessBackend&
 
 // 40 units a side and 250 projectiles at each battle speed.
 void BM_LaneBattleFrame(benchmark::State& state) {
-    eng::LogCapture quiet;
     eng::HeadlessBackend backend;
     FullField field(backend, static_cast<int32_t>(state.range(0)));
-    timeFrames(state, field, backend, quiet);
+    timeFrames(state, field, backend, "BM_LaneBattleFrame/speedMode:" + std::to_string(state.range(0)));
 }
-BENCHMARK(BM_LaneBattleFrame)->ArgName("speedMode")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LaneBattleFrame)
+    ->ArgName("speedMode")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 // The battle's frame step alone (dead units, units and projectiles); the engine's frame
 // between steps untimed.
 void BM_LaneBattleFrameStep(benchmark::State& state) {
-    eng::LogCapture quiet;
     eng::HeadlessBackend backend;
     FullField field(backend, static_cast<int32_t>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         field.engineFrame();
-        field.topUp();
-        quiet.clear();
+        field.prepareFrame();
         state.ResumeTiming();
         field.frameStep();
     }
@@ -237,14 +260,16 @@ BENCHMARK(BM_LaneBattleFrameStep)->ArgName("speedMode")->Arg(0)->Arg(1)->Arg(2)-
 
 // The full field at speed x1 by units a side and projectiles.
 void BM_FullFieldFrame(benchmark::State& state) {
-    eng::LogCapture quiet;
     eng::HeadlessBackend backend;
     FullField field(backend, 0, static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
-    timeFrames(state, field, backend, quiet);
+    timeFrames(state, field, backend,
+               "BM_FullFieldFrame/unitsPerSide:" + std::to_string(state.range(0)) +
+                   "/projectiles:" + std::to_string(state.range(1)));
 }
 BENCHMARK(BM_FullFieldFrame)
     ->ArgNames({"unitsPerSide", "projectiles"})
     ->ArgsProduct({{10, 40, 160}, {0, 50, 250}})
+    ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Layer: engine. Cost of taking nodes off the stage: nodes with running actions and
 // timers removed from outside a frame and from their own callbacks, and many children
-// of one parent removed one by one in any order or together.
+// of one parent removed one by one in any order or together: with the child list and the
+// nodes' memory visited in order or at random apart, and with each removal freeing its child.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -108,25 +109,42 @@ void BM_NodesRemoveThemselves(benchmark::State& state) {
 }
 BENCHMARK(BM_NodesRemoveThemselves)->ArgName("nodes")->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-enum class RemovalOrder { FirstToLast, LastToFirst, Shuffled, InOnePass };
+enum class RemovalOrder {
+    FirstToLast,
+    LastToFirst,
+    Shuffled,
+    InOnePass,
+    // Children added in a shuffled order and removed in the order they were made: the child
+    // list is visited at random, the nodes' memory in order.
+    ListShuffled,
+    // Children added in a shuffled order and removed first to last: the child list in order,
+    // the nodes' memory at random.
+    MemoryShuffled,
+};
+
+// Whether a removal also frees the child: the nodes are let go of by the autorelease pool
+// before the timed part, so the parent holds the last reference.
+enum class Freeing { Later, OnRemoval };
 
 // Children of one parent removed one by one (first to last, last to first, shuffled), or all
 // in one pass.
-void removeChildren(benchmark::State& state, RemovalOrder order) {
+void removeChildren(benchmark::State& state, RemovalOrder order, Freeing freeing = Freeing::Later) {
     Director::getInstance()->reset();
     const int count = static_cast<int>(state.range(0));
     Node* parent = Node::create();
     parent->retain();
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<Node*> children;
-        for (int i = 0; i < count; ++i) {
-            Node* child = Node::create();
-            parent->addChild(child);
-            children.push_back(child);
-        }
+        std::vector<Node*> made;
+        for (int i = 0; i < count; ++i) made.push_back(Node::create());
+        std::vector<Node*> children = made;
+        const bool addShuffled = order == RemovalOrder::ListShuffled || order == RemovalOrder::MemoryShuffled;
+        if (addShuffled) std::shuffle(children.begin(), children.end(), std::mt19937(7));
+        for (Node* child : children) parent->addChild(child);
         if (order == RemovalOrder::LastToFirst) std::reverse(children.begin(), children.end());
         if (order == RemovalOrder::Shuffled) std::shuffle(children.begin(), children.end(), std::mt19937(7));
+        if (order == RemovalOrder::ListShuffled) children = made;
+        if (freeing == Freeing::OnRemoval) AutoreleasePool::instance().drain();
         state.ResumeTiming();
         if (order == RemovalOrder::InOnePass) {
             parent->removeChildren(children);
@@ -152,5 +170,23 @@ BENCHMARK(BM_RemoveChildrenShuffled)->ArgName("children")->Arg(1000)->Arg(10000)
 
 void BM_RemoveChildrenInOnePass(benchmark::State& state) { removeChildren(state, RemovalOrder::InOnePass); }
 BENCHMARK(BM_RemoveChildrenInOnePass)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Which of the list or the nodes' memory visited at random makes a shuffled removal dear.
+void BM_RemoveChildrenListShuffled(benchmark::State& state) { removeChildren(state, RemovalOrder::ListShuffled); }
+BENCHMARK(BM_RemoveChildrenListShuffled)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveChildrenMemoryShuffled(benchmark::State& state) { removeChildren(state, RemovalOrder::MemoryShuffled); }
+BENCHMARK(BM_RemoveChildrenMemoryShuffled)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Each removal also frees its child, first to last and shuffled.
+void BM_RemoveAndFreeChildren(benchmark::State& state) {
+    removeChildren(state, RemovalOrder::FirstToLast, Freeing::OnRemoval);
+}
+BENCHMARK(BM_RemoveAndFreeChildren)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveAndFreeChildrenShuffled(benchmark::State& state) {
+    removeChildren(state, RemovalOrder::Shuffled, Freeing::OnRemoval);
+}
+BENCHMARK(BM_RemoveAndFreeChildrenShuffled)->ArgName("children")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
