@@ -427,11 +427,16 @@ void Node::visitTree(Renderer& renderer, const AffineTransform& parentWorld, boo
         worldStale_ = true;  // its parent may move before it shows again
         return;
     }
-    visitWithKeptWorld(renderer, updateWorld(parentWorld, parentMoved));
+    const bool moved = updateWorld(parentWorld, parentMoved);
+    // Most nodes are leaves: they draw without walking a child list.
+    if (children_.empty()) {
+        draw(renderer, world_);
+    } else {
+        visitWithKeptWorld(renderer, moved);
+    }
 }
 
-bool Node::updateWorld(const AffineTransform& parentWorld, bool parentMoved) {
-    if (!parentMoved && !worldStale_) return false;
+bool Node::recomputeWorld(const AffineTransform& parentWorld) {
     worldStale_ = false;
     const AffineTransform world = parentWorld * getNodeToParentTransform();
     // Compared bit for bit, so the children's kept transforms are exactly what they would be anew.
