@@ -30,6 +30,10 @@ bool LabelAtlas::init(const std::string& text, const std::string& charMapFile, i
     startChar_ = startChar;
     columns_ = static_cast<int>(texture_->getPixelsWide()) / itemWidth;
     rows_ = static_cast<int>(texture_->getPixelsHigh()) / itemHeight;
+    standInRun_.fontSize = static_cast<float>(itemHeight) / FixedTextMetrics::kLineHeight;
+    standInRun_.outlineWidth = static_cast<float>(itemHeight) * 0.06f;
+    standInRun_.vAlign = TextVAlignment::Center;
+    colourStandInRun(standInRun_.color);
     if (!initWithText(text)) return false;
     setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     return true;
@@ -43,6 +47,15 @@ int LabelAtlas::cellOf(uint32_t code) const {
 void LabelAtlas::updateLayout() {
     const float cells = static_cast<float>(utf8Length(getString()));
     setContentSize(Size(cells * static_cast<float>(itemWidth_), static_cast<float>(itemHeight_)));
+    standInRun_.text = getString();
+}
+
+void LabelAtlas::colourStandInRun(const Color4B& color) {
+    standInRun_.color = color;
+    // Digits drawn in place of their picture get an outline that stands out from their
+    // colour, so they read on whatever lies under them.
+    standInRun_.outlineColor =
+        ColorContrast::luminance(color) > 0.35f ? Color4B{0, 0, 0, color.a} : Color4B{255, 255, 255, color.a};
 }
 
 void LabelAtlas::draw(Renderer& renderer, const AffineTransform& world) {
@@ -50,17 +63,9 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& world) {
     if (text.empty()) return;
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     if (texture_->isStandIn()) {
-        TextRun run;
-        run.text = text;
-        run.fontSize = static_cast<float>(itemHeight_) / FixedTextMetrics::kLineHeight;
-        run.color = color;
-        // Digits drawn in place of their picture get an outline that stands out from their
-        // colour, so they read on whatever lies under them.
-        run.outlineColor = ColorContrast::luminance(color) > 0.35f ? Color4B{0, 0, 0, color.a} : Color4B{255, 255, 255, color.a};
-        run.outlineWidth = static_cast<float>(itemHeight_) * 0.06f;
-        run.box = Rect(Vec2::ZERO, getContentSize());
-        run.vAlign = TextVAlignment::Center;
-        renderer.drawText(world, run);
+        if (!(color == standInRun_.color)) colourStandInRun(color);
+        standInRun_.box = Rect(Vec2::ZERO, getContentSize());
+        renderer.drawText(world, standInRun_);
         return;
     }
     TexturedQuad quad;

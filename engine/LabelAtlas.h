@@ -4,6 +4,7 @@
 
 #include "engine/LabelBase.h"
 #include "engine/RefPtr.h"
+#include "engine/Renderer.h"
 
 namespace eng {
 
@@ -33,6 +34,8 @@ private:
     void updateLayout() override;
     // The cell of a character, or -1 for a blank.
     int cellOf(uint32_t code) const;
+    // The stand-in text's colour and the outline that stands out from it.
+    void colourStandInRun(const Color4B& color);
 
     RefPtr<Texture2D> texture_;
     int itemWidth_ = 0;
@@ -40,6 +43,9 @@ private:
     int startChar_ = '0';
     int columns_ = 0;
     int rows_ = 0;
+    // With the picture missing: the text as drawn in the system font, kept between draws and
+    // coloured again only when the node's colour or opacity changes.
+    TextRun standInRun_;
 };
 
 }  // namespace eng

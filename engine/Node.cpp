@@ -273,10 +273,26 @@ const AffineTransform& Node::getNodeToParentTransform() const {
     if (transformDirty_) {
         const Vec2 anchorPts = getAnchorPointInPoints();
         const Vec2 origin = ignoreAnchor_ ? position_ + anchorPts : position_;
+        // translation(origin) * rotation * scaling * translation(-anchor) multiplied out: the
+        // same numbers as the three products, without their multiplications by 0 and 1.
         AffineTransform t = AffineTransform::translation(origin.x, origin.y);
-        if (rotation_ != 0.0f) t = t * AffineTransform::rotationClockwise(rotation_);
-        if (scaleX_ != 1.0f || scaleY_ != 1.0f) t = t * AffineTransform::scaling(scaleX_, scaleY_);
-        if (anchorPts != Vec2::ZERO) t = t * AffineTransform::translation(-anchorPts.x, -anchorPts.y);
+        if (rotation_ != 0.0f) {
+            const AffineTransform r = AffineTransform::rotationClockwise(rotation_);
+            t.a = r.a;
+            t.b = r.b;
+            t.c = r.c;
+            t.d = r.d;
+        }
+        if (scaleX_ != 1.0f || scaleY_ != 1.0f) {
+            t.a *= scaleX_;
+            t.b *= scaleX_;
+            t.c *= scaleY_;
+            t.d *= scaleY_;
+        }
+        if (anchorPts != Vec2::ZERO) {
+            t.tx = t.a * -anchorPts.x + t.c * -anchorPts.y + origin.x;
+            t.ty = t.b * -anchorPts.x + t.d * -anchorPts.y + origin.y;
+        }
         transform_ = t;
         transformDirty_ = false;
     }
@@ -427,11 +443,16 @@ void Node::visitTree(Renderer& renderer, const AffineTransform& parentWorld, boo
         worldStale_ = true;  // its parent may move before it shows again
         return;
     }
-    visitWithKeptWorld(renderer, updateWorld(parentWorld, parentMoved));
+    const bool moved = updateWorld(parentWorld, parentMoved);
+    // Most nodes are leaves: they draw without walking a child list.
+    if (children_.empty()) {
+        draw(renderer, world_);
+    } else {
+        visitWithKeptWorld(renderer, moved);
+    }
 }
 
-bool Node::updateWorld(const AffineTransform& parentWorld, bool parentMoved) {
-    if (!parentMoved && !worldStale_) return false;
+bool Node::recomputeWorld(const AffineTransform& parentWorld) {
     worldStale_ = false;
     const AffineTransform world = parentWorld * getNodeToParentTransform();
     // Compared bit for bit, so the children's kept transforms are exactly what they would be anew.

@@ -217,7 +217,9 @@ protected:
     // it out again only when its own transform changed or `parentMoved` (its parent's did).
     virtual void visitTree(Renderer& renderer, const AffineTransform& parentWorld, bool parentMoved);
     // Brings the kept world transform up to date; true when it changed.
-    bool updateWorld(const AffineTransform& parentWorld, bool parentMoved);
+    bool updateWorld(const AffineTransform& parentWorld, bool parentMoved) {
+        return (parentMoved || worldStale_) && recomputeWorld(parentWorld);
+    }
     const AffineTransform& keptWorld() const { return world_; }
     // Draws the children and this node with the kept world transform.
     void visitWithKeptWorld(Renderer& renderer, bool moved);
@@ -236,6 +238,7 @@ private:
         return key;
     }
     void insertChild(Node* child, int localZOrder);
+    bool recomputeWorld(const AffineTransform& parentWorld);
     // Closes the holes removals left and restores z order, renumbering the children's slots.
     void tidyChildren() const {
         if (holes_ != 0 || childrenDirty_) closeHolesAndSort();

@@ -1,6 +1,8 @@
 #include "engine/headless/HeadlessRenderer.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/StandInLabels.h"
 #include "engine/Texture2D.h"
@@ -16,7 +18,7 @@ constexpr std::array<const char*, 8> kKindNames = {
 
 void HeadlessRenderer::beginFrame(const Size& visibleSize) {
     current_.drawCount = 0;
-    current_.textCount = 0;
+    current_.charCount = 0;
     frameSize_ = visibleSize;
 }
 
@@ -26,12 +28,13 @@ void HeadlessRenderer::endFrame() {
     ++frames_;
 }
 
-HeadlessRenderer::Draw& HeadlessRenderer::add(Kind kind, const AffineTransform& world, const Rect& rect,
-                                              const Color4B& color) {
+void HeadlessRenderer::addDrawSlot() { current_.draws.emplace_back(); }
+
+inline HeadlessRenderer::Draw& HeadlessRenderer::add(Kind kind, const AffineTransform& world, const Rect& rect,
+                                                     const Color4B& color) {
     ++totalDraws_;
-    std::vector<Draw>& draws = current_.draws;
-    if (current_.drawCount == draws.size()) draws.emplace_back();
-    Draw& d = draws[current_.drawCount++];
+    if (current_.drawCount == current_.draws.size()) addDrawSlot();
+    Draw& d = current_.draws[current_.drawCount++];
     d.kind = kind;
     d.world = world;
     d.rect = rect;
@@ -39,22 +42,26 @@ HeadlessRenderer::Draw& HeadlessRenderer::add(Kind kind, const AffineTransform& 
     return d;
 }
 
-uint32_t HeadlessRenderer::keep(const std::string& text) {
-    if (text.empty()) return kNoText;
-    std::vector<std::string>& texts = current_.texts;
-    if (current_.textCount == texts.size()) {
-        texts.push_back(text);
-    } else {
-        texts[current_.textCount].assign(text);  // reuses the buffer of an earlier frame
-    }
-    return static_cast<uint32_t>(current_.textCount++);
+void HeadlessRenderer::growChars(std::size_t more) {
+    std::vector<char>& chars = current_.chars;
+    chars.resize(std::max(chars.size() * 2, current_.charCount + more + 4096));
+}
+
+inline HeadlessRenderer::TextRef HeadlessRenderer::keep(const std::string& text) {
+    const std::size_t size = text.size();
+    if (size == 0) return {};
+    if (current_.charCount + size > current_.chars.size()) growChars(size);
+    std::memcpy(current_.chars.data() + current_.charCount, text.data(), size);
+    const TextRef ref{static_cast<uint32_t>(current_.charCount), static_cast<uint32_t>(size)};
+    current_.charCount += size;
+    return ref;
 }
 
 void HeadlessRenderer::fillRect(const AffineTransform& world, const Rect& rect, const Color4B& color) {
     add(Kind::FillRect, world, rect, color);
 }
 
-void HeadlessRenderer::setQuadLook(Draw& d, const TexturedQuad& quad, uint32_t textureName) {
+void HeadlessRenderer::setQuadLook(Draw& d, const TexturedQuad& quad, TextRef textureName) {
     d.text = textureName;
     d.textureStandIn = quad.texture && quad.texture->isStandIn();
     d.source = quad.source;
@@ -65,14 +72,14 @@ void HeadlessRenderer::setQuadLook(Draw& d, const TexturedQuad& quad, uint32_t t
 }
 
 void HeadlessRenderer::drawQuad(const AffineTransform& world, const TexturedQuad& quad) {
-    const uint32_t name = quad.texture ? keep(quad.texture->getName()) : kNoText;
+    const TextRef name = quad.texture ? keep(quad.texture->getName()) : TextRef();
     setQuadLook(add(Kind::Quad, world, quad.dest, quad.color), quad, name);
 }
 
 void HeadlessRenderer::drawQuads(const TexturedQuad& look, std::span<const QuadPlacement> placements) {
     if (placements.empty()) return;
     // One copy of the picture's name serves every quad.
-    const uint32_t name = look.texture ? keep(look.texture->getName()) : kNoText;
+    const TextRef name = look.texture ? keep(look.texture->getName()) : TextRef();
     for (const QuadPlacement& p : placements) setQuadLook(add(Kind::Quad, p.world, p.dest, p.color), look, name);
 }
 
@@ -95,14 +102,14 @@ void HeadlessRenderer::drawText(const AffineTransform& world, const TextRun& run
     d.outlineWidth = run.outlineWidth;
 }
 
-HeadlessRenderer::Draw& HeadlessRenderer::addStandIn(Kind kind, const AffineTransform& world, const Rect& rect,
-                                                     const StandInPaint& paint) {
+inline HeadlessRenderer::Draw& HeadlessRenderer::addStandIn(Kind kind, const AffineTransform& world, const Rect& rect,
+                                                            const StandInPaint& paint) {
     Draw& d = add(kind, world, rect, paint.fill);
     d.text = keep(paint.caption);
     d.role = paint.role;
     d.captionColor = paint.captionColor;
     d.outlineColor = paint.captionOutline;
-    d.border = paint.borderPixels > 0 ? paint.border : DrawFields().border;
+    d.border = paint.borderPixels > 0 ? paint.border : Color4B();  // the records' default border
     return d;
 }
 
@@ -131,8 +138,8 @@ void HeadlessRenderer::drawSkeletonStandIn(const AffineTransform& world, const R
                                            const SkeletonStandInPaint& paint) {
     Draw& d = addStandIn(Kind::SkeletonStandIn, world, rect, paint.shape);
     d.figure = paint.figure;
-    d.name = kNoText;
-    d.motion = kNoText;
+    d.name = TextRef();
+    d.motion = TextRef();
     if (!paint.figure) return;
     d.color = paint.body;
     d.name = keep(paint.name);
@@ -146,7 +153,9 @@ void HeadlessRenderer::pushClip(const AffineTransform& world, const Rect& rect) 
 void HeadlessRenderer::popClip() { add(Kind::ClipPop, AffineTransform(), Rect(), Color4B()); }
 
 HeadlessRenderer::DrawRecord HeadlessRenderer::expand(const Draw& d) const {
-    auto text = [this](uint32_t index) { return index == kNoText ? std::string() : last_.texts[index]; };
+    auto text = [this](TextRef ref) {
+        return ref.size == 0 ? std::string() : std::string(last_.chars.data() + ref.at, ref.size);
+    };
     DrawRecord r;
     r.kind = kKindNames[static_cast<std::size_t>(d.kind)];
     r.world = d.world;

@@ -10,9 +10,9 @@ namespace eng {
 
 // A renderer that draws nothing: it counts frames and records the primitives of the
 // last frame so tests can see what would be on screen. Each draw is kept compact (its
-// kind as a number, its texts in buffers reused from frame to frame, only the fields its
-// kind uses written over an earlier frame's draw); the records with their strings and the
-// other fields' defaults are built when the last frame is read.
+// kind as a number, its texts copied into one character buffer reused from frame to frame,
+// only the fields its kind uses written over an earlier frame's draw); the records with their
+// strings and the other fields' defaults are built when the last frame is read.
 class HeadlessRenderer final : public Renderer {
 public:
     // What a primitive draws, without its texts. Fields a primitive does not use keep
@@ -76,25 +76,33 @@ public:
 
 private:
     enum class Kind : uint8_t { FillRect, Quad, Line, Text, StandIn, SkeletonStandIn, ClipPush, ClipPop };
-    static constexpr uint32_t kNoText = UINT32_MAX;
-    // A DrawRecord with its strings as indexes into the frame's texts.
+    // A text of the frame: where it lies in the frame's characters (size 0: empty).
+    struct TextRef {
+        uint32_t at = 0;
+        uint32_t size = 0;
+    };
+    // A DrawRecord with its strings in the frame's characters.
     struct Draw : DrawFields {
         Kind kind;
-        uint32_t text = kNoText;
-        uint32_t fontName = kNoText;
-        uint32_t name = kNoText;
-        uint32_t motion = kNoText;
+        TextRef text;
+        TextRef fontName;
+        TextRef name;
+        TextRef motion;
     };
     struct Frame {
         std::vector<Draw> draws;  // the first drawCount are this frame's
         std::size_t drawCount = 0;
-        std::vector<std::string> texts;  // the first textCount are this frame's; the rest keep their buffers
-        std::size_t textCount = 0;
+        std::vector<char> chars;  // the first charCount are this frame's texts, one after another
+        std::size_t charCount = 0;
     };
     Draw& add(Kind kind, const AffineTransform& world, const Rect& rect, const Color4B& color);
-    uint32_t keep(const std::string& text);
+    TextRef keep(const std::string& text);
+    // The rare halves of add and keep, out of line so the common halves stay small: a frame
+    // with more draws or characters than any before it.
+    void addDrawSlot();
+    void growChars(std::size_t more);
     // A quad's fields but its place, tint and picture's name.
-    static void setQuadLook(Draw& d, const TexturedQuad& quad, uint32_t textureName);
+    static void setQuadLook(Draw& d, const TexturedQuad& quad, TextRef textureName);
     DrawRecord expand(const Draw& draw) const;
     // A stand-in's shape and caption.
     Draw& addStandIn(Kind kind, const AffineTransform& world, const Rect& rect, const StandInPaint& paint);

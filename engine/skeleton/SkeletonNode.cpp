@@ -8,13 +8,12 @@
 #include "engine/StandIns.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/skeleton/ChannelByte.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 
 namespace eng {
 
 namespace {
-
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Bounding box of the set-up pose's pictures, for files that state no size.
 Size poseBounds(const SkeletonPose& pose) {
@@ -267,9 +266,9 @@ std::vector<SkeletonNode::Quad> SkeletonNode::collectQuads() const {
         quad.dest = Rect(-a->width * 0.5f + r.offsetX * sx, -a->height * 0.5f + r.offsetY * sy, r.width * sx,
                          r.height * sy);
         const float alpha = opacity * slot.color.a * a->color.a;
-        quad.color = Color4B(toByte(tint.r * rgb * slot.color.r * a->color.r),
-                             toByte(tint.g * rgb * slot.color.g * a->color.g),
-                             toByte(tint.b * rgb * slot.color.b * a->color.b), toByte(alpha));
+        quad.color = Color4B(channelByte(tint.r * rgb * slot.color.r * a->color.r),
+                             channelByte(tint.g * rgb * slot.color.g * a->color.g),
+                             channelByte(tint.b * rgb * slot.color.b * a->color.b), channelByte(alpha));
         quad.blend = slotData.blend;
         quads.push_back(q);
     }

@@ -1,14 +1,10 @@
 // SkeletonNode without its files: where and how its stand-in draws.
-#include <algorithm>
-#include <cmath>
-
+#include "engine/skeleton/ChannelByte.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace eng {
 
 namespace {
-
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Only an unknown skeleton or a unit is a figure; the rest are drawn as their shape.
 bool drawnAsShape(StandInRole role) { return role != StandInRole::Plain && role != StandInRole::UnitBody; }
@@ -97,7 +93,7 @@ void SkeletonNode::colourStandInPaint(const StandInWordsShown& shown) const {
     const Color3B tint = getDisplayedColor();
     const float rgb = colorOpacityFactor() / 255.0f;
     const uint8_t opacity = getDisplayedOpacity();
-    const Color4B color(toByte(tint.r * rgb), toByte(tint.g * rgb), toByte(tint.b * rgb), opacity);
+    const Color4B color(channelByte(tint.r * rgb), channelByte(tint.g * rgb), channelByte(tint.b * rgb), opacity);
     SkeletonStandInPaint& paint = paint_;
     paint.shape.colour(standInLook_, color);
     if (const StandInWords* state = shown.state) {
@@ -112,8 +108,8 @@ void SkeletonNode::colourStandInPaint(const StandInWordsShown& shown) const {
     }
     if (paint.figure) {
         // The side's colour, light so the dark outline holds on any ground.
-        paint.body = Color4B(toByte(standInSide_.r / 255.0f * tint.r * rgb), toByte(standInSide_.g / 255.0f * tint.g * rgb),
-                             toByte(standInSide_.b / 255.0f * tint.b * rgb), opacity);
+        paint.body = Color4B(channelByte(standInSide_.r / 255.0f * tint.r * rgb), channelByte(standInSide_.g / 255.0f * tint.g * rgb),
+                             channelByte(standInSide_.b / 255.0f * tint.b * rgb), opacity);
         paint.outline = Color4B(10, 12, 18, opacity);
         paint.facingLeft = flipX_ == standInArtFacesRight_;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "MediaFixture.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
@@ -207,6 +210,53 @@ TEST_F(LabelTest, MissingCharacterMapDrawsTheTextInTheCells) {
     EXPECT_EQ(runs[0].text, "-250");
     EXPECT_EQ(runs[0].rect, Rect(0, 0, 56, 18));
     EXPECT_TRUE(backend.renderer().lastFrameOf("quad").empty());
+}
+
+// A damage number is drawn every frame from a text kept between draws: after each change it
+// must draw in the node's colour, with an outline that stands out from it, as a label made
+// fresh with the same settings draws.
+TEST_F(LabelTest, MissingCharacterMapKeepsItsTextAsAFreshLabelDraws) {
+    struct Step {
+        const char* what;
+        std::function<void(LabelAtlas*)> change;
+        Color4B outline;  // light digits get a dark outline, dark ones a light outline
+    };
+    const std::vector<Step> steps = {
+        {"text", [](LabelAtlas* l) { l->setString("-250"); }, {0, 0, 0, 255}},
+        {"dark colour", [](LabelAtlas* l) { l->setColor(Color3B(90, 10, 10)); }, {255, 255, 255, 255}},
+        {"opacity", [](LabelAtlas* l) { l->setOpacity(100); }, {255, 255, 255, 100}},
+        {"light colour", [](LabelAtlas* l) { l->setColor(Color3B::WHITE); }, {0, 0, 0, 100}},
+        {"shorter text", [](LabelAtlas* l) { l->setString("7"); }, {0, 0, 0, 100}},
+        {"content size", [](LabelAtlas* l) { l->setContentSize(Size(40, 30)); }, {0, 0, 0, 100}},
+    };
+    auto create = [] { return LabelAtlas::create("12", "UI/ImgFont/damageFont-hd.png", 14, 18, '0'); };
+    LabelAtlas* kept = create();
+    scene->addChild(kept);
+    frames(1);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const char* what = steps[i].what;
+        steps[i].change(kept);
+        LabelAtlas* fresh = create();
+        for (std::size_t j = 0; j <= i; ++j) steps[j].change(fresh);
+        fresh->setPosition(200, 0);
+        scene->addChild(fresh);
+        frames(1);
+        const auto runs = backend.renderer().lastFrameOf("text");
+        ASSERT_EQ(runs.size(), 2u) << what;
+        const auto& a = runs[0];
+        const auto& b = runs[1];
+        EXPECT_EQ(a.text, kept->getString()) << what;
+        EXPECT_EQ(a.color, Color4B(kept->getDisplayedColor(), kept->getDisplayedOpacity())) << what;
+        EXPECT_EQ(a.outlineColor, steps[i].outline) << what;
+        EXPECT_EQ(a.text, b.text) << what;
+        EXPECT_EQ(a.rect, b.rect) << what;
+        EXPECT_EQ(a.color, b.color) << what;
+        EXPECT_EQ(a.outlineColor, b.outlineColor) << what;
+        EXPECT_EQ(a.outlineWidth, b.outlineWidth) << what;
+        EXPECT_EQ(a.fontSize, b.fontSize) << what;
+        EXPECT_EQ(a.vAlign, b.vAlign) << what;
+        fresh->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -101,6 +101,43 @@ TEST_F(NodeTest, TransformsConvertBetweenNodeAndWorld) {
     EXPECT_NEAR(tip.y, 70 - 2, 1e-4);
 }
 
+// The node's transform is worked out in one step; it must be the product of its parts.
+TEST_F(NodeTest, TransformIsTranslationRotationScaleAndAnchorInTurn) {
+    struct Case {
+        const char* what;
+        float rotation, scaleX, scaleY;
+        Vec2 anchor;
+        bool ignoreAnchor;
+    } cases[] = {
+        {"position only", 0, 1, 1, Vec2::ZERO, false},
+        {"anchor", 0, 1, 1, Vec2(0.5f, 0.25f), false},
+        {"anchor ignored for the position", 0, 1, 1, Vec2(0.5f, 0.5f), true},
+        {"scale", 0, 1.7f, 1.7f, Vec2(0.5f, 0.5f), false},
+        {"mirrored", 0, -1, 1, Vec2(0.5f, 0), false},
+        {"squashed", 0, 1.1f, 0.85f, Vec2(0.5f, 0), false},
+        {"rotation", 33, 1, 1, Vec2::ZERO, false},
+        {"everything", -71.5f, 0.6f, -1.3f, Vec2(0.3f, 0.9f), false},
+        {"everything, anchor ignored", 90, 2, 3, Vec2(0.3f, 0.9f), true},
+    };
+    for (const Case& c : cases) {
+        Node* n = Node::create();
+        n->setContentSize(Size(37, 23));
+        n->setPosition(101.3f, -7.9f);
+        n->setAnchorPoint(c.anchor);
+        n->setIgnoreAnchorPointForPosition(c.ignoreAnchor);
+        n->setRotation(c.rotation);
+        n->setScaleX(c.scaleX);
+        n->setScaleY(c.scaleY);
+        const Vec2 anchor = n->getAnchorPointInPoints();
+        const Vec2 origin = c.ignoreAnchor ? n->getPosition() + anchor : n->getPosition();
+        const AffineTransform expected = AffineTransform::translation(origin.x, origin.y) *
+                                         AffineTransform::rotationClockwise(c.rotation) *
+                                         AffineTransform::scaling(c.scaleX, c.scaleY) *
+                                         AffineTransform::translation(-anchor.x, -anchor.y);
+        EXPECT_EQ(n->getNodeToParentTransform(), expected) << c.what;
+    }
+}
+
 TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenAsked) {
     Node* parent = Node::create();
     Node* child = Node::create();
