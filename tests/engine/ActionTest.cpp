@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -119,6 +120,17 @@ TEST_F(ActionTest, EasingsStartAtZeroAndEndOnTheirValues) {
     EXPECT_GT(EaseExponentialOut::create(move())->ease(0.5f), 0.96f);
     EXPECT_NEAR(EaseBounceOut::create(move())->ease(0.999f), 1.0f, 1e-3);
     EXPECT_EQ(EaseIn::create(move(), 0.0f), nullptr);
+}
+
+// The in-out ease at rate 1 gives the power formula's own numbers at every step of a second.
+TEST_F(ActionTest, InOutEaseAtRateOneMatchesThePowerFormula) {
+    EaseInOut* ease = EaseInOut::create(MoveTo::create(1.0f, Vec2(100, 0)), 1.0f);
+    for (int i = 0; i <= 60; ++i) {
+        const float t = static_cast<float>(i) / 60.0f;
+        const float u = t * 2.0f;
+        const float formula = u < 1.0f ? 0.5f * std::pow(u, 1.0f) : 1.0f - 0.5f * std::pow(2.0f - u, 1.0f);
+        EXPECT_EQ(ease->ease(t), formula) << "t " << t;
+    }
 }
 
 TEST_F(ActionTest, SequenceRunsPartsInOrderAndZeroDelayEndsOnTheNextTick) {
