@@ -7,6 +7,7 @@
 
 #include "EngineFixture.h"
 #include "engine/Actions.h"
+#include "engine/actions/ColorLerp.h"
 
 using namespace eng;
 
@@ -131,6 +132,16 @@ TEST_F(ActionTest, InOutEaseAtRateOneMatchesThePowerFormula) {
         const float formula = u < 1.0f ? 0.5f * std::pow(u, 1.0f) : 1.0f - 0.5f * std::pow(2.0f - u, 1.0f);
         EXPECT_EQ(ease->ease(t), formula) << "t " << t;
     }
+}
+
+// Fades and tints round a channel as lround does, on halves and on the floats beside them.
+TEST(ChannelRoundingTest, RoundsAsLround) {
+    const float values[] = {0.0f,    0.49999997f, 0.5f,    0.50000006f, 1.5f,   2.5f,    127.5f,   254.49998f, 254.5f,
+                            255.0f,  255.49998f,  -0.25f,  -0.5f,       -1.5f,  1e-40f,  300.75f,  -3.5f};
+    for (const float v : values) {
+        EXPECT_EQ(roundedChannel(v), static_cast<uint8_t>(std::lround(v))) << "value " << v;
+    }
+    for (float v = 0.0f; v <= 255.0f; v += 0.125f) ASSERT_EQ(roundedChannel(v), static_cast<uint8_t>(std::lround(v))) << v;
 }
 
 TEST_F(ActionTest, SequenceRunsPartsInOrderAndZeroDelayEndsOnTheNextTick) {
