@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/ReleaseBatch.h"
 #include "engine/actions/Action.h"
 
 namespace eng {
@@ -136,11 +137,7 @@ void ActionManager::compact() {
 
 void ActionManager::releaseStopped() {
     // A release may free nodes whose destructors stop more actions: those come in the next round.
-    while (!stopped_.empty()) {
-        std::vector<Action*> batch;
-        batch.swap(stopped_);
-        for (Action* a : batch) a->release();
-    }
+    while (!stopped_.empty()) releaseBatch(stopped_, spareStopped_);
 }
 
 void ActionManager::update(float dt) {

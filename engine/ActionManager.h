@@ -62,6 +62,7 @@ private:
     std::vector<Entry> entries_;
     Targets targets_;
     std::vector<Action*> stopped_;  // references let go of once no tick runs
+    std::vector<Action*> spareStopped_;  // an earlier round's room, kept for the next one
     std::size_t dead_ = 0;
     bool updating_ = false;
 };

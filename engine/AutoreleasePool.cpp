@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Ref.h"
+#include "engine/ReleaseBatch.h"
 
 namespace eng {
 
@@ -13,11 +14,7 @@ AutoreleasePool& AutoreleasePool::instance() {
 
 void AutoreleasePool::add(Ref* obj) { objects_.push_back(obj); }
 
-void AutoreleasePool::drain() {
-    std::vector<Ref*> batch;
-    batch.swap(objects_);
-    for (Ref* obj : batch) obj->release();
-}
+void AutoreleasePool::drain() { releaseBatch(objects_, spare_); }
 
 bool AutoreleasePool::contains(const Ref* obj) const {
     return std::find(objects_.begin(), objects_.end(), obj) != objects_.end();

@@ -20,6 +20,7 @@ public:
 private:
     AutoreleasePool() = default;
     std::vector<Ref*> objects_;
+    std::vector<Ref*> spare_;  // an earlier drain's room, kept for the next one
 };
 
 }  // namespace eng

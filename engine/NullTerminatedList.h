@@ -9,6 +9,7 @@ namespace eng {
 template <class T, class... Args>
 std::vector<T*> nullTerminatedList(Args... args) {
     std::vector<T*> list;
+    list.reserve(sizeof...(Args));
     bool ended = false;
     auto add = [&](T* item) {
         if (!item) ended = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -177,11 +178,15 @@ void ParticleSystem::onEnter() {
     scheduleUpdate();
 }
 
-void ParticleSystem::addParticle() {
+Vec2 ParticleSystem::birthOrigin() const {
+    return positionType_ == PositionType::Free ? convertToWorldSpace(Vec2::ZERO) : getPosition();
+}
+
+void ParticleSystem::addParticle(const Vec2& origin) {
     Particle p;
     p.timeToLive = std::max(0.0f, life_ + lifeVar_ * rand11());
     p.pos = Vec2(sourcePosition_.x + posVar_.x * rand11(), sourcePosition_.y + posVar_.y * rand11());
-    p.startPos = positionType_ == PositionType::Free ? convertToWorldSpace(Vec2::ZERO) : getPosition();
+    p.startPos = origin;
     p.color = varied(startColor_, startColorVar_);
     const Color4F end = varied(endColor_, endColorVar_);
     const float ttl = std::max(p.timeToLive, 1e-6f);
@@ -212,11 +217,17 @@ void ParticleSystem::addParticle() {
 
 void ParticleSystem::moveParticle(Particle& p, float dt) const {
     if (mode_ == EmitterMode::Gravity) {
-        const Vec2 offset = p.pos - sourcePosition_;
-        const float length = offset.length();
-        const Vec2 radial = length > 0 ? offset / length : Vec2::ZERO;
-        const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
-        p.velocity += (radial * p.radialAccel + tangential + gravity_) * dt;
+        if (p.radialAccel == 0 && p.tangentialAccel == 0) {
+            // Without a pull to or around the source only gravity acts: the direction to the
+            // source would add nothing but zeros.
+            p.velocity += gravity_ * dt;
+        } else {
+            const Vec2 offset = p.pos - sourcePosition_;
+            const float length = offset.length();
+            const Vec2 radial = length > 0 ? offset / length : Vec2::ZERO;
+            const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
+            p.velocity += (radial * p.radialAccel + tangential + gravity_) * dt;
+        }
         p.pos += p.velocity * dt;
     } else {
         p.angle += p.degreesPerSecond * dt;
@@ -233,8 +244,11 @@ void ParticleSystem::update(float dt) {
     if (active_ && emissionRate_ > 0) {
         const float interval = 1.0f / emissionRate_;
         if (particles_.size() < total_) emitCounter_ += dt;
+        // The particles born in one update share the emitter's origin, worked out once.
+        std::optional<Vec2> origin;
         while (particles_.size() < total_ && emitCounter_ > interval) {
-            addParticle();
+            if (!origin) origin = birthOrigin();
+            addParticle(*origin);
             emitCounter_ -= interval;
         }
         elapsed_ += dt;

@@ -132,7 +132,10 @@ private:
     };
     void readFile(const PlistValue& dict, const std::string& plistFile);
     void useStandIn();
-    void addParticle();
+    // Where a particle is born: the emitter's place in the world for free particles, in its
+    // parent otherwise.
+    Vec2 birthOrigin() const;
+    void addParticle(const Vec2& origin);
     void moveParticle(Particle& p, float dt) const;
     // Where a particle draws in node space; `worldToNode` maps the screen to this node (only
     // free particles need it), worked out once a draw.

@@ -35,6 +35,10 @@ eng::Vec2 straightStep(eng::Vec2 position, eng::Vec2 target, float base, float d
 // (keep) from 20 on, else int(255 - (20 - d) x 12).
 std::optional<uint8_t> closingOpacity(float x, float targetX, float s);
 
+// Half the width of the band across which a projectile hits: 80 x s for a straight flight, the
+// hit box's half width for an arched one. A unit farther across is out of reach.
+float hitHalfWidth(bool isStraight, int32_t hitW, float s);
+
 // The hit box of an arched flight around the visible image at p.
 bool isInArcHitBox(eng::Vec2 unit, eng::Vec2 p, int32_t hitW, int32_t hitH, float s);
 

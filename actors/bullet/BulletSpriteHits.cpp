@@ -35,8 +35,14 @@ const std::vector<UnitSprite*>& opponentsInRow(const eng::RefVector<UnitSprite>&
 
 bool BulletSprite::searchHit() {
     // The first unit of the row, in the list's order, that can be hit; nothing changes the
-    // list before the strike.
+    // list before the strike. Most of a row is out of reach across: those units are passed
+    // over on their x alone, and the full tests (none of which changes anything) decide for
+    // the rest.
+    const bool straight = classData.isStraight();
+    const float centreX = straight ? getPosition().x : getPosition().x + imagePosition().x;
+    const float halfWidth = bullet_rules::hitHalfWidth(straight, classData.hitW, screenScale);
     for (UnitSprite* unit : opponentsInRow(targetUnits(), isParty, row)) {
+        if (std::fabs(unit->getPosition().x - centreX) > halfWidth) continue;
         if (!isAbleTarget(unit) || !isAbleAttackTarget(unit)) continue;
         // A piercing projectile still over a unit it has hit strikes nobody this frame.
         if (classData.pierceType != PierceType::Stops && hitUnitArr.contains(unit)) return false;
@@ -50,7 +56,9 @@ bool BulletSprite::isAbleAttackTarget(UnitSprite* unit) {
     if (unit->lineY != row) return false;
     const float s = screenScale;
     if (classData.isStraight()) {
-        if (std::fabs(unit->getPosition().x - getPosition().x) > 80.0f * s) return false;
+        if (std::fabs(unit->getPosition().x - getPosition().x) > bullet_rules::hitHalfWidth(true, classData.hitW, s)) {
+            return false;
+        }
         return btType != BtType::Duel || !unit->isSuccessAvoid_Distance(true, getPosition());
     }
     return bullet_rules::isInArcHitBox(unit->getPosition(), getPosition() + imagePosition(), classData.hitW,

@@ -1,15 +1,23 @@
 #pragma once
 
-#include <cmath>
+#include <cstdint>
 
 #include "engine/Color3B.h"
 
 namespace eng {
 
+// A channel value rounded half away from zero, as std::lround does, but worked out inline: in
+// double, v + 0.5 is exact for every float a channel takes, so cutting it off gives the same
+// integer. Out-of-range values wrap as lround's result converted to a byte does.
+inline uint8_t roundedChannel(float v) {
+    const double d = v;
+    return static_cast<uint8_t>(static_cast<long>(d < 0.0 ? d - 0.5 : d + 0.5));
+}
+
 // The colour at progress t between two colours, channel by channel, rounded.
 inline Color3B lerpColor(const Color3B& from, const Color3B& to, float t) {
     auto mix = [t](uint8_t a, uint8_t b) {
-        return static_cast<uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t));
+        return roundedChannel(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t);
     };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
 }

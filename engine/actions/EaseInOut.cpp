@@ -17,7 +17,11 @@ bool EaseInOut::init(ActionInterval* action, float rate) {
     return initWithAction(action);
 }
 
-float EaseInOut::ease(float t) const { const float u = t * 2.0f;
-    return u < 1.0f ? 0.5f * std::pow(u, rate_) : 1.0f - 0.5f * std::pow(2.0f - u, rate_); }
+float EaseInOut::ease(float t) const {
+    const float u = t * 2.0f;
+    // A power of 1 is the number itself, exactly, so rate 1 skips the pow.
+    if (rate_ == 1.0f) return u < 1.0f ? 0.5f * u : 1.0f - 0.5f * (2.0f - u);
+    return u < 1.0f ? 0.5f * std::pow(u, rate_) : 1.0f - 0.5f * std::pow(2.0f - u, rate_);
+}
 
 }  // namespace eng

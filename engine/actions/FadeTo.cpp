@@ -1,8 +1,7 @@
 #include "engine/actions/FadeTo.h"
 
-#include <cmath>
-
 #include "engine/Node.h"
+#include "engine/actions/ColorLerp.h"
 
 namespace eng {
 
@@ -21,7 +20,7 @@ void FadeTo::startWithTarget(Node* target) {
 void FadeTo::update(float t) {
     if (!target_) return;
     const float value = static_cast<float>(start_) + (static_cast<float>(end_) - static_cast<float>(start_)) * t;
-    target_->setOpacity(t >= 1.0f ? end_ : static_cast<uint8_t>(std::lround(value)));
+    target_->setOpacity(t >= 1.0f ? end_ : roundedChannel(value));
 }
 
 }  // namespace eng

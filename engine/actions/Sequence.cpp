@@ -14,6 +14,8 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
         return false;
     }
     double total = 0;
+    actions_.reserve(actions.size());
+    ends_.reserve(actions.size());
     for (FiniteTimeAction* a : actions) {
         actions_.pushBack(a);
         total += a->getDuration();
@@ -24,6 +26,7 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
+    copies.reserve(actions_.size());
     for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
     return createWithList(copies);
 }

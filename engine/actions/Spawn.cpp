@@ -14,6 +14,7 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
         return false;
     }
     float longest = 0;
+    actions_.reserve(actions.size());
     for (FiniteTimeAction* a : actions) {
         actions_.pushBack(a);
         longest = std::max(longest, a->getDuration());
@@ -24,6 +25,7 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
 
 Spawn* Spawn::clone() const {
     std::vector<FiniteTimeAction*> copies;
+    copies.reserve(actions_.size());
     for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
     return createWithList(copies);
 }

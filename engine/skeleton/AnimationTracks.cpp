@@ -146,6 +146,11 @@ void AnimationTracks::advance(const std::shared_ptr<TrackEntry>& entry, float dt
     }
     const long firstLoop = static_cast<long>(std::floor(std::max(from, 0.0f) / duration));
     const long lastLoop = std::min(static_cast<long>(std::floor(e.time_ / duration)), firstLoop + kMaxLoopsPerTick);
+    if (animation.events.empty()) {
+        // Nothing to collect on the way: only the loops completed are told.
+        for (long loop = firstLoop; loop < lastLoop; ++loop) notify(Notice::Kind::Complete, entry);
+        return;
+    }
     for (long loop = firstLoop; loop <= lastLoop; ++loop) {
         const float base = static_cast<float>(loop) * duration;
         const float lo = loop == firstLoop ? (starting ? -1.0f : from - base) : -1.0f;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "engine/Actions.h"
+#include "engine/actions/ColorLerp.h"
 
 using namespace eng;
 
@@ -119,6 +121,27 @@ TEST_F(ActionTest, EasingsStartAtZeroAndEndOnTheirValues) {
     EXPECT_GT(EaseExponentialOut::create(move())->ease(0.5f), 0.96f);
     EXPECT_NEAR(EaseBounceOut::create(move())->ease(0.999f), 1.0f, 1e-3);
     EXPECT_EQ(EaseIn::create(move(), 0.0f), nullptr);
+}
+
+// The in-out ease at rate 1 gives the power formula's own numbers at every step of a second.
+TEST_F(ActionTest, InOutEaseAtRateOneMatchesThePowerFormula) {
+    EaseInOut* ease = EaseInOut::create(MoveTo::create(1.0f, Vec2(100, 0)), 1.0f);
+    for (int i = 0; i <= 60; ++i) {
+        const float t = static_cast<float>(i) / 60.0f;
+        const float u = t * 2.0f;
+        const float formula = u < 1.0f ? 0.5f * std::pow(u, 1.0f) : 1.0f - 0.5f * std::pow(2.0f - u, 1.0f);
+        EXPECT_EQ(ease->ease(t), formula) << "t " << t;
+    }
+}
+
+// Fades and tints round a channel as lround does, on halves and on the floats beside them.
+TEST(ChannelRoundingTest, RoundsAsLround) {
+    const float values[] = {0.0f,    0.49999997f, 0.5f,    0.50000006f, 1.5f,   2.5f,    127.5f,   254.49998f, 254.5f,
+                            255.0f,  255.49998f,  -0.25f,  -0.5f,       -1.5f,  1e-40f,  300.75f,  -3.5f};
+    for (const float v : values) {
+        EXPECT_EQ(roundedChannel(v), static_cast<uint8_t>(std::lround(v))) << "value " << v;
+    }
+    for (float v = 0.0f; v <= 255.0f; v += 0.125f) ASSERT_EQ(roundedChannel(v), static_cast<uint8_t>(std::lround(v))) << v;
 }
 
 TEST_F(ActionTest, SequenceRunsPartsInOrderAndZeroDelayEndsOnTheNextTick) {

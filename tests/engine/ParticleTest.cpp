@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "MediaFixture.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Texture2D.h"
@@ -126,6 +130,60 @@ TEST_F(ParticleTest, MovesAndScalesWithActions) {
         EXPECT_FLOAT_EQ(q.world.a, 2.0f);  // grouped particles scale with the emitter
         EXPECT_NEAR(q.world.tx, 400, 2 * (5 + 0.5 * 100 + 12));
     }
+}
+
+// One particle shot straight up at 100 a second under a gravity of 100 downward, with a pull
+// to or around its source as asked.
+std::string oneRisingParticle(float radialAccel, float tangentialAccel) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><real>1</real>
+  <key>particleLifespan</key><real>2</real>
+  <key>angle</key><real>90</real>
+  <key>speed</key><real>100</real>
+  <key>gravityy</key><real>-100</real>
+  <key>startParticleSize</key><real>4</real>
+  <key>finishParticleSize</key><real>4</real>
+  <key>startColorAlpha</key><real>1</real>
+  <key>finishColorAlpha</key><real>1</real>
+  <key>radialAcceleration</key><real>)" +
+           std::to_string(radialAccel) + R"(</real>
+  <key>tangentialAcceleration</key><real>)" +
+           std::to_string(tangentialAccel) + R"(</real>
+</dict></plist>)";
+}
+
+// Without a pull a particle flies under gravity alone, up and back down its own column; a
+// pull around the source bends it sideways and one towards the source holds it lower.
+TEST_F(ParticleTest, GravityAloneOrWithAPullToOrAroundTheSource) {
+    struct Case {
+        const char* name;
+        float radial;
+        float tangential;
+    };
+    const Case cases[] = {{"none", 0, 0}, {"around", 0, 300}, {"towards", -300, 0}};
+    std::vector<Vec2> at;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string("Effect/Particle/") + c.name + ".plist";
+        writeFile(file, oneRisingParticle(c.radial, c.tangential));
+        ParticleSystem* p = ParticleSystem::create(file);
+        ASSERT_NE(p, nullptr);
+        p->setEmissionRate(1000);  // born on the first step
+        p->setPosition(200, 100);
+        scene->addChild(p);
+        frames(31);
+        const auto quads = backend.renderer().lastFrameOf("quad");
+        ASSERT_EQ(quads.size(), 1u);
+        at.emplace_back(quads[0].world.tx, quads[0].world.ty);
+        p->removeFromParent();
+    }
+    // Half a second of flight: 100 t - 50 t^2 = 37.5 up, stepped frame by frame.
+    EXPECT_NEAR(at[0].x, 200.0f, 0.01f);
+    EXPECT_NEAR(at[0].y, 137.5f, 1.0f);
+    EXPECT_GT(std::fabs(at[1].x - 200.0f), 5.0f);
+    EXPECT_NEAR(at[2].x, 200.0f, 0.01f);
+    EXPECT_LT(at[2].y, at[0].y - 5.0f);
 }
 
 }  // namespace

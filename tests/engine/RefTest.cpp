@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/AutoreleasePool.h"
 #include "engine/Layer.h"
 #include "engine/RefVector.h"
@@ -80,6 +82,54 @@ TEST(RefTest, ListInsertEraseAndCopyKeepCountsRight) {
     EXPECT_EQ(Probe::alive, 2);
     list.clear();
     EXPECT_EQ(Probe::alive, 0);
+}
+
+// An object that, when freed, runs a step: creating another object, or draining the pool.
+class Leaver final : public eng::Ref {
+public:
+    static inline int alive = 0;
+    Leaver() { ++alive; }
+    ~Leaver() override {
+        --alive;
+        if (onFree) onFree();
+    }
+    bool init(std::function<void()> step) {
+        onFree = std::move(step);
+        return true;
+    }
+    static Leaver* create(std::function<void()> step = {}) { return eng::createAutoreleased<Leaver>(std::move(step)); }
+    std::function<void()> onFree;
+};
+
+// Whatever a drain's releases hand to the pool waits for the next drain, and a drain from
+// inside a release lets go of what was handed over since; over many frames, nothing is
+// lost or let go of twice.
+TEST(RefTest, DrainsFromInsideReleasesAndObjectsAddedMeanwhile) {
+    eng::AutoreleasePool& pool = eng::AutoreleasePool::instance();
+    pool.drain();
+    Leaver::create([] { Leaver::create(); });
+    pool.drain();
+    EXPECT_EQ(Leaver::alive, 1) << "the one made while draining waits";
+    EXPECT_EQ(pool.size(), 1u);
+    pool.drain();
+    EXPECT_EQ(Leaver::alive, 0);
+
+    Leaver::create([&pool] {
+        Leaver::create();
+        pool.drain();
+    });
+    Leaver::create();
+    pool.drain();
+    EXPECT_EQ(Leaver::alive, 0) << "the inner drain took the one made inside the release";
+    EXPECT_EQ(pool.size(), 0u);
+
+    for (int frame = 1; frame <= 40; ++frame) {
+        for (int i = 0; i < frame; ++i) Leaver::create(i % 3 == 0 ? std::function<void()>([] { Leaver::create(); }) : nullptr);
+        pool.drain();
+        EXPECT_EQ(Leaver::alive, (frame + 2) / 3) << "frame " << frame;
+        pool.drain();
+        ASSERT_EQ(Leaver::alive, 0) << "frame " << frame;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/ElementChart.h"
@@ -300,6 +301,43 @@ TEST_F(BulletHitTest, TheRowSearchSeesTheListAsItIsAtEachShot) {
     EXPECT_EQ(near->curHP, nearHp);
     EXPECT_LT(far->curHP, farHp);
     EXPECT_EQ(otherRow->curHP, otherRow->maxHP);
+}
+
+// A projectile hits a unit of its row that stands within its reach across, and one just
+// beyond it is passed: a straight shot reaches 80 x s either side of itself, an arched one
+// its hit box's half width either side of its picture.
+TEST_F(BulletHitTest, HitsReachAsFarAcrossAsTheKindsHitBand) {
+    struct Case {
+        BulletKind kind;
+        float side;    // which side of the projectile the unit stands
+        float beyond;  // how far past the edge of the reach; negative inside it
+        bool hit;
+    };
+    const Case cases[] = {
+        {BulletKind::GunBullet, 1, -1, true},  {BulletKind::GunBullet, 1, 1, false},
+        {BulletKind::GunBullet, -1, -1, true}, {BulletKind::GunBullet, -1, 1, false},
+        {BulletKind::Arrow, 1, -1, true},      {BulletKind::Arrow, 1, 1, false},
+        {BulletKind::Arrow, -1, -1, true},     {BulletKind::Arrow, -1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind == BulletKind::Arrow ? "arrow" : "gun") + (c.side > 0 ? " ahead" : " behind") +
+                     (c.hit ? " inside" : " outside"));
+        UnitSprite* target = place(UnitKind::Soldier, false, 4, 2);
+        BulletSprite* b = shoot(c.kind, true, 3, 2, 9);
+        ASSERT_NE(b, nullptr);
+        const eng::RefPtr<BulletSprite> keep(b);
+        b->damage = 100;
+        const bool straight = b->classData.isStraight();
+        // Where the reach is measured from: the projectile, or its picture up on the arc.
+        const eng::Vec2 centre = straight ? b->getPosition() : b->getPosition() + b->imagePosition();
+        const float half = straight ? 80.0f * b->screenScale : (b->classData.hitW / 4 + 20) * 4.0f * b->screenScale;
+        target->setPosition(centre.x + c.side * (half + c.beyond), centre.y);
+        b->doAction(0.0f, b->pos_Dst);
+        EXPECT_EQ(target->curHP < target->maxHP, c.hit);
+        field.enemies.eraseObject(target);
+        b->removeFromParent();
+        field.bullets.eraseObject(b);
+    }
 }
 
 }  // namespace
