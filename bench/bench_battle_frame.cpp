@@ -271,13 +271,5 @@ BENCHMARK(BM_FullFieldFrame)
     ->ArgsProduct({{10, 40, 160}, {0, 50, 250}})
     ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMicrosecond);
-// The full field for a fixed number of frames, so that two builds run under callgrind count
-// the same frames and their totals compare directly.
-BENCHMARK(BM_FullFieldFrame)
-    ->Name("BM_FullFieldFrameFixed")
-    ->ArgNames({"unitsPerSide", "projectiles"})
-    ->Args({kUnitsPerSide, static_cast<int64_t>(kShots)})
-    ->Iterations(60)
-    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,6 +14,14 @@ inline uint8_t roundedChannel(float v) {
     return static_cast<uint8_t>(static_cast<long>(d < 0.0 ? d - 0.5 : d + 0.5));
 }
 
+// A colour channel of 0..1 as a byte, clamped and rounded as above (stand-in figures recolour on
+// every blink, so without the library call).
+inline uint8_t channelByte(float v) {
+    if (!(v > 0.0f)) return 0;  // also NaN
+    if (v >= 1.0f) return 255;
+    return roundedChannel(v * 255.0f);
+}
+
 // The colour at progress t between two colours, channel by channel, rounded.
 inline Color3B lerpColor(const Color3B& from, const Color3B& to, float t) {
     auto mix = [t](uint8_t a, uint8_t b) {

@@ -8,7 +8,7 @@
 #include "engine/StandIns.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
-#include "engine/skeleton/ChannelByte.h"
+#include "engine/actions/ColorLerp.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 
 namespace eng {

@@ -1,5 +1,5 @@
 // SkeletonNode without its files: where and how its stand-in draws.
-#include "engine/skeleton/ChannelByte.h"
+#include "engine/actions/ColorLerp.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace eng {
