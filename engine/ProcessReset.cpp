@@ -6,6 +6,7 @@
 #include "engine/BitmapFont.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Random.h"
 #include "engine/ResourceRegistry.h"
 #include "engine/SettingsStore.h"
 #include "engine/SpriteFrameCache.h"
@@ -38,6 +39,7 @@ void ProcessReset::run() {
     AudioEngine::getInstance()->reset();
     FileUtils::getInstance().reset();
     SettingsStore::instance().resetInMemory();
+    Random::instance().restart();
     for (Step step : steps()) step();
     AutoreleasePool::instance().drain();
 }

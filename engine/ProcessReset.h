@@ -3,7 +3,7 @@
 namespace eng {
 
 // Puts the process back as it started, for tests between cases: the director with its
-// scenes, the engine's caches and stores, then every registry and static of the layers
+// scenes, the engine's caches and stores, the random source, then every registry and static of the layers
 // above, each of which registers its own step once.
 //   const bool registered = eng::ProcessReset::add([] { SceneRegistry::reset(); });
 class ProcessReset final {

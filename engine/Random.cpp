@@ -15,7 +15,9 @@ Random& Random::instance() {
     return r;
 }
 
-Random::Random() { seed(0x5eed); }
+Random::Random() { restart(); }
+
+void Random::restart() { seed(0x5eed); }
 
 void Random::seed(uint64_t s) {
     state_ = s;

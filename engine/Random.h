@@ -13,6 +13,9 @@ public:
     void seed(uint64_t seed);
     // Seeds from the wall clock (desktop start).
     void seedFromClock();
+    // Back to the seed it starts with, so it draws the numbers of a fresh process again
+    // (between tests).
+    void restart();
 
     // Uniform unsigned 32-bit value, like arc4random.
     uint32_t arc4random();

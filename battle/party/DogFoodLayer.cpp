@@ -2,6 +2,7 @@
 // the turn order and the frame step.
 #include "battle/party/DogFoodLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -12,6 +13,7 @@
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
+#include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/Random.h"
@@ -24,6 +26,9 @@ namespace {
 constexpr float kPartyMusicVolume = 0.3f;
 constexpr float kDashRollSeconds = 2.6f;
 constexpr float kDashPercent = 60.0f;
+// The turn banner's plate: dark enough that the field's balloon and ring edges do not show
+// through the words, light enough that the field stays in sight.
+constexpr eng::Color4B kTurnPlateColour{10, 12, 20, 170};
 
 }  // namespace
 
@@ -118,6 +123,10 @@ void DogFoodLayer::addUI() {
     // The port's art faces the field as drawn.
     if (portUnit && portUnit->skell_Node) portUnit->skell_Node->setScaleX(std::abs(portUnit->skell_Node->getScaleX()));
 
+    // The banner's words lie over the whole field, on a plate drawn just before them.
+    turnPlate_ = eng::LayerColor::create(kTurnPlateColour, 0, 0);
+    turnPlate_->setVisible(false);
+    addChild(turnPlate_, kZTurnBanner);
     turnDial = DialogWindow::create();
     turnDial->setEnv(13);
     turnDial->setAlignment(AlignCentre);
@@ -190,12 +199,47 @@ void DogFoodLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
 void DogFoodLayer::setCurScore(int32_t slot) {
     curTurn = slot < amtPlayer && slot >= 0 ? slot : 0;
     curDogScore = scoreOf(curTurn);
+    if (!isBattleEnded) showTurnBanner();
+}
+
+void DogFoodLayer::showTurnBanner() {
     if (amtPlayer < 2 || !curDogScore) return;
     turnDial->stopAllActions();
     turnDial->setOpacity(0);
     turnDial->runTxt(curDogScore->strName + textOf(" Turn", " 턴"));
     turnDial->runAction(eng::Sequence::create(eng::FadeIn::create(0.5f), eng::DelayTime::create(0.5f),
                                               eng::FadeOut::create(0.5f), nullptr));
+    // The plate comes before the words and goes after them, so they never show without it.
+    fitTurnPlate();
+    turnPlate_->stopAllActions();
+    turnPlate_->setOpacity(0);
+    turnPlate_->runAction(eng::Sequence::create(eng::FadeTo::create(0.15f, kTurnPlateColour.a),
+                                                eng::DelayTime::create(1.1f), eng::FadeTo::create(0.25f, 0),
+                                                nullptr));
+}
+
+// The plate spans the banner's words with a margin of a sixth of the font beside them (the
+// longest name stays clear of the top panels) and a tenth above and below.
+void DogFoodLayer::fitTurnPlate() {
+    const eng::RefVector<eng::Node>& glyphs = turnDial->getGlyphs();
+    if (glyphs.empty()) {
+        turnPlate_->setVisible(false);
+        return;
+    }
+    eng::Rect words = glyphs.at(0)->getBoundingBox();
+    for (const eng::Node* glyph : glyphs) {
+        const eng::Rect box = glyph->getBoundingBox();
+        const float minX = std::min(words.getMinX(), box.getMinX());
+        const float minY = std::min(words.getMinY(), box.getMinY());
+        words = eng::Rect(minX, minY, std::max(words.getMaxX(), box.getMaxX()) - minX,
+                          std::max(words.getMaxY(), box.getMaxY()) - minY);
+    }
+    const auto font = static_cast<float>(turnDial->getFontSize());
+    const eng::Vec2 corner = convertToNodeSpace(
+        turnDial->convertToWorldSpace(eng::Vec2(words.getMinX() - font / 6, words.getMinY() - 0.1f * font)));
+    turnPlate_->setContentSize(eng::Size(words.size.width + font / 3, words.size.height + 0.2f * font));
+    turnPlate_->setPosition(corner);
+    turnPlate_->setVisible(true);
 }
 
 void DogFoodLayer::changeTurn() {

@@ -15,6 +15,7 @@ class GoldGemUI;
 class SpineButton;
 
 namespace eng {
+class LayerColor;
 class Scene;
 class Touch;
 }  // namespace eng
@@ -37,8 +38,11 @@ class Touch;
 class DogFoodLayer final : public BattleBaseLayer {
 public:
     static constexpr int kZPanels = 1712;
-    static constexpr int kZTurnBanner = 1715;
+    static constexpr int kZStageWords = 1715;  // the stage-clear words and the drag demonstration's arrow
     static constexpr int kZDemoHand = 1716;
+    // The turn banner lies above the hints' balloons (1738) on a plate of its own, so no
+    // balloon, ring or hint edge runs through its words.
+    static constexpr int kZTurnBanner = 1739;
     static constexpr int kZEnd = 1720;
     static constexpr int kZFailBalloon = 1708;
     // Item kinds of the bonus drops.
@@ -59,7 +63,8 @@ public:
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
     void addUI();
     void addScores();
-    // The turn of a slot (slot 0 for one out of range); with several players its banner.
+    // The turn of a slot (slot 0 for one out of range); with several players its banner, or
+    // while a won stage shows, the banner when the next stage is built.
     void setCurScore(int32_t slot);
     // After a turn: the next slot with lives plays, or the game ends.
     void changeTurn();
@@ -133,6 +138,10 @@ private:
     void placeLandmarks(bool tutorial);
     void showDragDemo();
     void placeEnemies(bool tutorial);
+    // The current slot's turn banner, with several players.
+    void showTurnBanner();
+    // The turn banner's plate laid under its current words.
+    void fitTurnPlate();
     // The Wood Sword's flight to the enemy nearest the finger, which dies 0.3 s later.
     void collectBonusItems(eng::Vec2 finger);
     // Release of the carried item: a delivery at the Moai or a failure.
@@ -144,6 +153,7 @@ private:
 
     // What a single player's end leaves in the state, written step by step by the end sequence.
     party_rules::SingleResult singleResult_;
+    eng::LayerColor* turnPlate_ = nullptr;  // a child of turnDial
     int carryTouchId_ = -1;  // the finger that carries; -1 while none does
     bool isGoingHome_ = false;
 };

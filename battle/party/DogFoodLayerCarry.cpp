@@ -237,7 +237,9 @@ void DogFoodLayer::releaseCurItem() {
     if (party_rules::isDelivered(curItem->getPosition(), moaiUnit->getPosition(), s)) {
         plusScoreByKind(curItem->itemKind);
         moaiUnit->run_LvUP_pose();
-        moaiUnit->sayInBalloon(textOf("NICE!", "잘했쓰!"));
+        // The delivery that wins the stage is praised by the victory banner, which would lie
+        // over the balloon; the others by the Moai.
+        if (!isBattleEnded) moaiUnit->sayInBalloon(textOf("NICE!", "잘했쓰!"));
         moaiUnit->deliveryEff();
         removeCurItem(true);
         playEffectSound("Sound/eff_pickup.mp3");

@@ -50,7 +50,7 @@ void DogFoodLayer::stageClear(DogScore* winner) {
     growFont(label, 2.5f, text);
     label->setPosition(w / 2, 0.2f * h);
     label->setOpacity(0);
-    addChild(label, kZTurnBanner);
+    addChild(label, kZStageWords);
     label->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::FadeIn::create(0.5f), eng::MoveTo::create(0.5f, eng::Vec2(w / 2, 0.3f * h)), nullptr),
         eng::DelayTime::create(1.0f),

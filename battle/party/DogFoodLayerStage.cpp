@@ -56,6 +56,8 @@ void DogFoodLayer::refreshStage(int32_t step) {
     placeEnemies(tutorial);
 
     isBattleEnded = false;
+    // The turn passed while the won stage showed; its banner comes with the player's item.
+    if (step > 0) showTurnBanner();
     addItemByCurTurn();
 }
 
@@ -88,7 +90,7 @@ void DogFoodLayer::showDragDemo() {
     arrow->setOpacity(0);
     arrow->setAnchorPoint(eng::Vec2(0, 0.5f));
     arrow->setPosition(port);
-    addChild(arrow, kZTurnBanner);
+    addChild(arrow, kZStageWords);
     const float width = arrow->getContentSize().width > 0 ? arrow->getContentSize().width : 1.0f;
     arrow->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::FadeTo::create(0.5f, 200),
                                            eng::ScaleTo::create(3.0f, (moai.x - port.x) / width, 0.1f * s),

@@ -41,7 +41,7 @@ public:
         // stand-ins: `outlineColor` is the caption's outline
         StandInRole role = StandInRole::Plain;
         Color4B captionColor;
-        Color4B border;  // alpha 0: no border line
+        Color4B border{0, 0, 0, 0};  // alpha 0: no border line
         bool figure = false;  // a skeleton drawn as a figure
     };
     // One primitive.

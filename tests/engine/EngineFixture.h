@@ -6,14 +6,17 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/ProcessReset.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessBackend.h"
 
-// Each test starts from a fresh Director with a running empty scene and a headless backend,
-// and ends with the process reset (every registry and static as at start-up).
+// Each test starts from a fresh Director with a running empty scene, a headless backend and
+// the random source as at start-up (so it draws alike alone and after other tests), and ends
+// with the process reset (every registry and static as at start-up).
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        eng::Random::instance().restart();
         eng::Director::getInstance()->reset();
         scene = eng::Scene::create();
         eng::Director::getInstance()->runWithScene(scene);

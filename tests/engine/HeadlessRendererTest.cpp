@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/AutoreleasePool.h"
+#include "engine/StandInPaint.h"
 #include "engine/Texture2D.h"
 #include "engine/headless/HeadlessRenderer.h"
 
@@ -126,6 +127,30 @@ TEST(HeadlessRendererTest, RecordsOverAnEarlierFramesDrawsShowOnlyTheirOwnFields
     }
     EXPECT_EQ(got[1].border, HeadlessRenderer::DrawFields().border);
     AutoreleasePool::instance().drain();  // the texture goes
+}
+
+// A stand-in records the border line the desktop draws: none for the roles painted without one
+// (a readability check would see a line crossing every text over an effect or a backdrop).
+TEST(HeadlessRendererTest, StandInsRecordOnlyTheBorderLinesTheyDraw) {
+    const struct {
+        StandInRole role;
+        bool lined;
+    } cases[] = {{StandInRole::Panel, true},       {StandInRole::Button, true},   {StandInRole::Effect, false},
+                 {StandInRole::Background, false}, {StandInRole::Overlay, false}, {StandInRole::FramePiece, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.role));
+        StandInLook look;
+        look.size = Size(40, 40);
+        look.role = c.role;
+        const StandInPaint paint = StandInPaint::of(look, Color4B::WHITE, "art");
+        HeadlessRenderer r;
+        r.beginFrame({1920, 1080});
+        r.drawStandIn(AffineTransform(), Rect(0, 0, 40, 40), paint);
+        r.endFrame();
+        ASSERT_EQ(r.lastFrame().size(), 1u);
+        EXPECT_EQ(r.lastFrame()[0].border.a > 0, c.lined);
+        EXPECT_EQ(paint.borderPixels > 0, c.lined);
+    }
 }
 
 // Quads drawn as a batch are recorded as the same quads drawn one by one.

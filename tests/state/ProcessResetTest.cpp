@@ -3,6 +3,7 @@
 #include "app/CurrentScreen.h"
 #include "app/SceneRegistry.h"
 #include "engine/ProcessReset.h"
+#include "engine/Random.h"
 #include "host/NativeEntryPoints.h"
 #include "host/Platform.h"
 #include "host/ScriptedHost.h"
@@ -36,6 +37,20 @@ TEST(ProcessResetTest, ClearsTheRegistriesAndStaticsOfEveryLayer) {
     EXPECT_TRUE(VerNotiLayer::newUnitKinds().empty());
     EXPECT_NE(DeviceLanguage::code(), "ko_KR");
     EXPECT_EQ(GameSharing::localPlayerScore, -1);
+}
+
+// The random source draws after a reset what it drew after the one before, so a test sees the
+// same field whether it runs alone or after others.
+TEST(ProcessResetTest, StartsTheRandomSourceOverAgain) {
+    eng::Random& random = eng::Random::instance();
+    eng::ProcessReset::run();
+    const float first = random.random01();
+    const long firstLcg = random.lrand48();
+    random.seed(99);
+    random.random01();
+    eng::ProcessReset::run();
+    EXPECT_EQ(random.random01(), first);
+    EXPECT_EQ(random.lrand48(), firstLcg);
 }
 
 }  // namespace

@@ -59,8 +59,14 @@ protected:
             frames(7);
         }
     }
+    // Slot 0's delivery wins the stage: the victory banner and the stage's words, as they stand.
+    void winStage(DogFoodLayer* game) {
+        game->scoreOf(0)->amtScore = game->scoreOf(0)->amtGoal - 1;
+        deliver(game);
+        seconds(0.8f);
+    }
     // An enemy below the path steals the item: its "It's Mine!" and, while the record is low,
-    // the "Too Close!" hint, after the first-play hints have gone.
+    // the "Too Close!" hint, with the second first-play hint and the next player's banner.
     void stolen(DogFoodLayer* game) {
         parkEnemies(game);
         seconds(2.4f);
@@ -83,12 +89,8 @@ TEST_F(PartyReadabilityTest, PartyScreensReadThroughTheirStandIns) {
         {"party panels of one", 1, 5, [this](DogFoodLayer*) { seconds(2.0f); }},
         {"party carrying", 2, 5, [this](DogFoodLayer* g) { carrying(g); }},
         {"party steal", 2, 0, [this](DogFoodLayer* g) { stolen(g); }},
-        {"party stage clear", 1, 5,
-         [this](DogFoodLayer* g) {
-             g->scoreOf(0)->amtScore = g->scoreOf(0)->amtGoal - 1;
-             deliver(g);
-             seconds(0.8f);
-         }},
+        {"party stage clear", 1, 5, [this](DogFoodLayer* g) { winStage(g); }},
+        {"party stage clear of two", 2, 5, [this](DogFoodLayer* g) { winStage(g); }},
         {"party end of one", 1, 5,
          [this](DogFoodLayer* g) {
              g->scoreOf(0)->amtWin = 4;
@@ -109,15 +111,6 @@ TEST_F(PartyReadabilityTest, PartyScreensReadThroughTheirStandIns) {
             faults.push_back(fault);
         }
     }
-    // Known, not yet mended: the stage's banner over the delivering unit's "NICE!" balloon for
-    // the moment both show; the lift ring's edge and the steal balloon's box across the turn
-    // banner's letters.
-    faults = withoutKnown(faults, {{"party stage clear ", "hidden by the stand-in"},
-                                   {"party stage clear ", "border of \"VICTORY!\""},
-                                   {"party panels of four ", "x1187.11)"},
-                                   {"party panels of four ", "x791.406)"},
-                                   {"party steal ", "x1115.28)"},
-                                   {"party steal ", "x130)"}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

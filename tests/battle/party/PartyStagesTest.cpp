@@ -42,7 +42,10 @@ TEST_F(PartyStagesTest, AStageWonBySlot0BeginsTheNextWithSlot1) {
     deliver(game);
     EXPECT_TRUE(shows(game, "[y]OLD BOMBER[/] [w]WIN!"));
     EXPECT_EQ(game->curTurn, 1);
+    EXPECT_FALSE(shows(game->moaiUnit, "NICE!"));       // the victory shows alone
+    EXPECT_FALSE(shows(game->turnDial, "ELF ARCHER"));
     seconds(2.1f);
+    EXPECT_TRUE(shows(game->turnDial, "ELF ARCHER[/] Turn"));  // with the next stage
     ASSERT_EQ(game->carryItemArr.size(), 1u);
     EXPECT_EQ(game->carryItemArr.at(0)->itemKind, ItemKind::Bread);
     game->scoreOf(0)->plusScore();  // counts restart at the new goal
