@@ -6,6 +6,7 @@
 
 #include "desktop/DrawHelpers.h"
 #include "desktop/Letterbox.h"
+#include "desktop/PixelBlend.h"
 #include "desktop/PixelSpans.h"
 #include "engine/BlendFunc.h"
 #include "engine/Texture2D.h"
@@ -28,8 +29,19 @@ SDL_BlendMode blendModeOf(const eng::BlendFunc& blend) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), textures_(renderer), fonts_(std::move(fontPath)), texts_(renderer, fonts_) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath, SDL_Surface* canvas)
+    : renderer_(renderer), textures_(renderer), fonts_(std::move(fontPath)), texts_(renderer, fonts_), givenCanvas_(canvas) {}
+
+SDL_Surface* SdlRenderer::findCanvas() const {
+    SDL_Surface* canvas = givenCanvas_;
+    if (!canvas) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        canvas = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    return PixelBlend::canWrite(canvas) ? canvas : nullptr;
+}
 
 void SdlRenderer::beginFrame(const eng::Size& visibleSize) {
     int width = 0, height = 0;
@@ -41,6 +53,8 @@ void SdlRenderer::beginFrame(const eng::Size& visibleSize) {
     const float sx = visibleSize.width > 0 ? viewport.w / visibleSize.width : 1.0f;
     const float sy = visibleSize.height > 0 ? viewport.h / visibleSize.height : 1.0f;
     worldToPixels_ = {sx, 0.0f, 0.0f, -sy, 0.0f, static_cast<float>(viewport.h)};
+    viewport_ = viewport;
+    canvas_ = findCanvas();  // looked up every frame: a resized window gets a new surface
     clips_.clear();
     SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -87,6 +101,18 @@ bool SdlRenderer::pixelBox(const eng::AffineTransform& pixels, const Rect& rect,
 
 void SdlRenderer::fillSpans(const Color4B& color) {
     if (spans_.empty()) return;
+    if (canvas_ && color.a < 255) {
+        SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
+        SDL_Rect clip = viewport_;
+        if (!clips_.empty()) {
+            const SDL_Rect inner{viewport_.x + clips_.back().rect.x, viewport_.y + clips_.back().rect.y, clips_.back().rect.w,
+                                 clips_.back().rect.h};
+            SDL_IntersectRect(&inner, &viewport_, &clip);
+        }
+        PixelBlend::fillRects(canvas_, {viewport_.x, viewport_.y}, clip, spans_, sdlColor(color));
+        spans_.clear();
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+
+// Translucent fills written straight into a software renderer's surface, with the arithmetic
+// of SDL's own blended fill, so every pixel comes out the same; SDL's fill works a pixel at a
+// time, this one four at once, which makes the stand-ins' translucent boxes several times cheaper.
+namespace PixelBlend {
+
+// True for the surfaces these functions write: 32 bits, RGB888 (the window's) or ARGB8888.
+bool canWrite(const SDL_Surface* surface);
+
+// Blends `color` (straight alpha) over the rects' pixels, as SDL's software renderer fills
+// them with SDL_BLENDMODE_BLEND: each channel d becomes d * (255 - a) / 255 + c * a / 255,
+// both rounded down, and RGB888's unused byte 0. The rects are relative to `origin` (the
+// viewport's corner on the surface), as SDL takes them stretched to at least one pixel each
+// way, and cut to `clip` (surface pixels) and the surface.
+void fillRects(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& clip, std::span<const SDL_Rect> rects,
+               const SDL_Color& color);
+
+}  // namespace PixelBlend
