@@ -54,16 +54,30 @@ void SdlRenderer::beginFrame(const eng::Size& visibleSize) {
     const float sy = visibleSize.height > 0 ? viewport.h / visibleSize.height : 1.0f;
     worldToPixels_ = {sx, 0.0f, 0.0f, -sy, 0.0f, static_cast<float>(viewport.h)};
     viewport_ = viewport;
+    output_ = {width, height};
     canvas_ = findCanvas();  // looked up every frame: a resized window gets a new surface
     clips_.clear();
     SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clearPending_ = true;
+}
+
+void SdlRenderer::clearBeforeDrawing(const SDL_Rect* cover) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    // Most screens start with a backdrop over the whole output: clearing under it would write
+    // every pixel twice.
+    const bool hidden = cover && clips_.empty() && viewport_.x == 0 && viewport_.y == 0 && viewport_.w == output_.x &&
+                        viewport_.h == output_.y && cover->x <= 0 && cover->y <= 0 && cover->x + cover->w >= viewport_.w &&
+                        cover->y + cover->h >= viewport_.h;
+    if (hidden) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);  // the whole output, bars included
 }
 
 void SdlRenderer::endFrame() {
+    clearBeforeDrawing();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
@@ -84,6 +98,7 @@ void SdlRenderer::fillPolygon(const eng::AffineTransform& pixels, std::span<cons
         vertices_.push_back({{q.x, q.y}, sdlColor(color), {0, 0}});
     }
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    clearBeforeDrawing();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -101,6 +116,7 @@ bool SdlRenderer::pixelBox(const eng::AffineTransform& pixels, const Rect& rect,
 
 void SdlRenderer::fillSpans(const Color4B& color) {
     if (spans_.empty()) return;
+    clearBeforeDrawing(color.a == 255 && spans_.size() == 1 ? &spans_.front() : nullptr);
     if (canvas_ && color.a < 255) {
         SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
         SDL_Rect clip = viewport_;
@@ -159,6 +175,7 @@ void SdlRenderer::fillRect(const eng::AffineTransform& world, const Rect& rect, 
 void SdlRenderer::drawTexture(const eng::AffineTransform& pixels, SDL_Texture* texture, const Rect& dest,
                               const SDL_FPoint (&uv)[4], const Color4B& color, SDL_BlendMode blend) {
     if (color.a == 0 || clippedAway()) return;
+    clearBeforeDrawing();
     SDL_SetTextureBlendMode(texture, blend);
     if (copyRectangle(pixels, texture, dest, uv, color)) return;
     SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the colour

@@ -55,6 +55,9 @@ private:
     void applyClip();
     // The surface this frame's translucent fills are blended into, or null (SDL blends them).
     SDL_Surface* findCanvas() const;
+    // Clears the output to black before the frame's first drawing, unless that drawing is an
+    // opaque fill of `cover` (viewport pixels) that hides the whole output anyway.
+    void clearBeforeDrawing(const SDL_Rect* cover = nullptr);
     // A convex polygon (node space) as a triangle fan.
     void fillPolygon(const eng::AffineTransform& pixels, std::span<const eng::Vec2> points, const eng::Color4B& color);
     // The whole-pixel box of a node-space rect; false when the transform turns or skews it.
@@ -84,6 +87,8 @@ private:
     SDL_Surface* givenCanvas_;
     SDL_Surface* canvas_ = nullptr;
     SDL_Rect viewport_{0, 0, 0, 0};
+    SDL_Point output_{0, 0};
+    bool clearPending_ = false;
     std::vector<Clip> clips_;
     eng::AffineTransform worldToPixels_;
     std::vector<SDL_Vertex> vertices_;

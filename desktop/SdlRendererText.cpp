@@ -62,6 +62,7 @@ void SdlRenderer::drawText(const eng::AffineTransform& world, const eng::TextRun
         // Upright and unstretched: copied pixel for pixel from its rounded corner, never resampled.
         target.w = entry->width;
         target.h = entry->height;
+        clearBeforeDrawing();
         SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(entry->texture, opacity.a);
         SDL_RenderCopy(renderer_, entry->texture, nullptr, &target);
