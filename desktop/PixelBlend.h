@@ -4,9 +4,10 @@
 
 #include <span>
 
-// Translucent fills written straight into a software renderer's surface, with the arithmetic
-// of SDL's own blended fill, so every pixel comes out the same; SDL's fill works a pixel at a
-// time, this one four at once, which makes the stand-ins' translucent boxes several times cheaper.
+// Translucent fills and pictures written straight into a software renderer's surface, with
+// the arithmetic of SDL's own blended fill and copy, so every pixel comes out the same; SDL
+// works a pixel at a time, this four at once, which makes the stand-ins' translucent boxes
+// and their words several times cheaper.
 namespace PixelBlend {
 
 // True for the surfaces these functions write: 32 bits, RGB888 (the window's) or ARGB8888.
@@ -19,5 +20,13 @@ bool canWrite(const SDL_Surface* surface);
 // way, and cut to `clip` (surface pixels) and the surface.
 void fillRects(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& clip, std::span<const SDL_Rect> rects,
                const SDL_Color& color);
+
+// Lays an ARGB8888 picture over the surface by its own alpha, as SDL copies a texture with
+// SDL_BLENDMODE_BLEND, no tint and full opacity at its own size: a pixel of alpha 0 leaves the
+// surface be, one of 255 replaces it, any other blends each byte (the top one too, as from
+// 255) with s * a / 256 + d * (255 - a) / 256, each rounded down. `at` is relative to
+// `origin`; the picture is cut to `clip` (surface pixels) and the surface.
+void copyPicture(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& clip, const SDL_Surface* picture,
+                 const SDL_Point& at);
 
 }  // namespace PixelBlend

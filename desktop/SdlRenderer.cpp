@@ -43,6 +43,16 @@ SDL_Surface* SdlRenderer::findCanvas() const {
     return PixelBlend::canWrite(canvas) ? canvas : nullptr;
 }
 
+SDL_Rect SdlRenderer::canvasClip() const {
+    SDL_Rect clip = viewport_;
+    if (!clips_.empty()) {
+        const SDL_Rect& inner = clips_.back().rect;
+        const SDL_Rect placed{viewport_.x + inner.x, viewport_.y + inner.y, inner.w, inner.h};
+        SDL_IntersectRect(&placed, &viewport_, &clip);
+    }
+    return clip;
+}
+
 void SdlRenderer::beginFrame(const eng::Size& visibleSize) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -119,13 +129,7 @@ void SdlRenderer::fillSpans(const Color4B& color) {
     clearBeforeDrawing(color.a == 255 && spans_.size() == 1 ? &spans_.front() : nullptr);
     if (canvas_ && color.a < 255) {
         SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
-        SDL_Rect clip = viewport_;
-        if (!clips_.empty()) {
-            const SDL_Rect inner{viewport_.x + clips_.back().rect.x, viewport_.y + clips_.back().rect.y, clips_.back().rect.w,
-                                 clips_.back().rect.h};
-            SDL_IntersectRect(&inner, &viewport_, &clip);
-        }
-        PixelBlend::fillRects(canvas_, {viewport_.x, viewport_.y}, clip, spans_, sdlColor(color));
+        PixelBlend::fillRects(canvas_, {viewport_.x, viewport_.y}, canvasClip(), spans_, sdlColor(color));
         spans_.clear();
         return;
     }

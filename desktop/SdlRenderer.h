@@ -55,6 +55,8 @@ private:
     void applyClip();
     // The surface this frame's translucent fills are blended into, or null (SDL blends them).
     SDL_Surface* findCanvas() const;
+    // The current clip on the canvas, in its pixels: the viewport, cut by the innermost clip.
+    SDL_Rect canvasClip() const;
     // Clears the output to black before the frame's first drawing, unless that drawing is an
     // opaque fill of `cover` (viewport pixels) that hides the whole output anyway.
     void clearBeforeDrawing(const SDL_Rect* cover = nullptr);

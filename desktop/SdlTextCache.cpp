@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "desktop/SdlFonts.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -59,10 +60,24 @@ SdlTextCache::~SdlTextCache() {
 
 void SdlTextCache::destroy(Entry& entry) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.picture) SDL_FreeSurface(entry.picture);
     entry = Entry{};
 }
 
-const SdlTextCache::Entry* SdlTextCache::get(const std::string& text, const Style& style) {
+SDL_Texture* SdlTextCache::texture(Entry& entry) {
+    if (entry.texture || !entry.picture) return entry.texture;
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, entry.picture);
+    if (!entry.texture) {
+        eng::log("SdlTextCache: no texture for a text: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(entry.picture);
+    entry.picture = nullptr;
+    return entry.texture;
+}
+
+SdlTextCache::Entry* SdlTextCache::get(const std::string& text, const Style& style) {
     if (text.empty() || !fonts_.hasFont()) return nullptr;
     const int outline = std::max(0, style.outlinePixels);
     const uint32_t outlineRgba = outline > 0 ? rgbaOf(style.outlineColor) : 0;
@@ -91,12 +106,9 @@ const SdlTextCache::Entry* SdlTextCache::get(const std::string& text, const Styl
             SDL_FreeSurface(around);
         }
     }
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    entry.picture = picture;
     entry.width = picture->w;
     entry.height = picture->h;
-    SDL_FreeSurface(picture);
-    if (!entry.texture) return nullptr;
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     entry.lastUsed = frame_;
     return &entries_
                 .emplace(Key{text, style.pixelSize, style.wrapPixels, static_cast<int>(style.align), outline,

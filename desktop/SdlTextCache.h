@@ -13,9 +13,10 @@
 
 class SdlFonts;
 
-// Text drawn by the system font into textures in its own colours, the outline beneath the
-// fill in one picture, so drawing it is a single untinted copy. An entry not drawn for
-// kKeepFrames frames is freed.
+// Text drawn by the system font into pictures in its own colours, the outline beneath the
+// fill in one picture, so drawing it is a single untinted copy: from the picture itself when
+// the renderer lays it into its surface, else from a texture made of it the first time one is
+// needed (the picture is then let go). An entry not drawn for kKeepFrames frames is freed.
 class SdlTextCache final {
 public:
     static constexpr uint64_t kKeepFrames = 120;
@@ -32,8 +33,9 @@ public:
     };
 
     struct Entry {
+        SDL_Surface* picture = nullptr;  // ARGB8888, until a texture is made of it
         SDL_Texture* texture = nullptr;
-        int width = 0;  // of the texture, in pixels
+        int width = 0;  // of the picture, in pixels
         int height = 0;
         int fillX = 0;  // where the fill lies in it (the outline reaches this far around it)
         int fillY = 0;
@@ -49,7 +51,9 @@ public:
 
     // The text laid out in the style, lines aligned among themselves; null when there is no
     // font or nothing to draw.
-    const Entry* get(const std::string& text, const Style& style);
+    Entry* get(const std::string& text, const Style& style);
+    // The entry's texture, made of its picture the first time; null (logged) when SDL cannot.
+    SDL_Texture* texture(Entry& entry);
     // Ends a frame: frees what was not drawn lately.
     void endFrame();
     std::size_t size() const { return entries_.size(); }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -67,9 +68,10 @@ TEST(PixelBlendTest, FillsLikeSdlForEveryColourAlphaAndPixel) {
     }
 }
 
-// Where the rects land, against SDL given the same viewport and clip: empty and negative
-// sizes stretched to a pixel, rects cut by the clip, the viewport and the surface's edges.
-TEST(PixelBlendTest, PlacesRectsLikeSdl) {
+// Where rects and pictures land, against SDL given the same viewport and clip: empty and
+// negative sizes of rects stretched to a pixel, both cut by the clip, the viewport and the
+// surface's edges. The picture, of 12 x 9 pixels, is laid at each rect's corner.
+TEST(PixelBlendTest, PlacesRectsAndPicturesLikeSdl) {
     struct Case {
         const char* name;
         SDL_Rect viewport;
@@ -86,10 +88,17 @@ TEST(PixelBlendTest, PlacesRectsLikeSdl) {
         {"outside the clip", {4, 2, 30, 24}, {6, 5, 10, 8}, {20, 16, 5, 5}},
         {"clip over the viewport's edge", {4, 2, 30, 24}, {20, 10, 30, 30}, {0, 0, 40, 40}},
     };
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 12, 9, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 9; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < 12; ++x) row[x] = Uint32(x * 23) << 24 | (y * 28) << 16 | (x * 20) << 8 | 90;
+    }
     for (Uint32 format : kFormats) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + ", " + c.name);
             Canvas sdl(format, 40, 30), ours(format, 40, 30);
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl.sdl, picture);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_RenderSetViewport(sdl.sdl, &c.viewport);
             SDL_RenderSetClipRect(sdl.sdl, c.clip.w > 0 ? &c.clip : nullptr);
             SDL_SetRenderDrawBlendMode(sdl.sdl, SDL_BLENDMODE_BLEND);
@@ -101,9 +110,47 @@ TEST(PixelBlendTest, PlacesRectsLikeSdl) {
                 SDL_IntersectRect(&inner, &c.viewport, &clip);
             }
             PixelBlend::fillRects(ours.surface, {c.viewport.x, c.viewport.y}, clip, std::span(&c.rect, 1), {200, 100, 50, 128});
-            EXPECT_TRUE(sdl.sameAs(ours));
+            EXPECT_TRUE(sdl.sameAs(ours)) << "the rect";
+            const SDL_Rect at{c.rect.x, c.rect.y, 12, 9};
+            SDL_RenderCopy(sdl.sdl, texture, nullptr, &at);
+            PixelBlend::copyPicture(ours.surface, {c.viewport.x, c.viewport.y}, clip, picture, {at.x, at.y});
+            EXPECT_TRUE(sdl.sameAs(ours)) << "the picture";
+            SDL_DestroyTexture(texture);
         }
     }
+    SDL_FreeSurface(picture);
+}
+
+// Every picture value at every alpha over every pixel value: a picture of all colour values
+// (across) at all alphas (down) laid over surfaces of each pixel value, by SDL and by the game.
+TEST(PixelBlendTest, CopiesPicturesLikeSdlForEveryValueAlphaAndPixel) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 256; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < 256; ++x) row[x] = Uint32(y) << 24 | x << 16 | (255 - x) << 8 | (x ^ 0x5A);
+    }
+    for (Uint32 format : kFormats) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        Canvas sdl(format, 256, 256), ours(format, 256, 256);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl.sdl, picture);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        const SDL_Rect whole{0, 0, 256, 256};
+        for (int d = 0; d < 256; ++d) {
+            const Uint32 pixel = Uint32(d ^ 0xC3) << 24 | d << 16 | (255 - d) << 8 | (d ^ 0x77);
+            for (int y = 0; y < 256; ++y) {
+                std::fill_n(sdl.row(y), 256, pixel);
+                std::fill_n(ours.row(y), 256, pixel);
+            }
+            SDL_RenderCopy(sdl.sdl, texture, nullptr, nullptr);
+            PixelBlend::copyPicture(ours.surface, {0, 0}, whole, picture, {0, 0});
+            if (!sdl.sameAs(ours)) {
+                ADD_FAILURE() << "pixel value " << d;
+                break;
+            }
+        }
+        SDL_DestroyTexture(texture);
+    }
+    SDL_FreeSurface(picture);
 }
 
 // Draws the same stand-ins through both renderers: translucent and opaque boxes, borders,
