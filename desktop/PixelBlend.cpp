@@ -128,4 +128,25 @@ void copyPicture(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& 
     }
 }
 
+void coverRects(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& clip, std::span<const SDL_Rect> rects,
+                const SDL_Color& color) {
+    if (!canWrite(surface) || color.a == 0) return;
+    const uint32_t pixel = uint32_t{color.a} << 24 | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
+    uint8_t bytes[4];
+    std::memcpy(bytes, &pixel, 4);
+    Bytes picture;
+    for (int i = 0; i < 16; ++i) picture[i] = bytes[i % 4];
+    SDL_Rect area{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&area, &clip, &area)) return;
+    for (const SDL_Rect& r : rects) {
+        const SDL_Rect placed{origin.x + r.x, origin.y + r.y, r.w, r.h};
+        SDL_Rect cut;
+        if (!SDL_IntersectRect(&placed, &area, &cut)) continue;
+        auto* row = static_cast<uint8_t*>(surface->pixels) + cut.y * surface->pitch + cut.x * 4;
+        for (int y = 0; y < cut.h; ++y, row += surface->pitch) {
+            eachFour(row, cut.w, [&](Bytes pixels, int) { return overFour(pixels, picture); });
+        }
+    }
+}
+
 }  // namespace PixelBlend

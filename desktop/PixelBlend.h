@@ -29,4 +29,10 @@ void fillRects(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& cl
 void copyPicture(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& clip, const SDL_Surface* picture,
                  const SDL_Point& at);
 
+// Lays `color` over the rects as copyPicture lays a picture of that one colour, which is how
+// SDL's software renderer blends a shape drawn as triangles. The rects are placed and cut as
+// by fillRects, without stretching: an empty one covers nothing.
+void coverRects(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& clip, std::span<const SDL_Rect> rects,
+                const SDL_Color& color);
+
 }  // namespace PixelBlend

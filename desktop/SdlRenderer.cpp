@@ -124,6 +124,13 @@ bool SdlRenderer::pixelBox(const eng::AffineTransform& pixels, const Rect& rect,
     return true;
 }
 
+bool SdlRenderer::wholePixelBox(const eng::AffineTransform& pixels, const Rect& rect, SDL_Rect& box) {
+    if (!pixelBox(pixels, rect, box)) return false;
+    const Vec2 p = pixels.apply(rect.origin), q = pixels.apply(Vec2(rect.getMaxX(), rect.getMaxY()));
+    const auto whole = [](float v) { return std::fabs(v - std::round(v)) <= 1e-3f; };
+    return whole(p.x) && whole(p.y) && whole(q.x) && whole(q.y);
+}
+
 void SdlRenderer::fillSpans(const Color4B& color) {
     if (spans_.empty()) return;
     clearBeforeDrawing(color.a == 255 && spans_.size() == 1 ? &spans_.front() : nullptr);
@@ -245,6 +252,15 @@ void SdlRenderer::drawQuad(const eng::AffineTransform& world, const eng::Texture
     if (quad.color.a == 0 || clippedAway()) return;
     const eng::AffineTransform pixels = toPixels(world);
     if (!quad.texture) {
+        // A plain quad on whole pixels (a screen's dimming cover) is laid on the canvas as SDL
+        // would blend its two triangles, without their scratch surfaces the size of the quad.
+        SDL_Rect box;
+        if (canvas_ && wholePixelBox(pixels, quad.dest, box)) {
+            clearBeforeDrawing();
+            SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
+            PixelBlend::coverRects(canvas_, {viewport_.x, viewport_.y}, canvasClip(), std::span(&box, 1), sdlColor(quad.color));
+            return;
+        }
         fillPolygon(pixels, corners(quad.dest), quad.color);
         return;
     }

@@ -64,6 +64,8 @@ private:
     void fillPolygon(const eng::AffineTransform& pixels, std::span<const eng::Vec2> points, const eng::Color4B& color);
     // The whole-pixel box of a node-space rect; false when the transform turns or skews it.
     static bool pixelBox(const eng::AffineTransform& pixels, const eng::Rect& rect, SDL_Rect& box);
+    // pixelBox, only when the rect's corners lie on whole pixels.
+    static bool wholePixelBox(const eng::AffineTransform& pixels, const eng::Rect& rect, SDL_Rect& box);
     // A rectangle with corners of `radius` (node units; 0: square), filled or as a border of
     // `widthPixels`: rows of plain rectangles while it stays upright, else polygons.
     void fillRoundedRect(const eng::AffineTransform& pixels, const eng::Rect& rect, float radius, const eng::Color4B& color);

@@ -154,8 +154,8 @@ TEST(PixelBlendTest, CopiesPicturesLikeSdlForEveryValueAlphaAndPixel) {
 }
 
 // Draws the same stand-ins through both renderers: translucent and opaque boxes, borders,
-// discs, turned boxes (drawn by SDL, in order with the game's own fills), nested clips and a
-// letterboxed world, one frame for each world size.
+// discs, turned boxes (drawn by SDL, in order with the game's own fills), plain quads on whole
+// pixels and between them, nested clips and a letterboxed world, one frame for each world size.
 void drawAlike(SdlRenderer& a, SdlRenderer& b, const Size& world) {
     std::mt19937 random(7);
     auto any = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
@@ -174,10 +174,18 @@ void drawAlike(SdlRenderer& a, SdlRenderer& b, const Size& world) {
             any(0, 5) == 0 ? AffineTransform::rotationClockwise(static_cast<float>(any(1, 89))) : AffineTransform::IDENTITY;
         const int clip = any(0, 9);
         const Rect clipRect(any(0, 80), any(0, 60), 70, 50);
+        TexturedQuad plain;
+        plain.dest = any(0, 1) == 0 ? rect : Rect(rect.origin.x + 0.3f, rect.origin.y + 0.6f, rect.size.width, rect.size.height);
+        plain.color = paint.fill;
+        const bool quad = any(0, 2) == 0;
         for (SdlRenderer* renderer : {&a, &b}) {
             if (clip == 0) renderer->pushClip(AffineTransform::IDENTITY, clipRect);
             if (clip == 1) renderer->popClip();
-            renderer->drawStandIn(place, rect, paint);
+            if (quad) {
+                renderer->drawQuad(place, plain);
+            } else {
+                renderer->drawStandIn(place, rect, paint);
+            }
         }
     }
     for (SdlRenderer* renderer : {&a, &b}) renderer->endFrame();
