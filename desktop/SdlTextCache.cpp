@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "desktop/SdlFonts.h"
 #include "engine/Log.h"
@@ -59,6 +60,7 @@ SdlTextCache::~SdlTextCache() {
 }
 
 void SdlTextCache::destroy(Entry& entry) {
+    bytes_ -= std::size_t{4} * entry.width * entry.height;
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     if (entry.picture) SDL_FreeSurface(entry.picture);
     entry = Entry{};
@@ -110,6 +112,7 @@ SdlTextCache::Entry* SdlTextCache::get(const std::string& text, const Style& sty
     entry.width = picture->w;
     entry.height = picture->h;
     entry.lastUsed = frame_;
+    bytes_ += std::size_t{4} * entry.width * entry.height;
     return &entries_
                 .emplace(Key{text, style.pixelSize, style.wrapPixels, static_cast<int>(style.align), outline,
                              rgbaOf(style.color), outlineRgba},
@@ -130,13 +133,22 @@ SDL_Surface* SdlTextCache::render(const std::string& text, const Style& style, i
 }
 
 void SdlTextCache::endFrame() {
-    ++frame_;
+    std::vector<std::map<Key, Entry, std::less<>>::iterator> older;  // not drawn in the frame now ending
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (frame_ - it->second.lastUsed >= kKeepFrames) {
             destroy(it->second);
             it = entries_.erase(it);
         } else {
+            if (it->second.lastUsed != frame_) older.push_back(it);
             ++it;
         }
+    }
+    ++frame_;
+    if (bytes_ <= kKeepBytes) return;
+    std::sort(older.begin(), older.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : older) {
+        if (bytes_ <= kKeepBytes) break;
+        destroy(it->second);
+        entries_.erase(it);
     }
 }
