@@ -5,34 +5,33 @@
 #include "engine/Log.h"
 
 SdlFonts::~SdlFonts() {
-    for (auto& [outline, face] : faces_) {
-        if (face.font) TTF_CloseFont(face.font);
-    }
+    if (font_) TTF_CloseFont(font_);
 }
 
 TTF_Font* SdlFonts::get(int pixelSize, int outline) {
     if (path_.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
     outline = std::clamp(outline, 0, pixelSize);
-    auto found = faces_.find(outline);
-    if (found == faces_.end()) {
-        TTF_Font* font = TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
-        if (!font) {
+    if (!font_) {
+        font_ = TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
+        if (!font_) {
             eng::log("SdlFonts: cannot open %s: %s; text is drawn as boxes", path_.c_str(), TTF_GetError());
             path_.clear();
             return nullptr;
         }
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        if (outline > 0) TTF_SetFontOutline(font, outline);
-        found = faces_.emplace(outline, Face{font, pixelSize}).first;
+        TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+        pixelSize_ = pixelSize;
     }
-    Face& face = found->second;
-    if (face.pixelSize != pixelSize) {
-        if (TTF_SetFontSize(face.font, pixelSize) != 0) {
+    if (pixelSize_ != pixelSize) {
+        if (TTF_SetFontSize(font_, pixelSize) != 0) {
             eng::log("SdlFonts: cannot set %d px: %s", pixelSize, TTF_GetError());
             return nullptr;
         }
-        face.pixelSize = pixelSize;
+        pixelSize_ = pixelSize;
     }
-    return face.font;
+    if (outline_ != outline) {
+        TTF_SetFontOutline(font_, outline);
+        outline_ = outline;
+    }
+    return font_;
 }

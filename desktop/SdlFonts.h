@@ -2,12 +2,11 @@
 
 #include <SDL_ttf.h>
 
-#include <map>
 #include <string>
 
-// The system font: one face per outline width, set to the pixel size each caller asks for
-// (a face holds the file's tables; a size is only a scale on it). Without a font file every
-// request answers null.
+// The system font: one face, set to the pixel size and outline each caller asks for (a face
+// holds the file's tables, several megabytes for a font of all three scripts; a size and an
+// outline are only settings on it). Without a font file every request answers null.
 class SdlFonts final {
 public:
     static constexpr int kMinPixels = 4;
@@ -19,15 +18,13 @@ public:
     SdlFonts& operator=(const SdlFonts&) = delete;
 
     bool hasFont() const { return !path_.empty(); }
-    // The face at the size (clamped to kMinPixels..kMaxPixels), valid until the next call;
-    // null (logged once) when the file fails.
+    // The face at the size (clamped to kMinPixels..kMaxPixels) and outline, valid until the
+    // next call; null (logged once) when the file fails.
     TTF_Font* get(int pixelSize, int outline = 0);
 
 private:
-    struct Face {
-        TTF_Font* font = nullptr;
-        int pixelSize = 0;
-    };
     std::string path_;
-    std::map<int, Face> faces_;  // by outline width
+    TTF_Font* font_ = nullptr;
+    int pixelSize_ = 0;
+    int outline_ = 0;
 };

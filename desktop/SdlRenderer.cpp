@@ -6,6 +6,7 @@
 
 #include "desktop/DrawHelpers.h"
 #include "desktop/Letterbox.h"
+#include "desktop/PixelBlend.h"
 #include "desktop/PixelSpans.h"
 #include "engine/BlendFunc.h"
 #include "engine/Texture2D.h"
@@ -28,8 +29,29 @@ SDL_BlendMode blendModeOf(const eng::BlendFunc& blend) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), textures_(renderer), fonts_(std::move(fontPath)), texts_(renderer, fonts_) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath, SDL_Surface* canvas)
+    : renderer_(renderer), textures_(renderer), fonts_(std::move(fontPath)), texts_(renderer, fonts_), givenCanvas_(canvas) {}
+
+SDL_Surface* SdlRenderer::findCanvas() const {
+    SDL_Surface* canvas = givenCanvas_;
+    if (!canvas) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        canvas = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    return PixelBlend::canWrite(canvas) ? canvas : nullptr;
+}
+
+SDL_Rect SdlRenderer::canvasClip() const {
+    SDL_Rect clip = viewport_;
+    if (!clips_.empty()) {
+        const SDL_Rect& inner = clips_.back().rect;
+        const SDL_Rect placed{viewport_.x + inner.x, viewport_.y + inner.y, inner.w, inner.h};
+        SDL_IntersectRect(&placed, &viewport_, &clip);
+    }
+    return clip;
+}
 
 void SdlRenderer::beginFrame(const eng::Size& visibleSize) {
     int width = 0, height = 0;
@@ -41,15 +63,31 @@ void SdlRenderer::beginFrame(const eng::Size& visibleSize) {
     const float sx = visibleSize.width > 0 ? viewport.w / visibleSize.width : 1.0f;
     const float sy = visibleSize.height > 0 ? viewport.h / visibleSize.height : 1.0f;
     worldToPixels_ = {sx, 0.0f, 0.0f, -sy, 0.0f, static_cast<float>(viewport.h)};
+    viewport_ = viewport;
+    output_ = {width, height};
+    canvas_ = findCanvas();  // looked up every frame: a resized window gets a new surface
     clips_.clear();
     SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clearPending_ = true;
+}
+
+void SdlRenderer::clearBeforeDrawing(const SDL_Rect* cover) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    // Most screens start with a backdrop over the whole output: clearing under it would write
+    // every pixel twice.
+    const bool hidden = cover && clips_.empty() && viewport_.x == 0 && viewport_.y == 0 && viewport_.w == output_.x &&
+                        viewport_.h == output_.y && cover->x <= 0 && cover->y <= 0 && cover->x + cover->w >= viewport_.w &&
+                        cover->y + cover->h >= viewport_.h;
+    if (hidden) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);  // the whole output, bars included
 }
 
 void SdlRenderer::endFrame() {
+    clearBeforeDrawing();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
@@ -70,6 +108,7 @@ void SdlRenderer::fillPolygon(const eng::AffineTransform& pixels, std::span<cons
         vertices_.push_back({{q.x, q.y}, sdlColor(color), {0, 0}});
     }
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    clearBeforeDrawing();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -85,8 +124,22 @@ bool SdlRenderer::pixelBox(const eng::AffineTransform& pixels, const Rect& rect,
     return true;
 }
 
+bool SdlRenderer::wholePixelBox(const eng::AffineTransform& pixels, const Rect& rect, SDL_Rect& box) {
+    if (!pixelBox(pixels, rect, box)) return false;
+    const Vec2 p = pixels.apply(rect.origin), q = pixels.apply(Vec2(rect.getMaxX(), rect.getMaxY()));
+    const auto whole = [](float v) { return std::fabs(v - std::round(v)) <= 1e-3f; };
+    return whole(p.x) && whole(p.y) && whole(q.x) && whole(q.y);
+}
+
 void SdlRenderer::fillSpans(const Color4B& color) {
     if (spans_.empty()) return;
+    clearBeforeDrawing(color.a == 255 && spans_.size() == 1 ? &spans_.front() : nullptr);
+    if (canvas_ && color.a < 255) {
+        SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
+        PixelBlend::fillRects(canvas_, {viewport_.x, viewport_.y}, canvasClip(), spans_, sdlColor(color));
+        spans_.clear();
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
@@ -133,6 +186,7 @@ void SdlRenderer::fillRect(const eng::AffineTransform& world, const Rect& rect, 
 void SdlRenderer::drawTexture(const eng::AffineTransform& pixels, SDL_Texture* texture, const Rect& dest,
                               const SDL_FPoint (&uv)[4], const Color4B& color, SDL_BlendMode blend) {
     if (color.a == 0 || clippedAway()) return;
+    clearBeforeDrawing();
     SDL_SetTextureBlendMode(texture, blend);
     if (copyRectangle(pixels, texture, dest, uv, color)) return;
     SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the colour
@@ -198,6 +252,15 @@ void SdlRenderer::drawQuad(const eng::AffineTransform& world, const eng::Texture
     if (quad.color.a == 0 || clippedAway()) return;
     const eng::AffineTransform pixels = toPixels(world);
     if (!quad.texture) {
+        // A plain quad on whole pixels (a screen's dimming cover) is laid on the canvas as SDL
+        // would blend its two triangles, without their scratch surfaces the size of the quad.
+        SDL_Rect box;
+        if (canvas_ && wholePixelBox(pixels, quad.dest, box)) {
+            clearBeforeDrawing();
+            SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
+            PixelBlend::coverRects(canvas_, {viewport_.x, viewport_.y}, canvasClip(), std::span(&box, 1), sdlColor(quad.color));
+            return;
+        }
         fillPolygon(pixels, corners(quad.dest), quad.color);
         return;
     }

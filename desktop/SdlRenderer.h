@@ -16,10 +16,13 @@
 // World space (y up, the visible size) maps straight onto the renderer's output (y down),
 // scaled to fit and letterboxed, so nothing is drawn at one size and scaled again. Pictures
 // come from the texture cache, text from the system font; missing pictures, fonts and
-// skeletons are drawn as readable stand-ins.
+// skeletons are drawn as readable stand-ins. On SDL's software renderer translucent fills are
+// blended here, straight into the surface it draws on, with the same pixels as SDL's.
 class SdlRenderer final : public eng::Renderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, std::string fontPath);
+    // `canvas`: the surface a software renderer was made on (SDL_CreateSoftwareRenderer); a
+    // software renderer of a window draws on the window's surface, found by itself.
+    SdlRenderer(SDL_Renderer* renderer, std::string fontPath, SDL_Surface* canvas = nullptr);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -50,10 +53,19 @@ private:
     static float pixelScale(const eng::AffineTransform& pixels);
     bool clippedAway() const { return !clips_.empty() && clips_.back().empty; }
     void applyClip();
+    // The surface this frame's translucent fills are blended into, or null (SDL blends them).
+    SDL_Surface* findCanvas() const;
+    // The current clip on the canvas, in its pixels: the viewport, cut by the innermost clip.
+    SDL_Rect canvasClip() const;
+    // Clears the output to black before the frame's first drawing, unless that drawing is an
+    // opaque fill of `cover` (viewport pixels) that hides the whole output anyway.
+    void clearBeforeDrawing(const SDL_Rect* cover = nullptr);
     // A convex polygon (node space) as a triangle fan.
     void fillPolygon(const eng::AffineTransform& pixels, std::span<const eng::Vec2> points, const eng::Color4B& color);
     // The whole-pixel box of a node-space rect; false when the transform turns or skews it.
     static bool pixelBox(const eng::AffineTransform& pixels, const eng::Rect& rect, SDL_Rect& box);
+    // pixelBox, only when the rect's corners lie on whole pixels.
+    static bool wholePixelBox(const eng::AffineTransform& pixels, const eng::Rect& rect, SDL_Rect& box);
     // A rectangle with corners of `radius` (node units; 0: square), filled or as a border of
     // `widthPixels`: rows of plain rectangles while it stays upright, else polygons.
     void fillRoundedRect(const eng::AffineTransform& pixels, const eng::Rect& rect, float radius, const eng::Color4B& color);
@@ -76,6 +88,11 @@ private:
     SdlTextureCache textures_;
     SdlFonts fonts_;
     SdlTextCache texts_;
+    SDL_Surface* givenCanvas_;
+    SDL_Surface* canvas_ = nullptr;
+    SDL_Rect viewport_{0, 0, 0, 0};
+    SDL_Point output_{0, 0};
+    bool clearPending_ = false;
     std::vector<Clip> clips_;
     eng::AffineTransform worldToPixels_;
     std::vector<SDL_Vertex> vertices_;

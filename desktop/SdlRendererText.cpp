@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "desktop/DrawHelpers.h"
+#include "desktop/PixelBlend.h"
 #include "desktop/SdlRenderer.h"
 #include "engine/TextMetrics.h"
 #include "engine/Utf8.h"
@@ -38,7 +39,7 @@ void SdlRenderer::drawText(const eng::AffineTransform& world, const eng::TextRun
     style.color = draw::withAlpha(run.color, 255);
     style.outlineColor = draw::withAlpha(run.outlineColor, relativeAlpha(run.outlineColor.a, run.color.a));
     if (style.outlinePixels > 0 && style.outlineColor.a == 0) style.outlinePixels = 0;
-    const SdlTextCache::Entry* entry = texts_.get(run.text, style);
+    SdlTextCache::Entry* entry = texts_.get(run.text, style);
     if (!entry) {
         if (!fonts_.hasFont()) drawTextBoxes(pixels, run);
         return;
@@ -62,12 +63,20 @@ void SdlRenderer::drawText(const eng::AffineTransform& world, const eng::TextRun
         // Upright and unstretched: copied pixel for pixel from its rounded corner, never resampled.
         target.w = entry->width;
         target.h = entry->height;
-        SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(entry->texture, opacity.a);
-        SDL_RenderCopy(renderer_, entry->texture, nullptr, &target);
+        clearBeforeDrawing();
+        if (canvas_ && entry->picture && opacity.a == 255) {
+            SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
+            PixelBlend::copyPicture(canvas_, {viewport_.x, viewport_.y}, canvasClip(), entry->picture, {target.x, target.y});
+            return;
+        }
+        SDL_Texture* texture = texts_.texture(*entry);
+        if (!texture) return;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, opacity.a);
+        SDL_RenderCopy(renderer_, texture, nullptr, &target);
         return;
     }
-    drawTexture(pixels, entry->texture, picture, kWholeTexture, opacity, SDL_BLENDMODE_BLEND);
+    if (SDL_Texture* texture = texts_.texture(*entry)) drawTexture(pixels, texture, picture, kWholeTexture, opacity, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::drawTextBoxes(const eng::AffineTransform& pixels, const eng::TextRun& run) {

@@ -3,8 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "desktop/SdlFonts.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -58,11 +60,26 @@ SdlTextCache::~SdlTextCache() {
 }
 
 void SdlTextCache::destroy(Entry& entry) {
+    bytes_ -= std::size_t{4} * entry.width * entry.height;
     if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.picture) SDL_FreeSurface(entry.picture);
     entry = Entry{};
 }
 
-const SdlTextCache::Entry* SdlTextCache::get(const std::string& text, const Style& style) {
+SDL_Texture* SdlTextCache::texture(Entry& entry) {
+    if (entry.texture || !entry.picture) return entry.texture;
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, entry.picture);
+    if (!entry.texture) {
+        eng::log("SdlTextCache: no texture for a text: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(entry.picture);
+    entry.picture = nullptr;
+    return entry.texture;
+}
+
+SdlTextCache::Entry* SdlTextCache::get(const std::string& text, const Style& style) {
     if (text.empty() || !fonts_.hasFont()) return nullptr;
     const int outline = std::max(0, style.outlinePixels);
     const uint32_t outlineRgba = outline > 0 ? rgbaOf(style.outlineColor) : 0;
@@ -91,13 +108,11 @@ const SdlTextCache::Entry* SdlTextCache::get(const std::string& text, const Styl
             SDL_FreeSurface(around);
         }
     }
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    entry.picture = picture;
     entry.width = picture->w;
     entry.height = picture->h;
-    SDL_FreeSurface(picture);
-    if (!entry.texture) return nullptr;
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     entry.lastUsed = frame_;
+    bytes_ += std::size_t{4} * entry.width * entry.height;
     return &entries_
                 .emplace(Key{text, style.pixelSize, style.wrapPixels, static_cast<int>(style.align), outline,
                              rgbaOf(style.color), outlineRgba},
@@ -118,13 +133,22 @@ SDL_Surface* SdlTextCache::render(const std::string& text, const Style& style, i
 }
 
 void SdlTextCache::endFrame() {
-    ++frame_;
+    std::vector<std::map<Key, Entry, std::less<>>::iterator> older;  // not drawn in the frame now ending
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (frame_ - it->second.lastUsed >= kKeepFrames) {
             destroy(it->second);
             it = entries_.erase(it);
         } else {
+            if (it->second.lastUsed != frame_) older.push_back(it);
             ++it;
         }
+    }
+    ++frame_;
+    if (bytes_ <= kKeepBytes) return;
+    std::sort(older.begin(), older.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : older) {
+        if (bytes_ <= kKeepBytes) break;
+        destroy(it->second);
+        entries_.erase(it);
     }
 }

@@ -13,12 +13,16 @@
 
 class SdlFonts;
 
-// Text drawn by the system font into textures in its own colours, the outline beneath the
-// fill in one picture, so drawing it is a single untinted copy. An entry not drawn for
-// kKeepFrames frames is freed.
+// Text drawn by the system font into pictures in its own colours, the outline beneath the
+// fill in one picture, so drawing it is a single untinted copy: from the picture itself when
+// the renderer lays it into its surface, else from a texture made of it the first time one is
+// needed (the picture is then let go). An entry not drawn for kKeepFrames frames is freed,
+// and beyond kKeepBytes of pictures the least recently drawn go first (words that grow, turn
+// or fade make an entry a frame), though never those the last frame drew.
 class SdlTextCache final {
 public:
     static constexpr uint64_t kKeepFrames = 120;
+    static constexpr std::size_t kKeepBytes = std::size_t{4} << 20;
 
     // How the text is laid out and coloured: the fill is opaque (the drawing applies its
     // opacity), the outline's alpha is its share of the fill's.
@@ -32,8 +36,9 @@ public:
     };
 
     struct Entry {
+        SDL_Surface* picture = nullptr;  // ARGB8888, until a texture is made of it
         SDL_Texture* texture = nullptr;
-        int width = 0;  // of the texture, in pixels
+        int width = 0;  // of the picture, in pixels
         int height = 0;
         int fillX = 0;  // where the fill lies in it (the outline reaches this far around it)
         int fillY = 0;
@@ -49,19 +54,24 @@ public:
 
     // The text laid out in the style, lines aligned among themselves; null when there is no
     // font or nothing to draw.
-    const Entry* get(const std::string& text, const Style& style);
-    // Ends a frame: frees what was not drawn lately.
+    Entry* get(const std::string& text, const Style& style);
+    // The entry's texture, made of its picture the first time; null (logged) when SDL cannot.
+    SDL_Texture* texture(Entry& entry);
+    // Ends a frame: frees what was not drawn lately, and the oldest beyond kKeepBytes.
     void endFrame();
     std::size_t size() const { return entries_.size(); }
+    // The pixels the entries hold, four bytes each.
+    std::size_t bytes() const { return bytes_; }
 
 private:
     // Text, size, wrap, alignment, outline, fill colour, outline colour (both 0xRRGGBBAA).
     using Key = std::tuple<std::string, int, int, int, int, uint32_t, uint32_t>;
     SDL_Surface* render(const std::string& text, const Style& style, int outline, const eng::Color4B& color);
-    static void destroy(Entry& entry);
+    void destroy(Entry& entry);
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
     std::map<Key, Entry, std::less<>> entries_;  // looked up without copying the text
+    std::size_t bytes_ = 0;
     uint64_t frame_ = 0;
 };

@@ -26,14 +26,15 @@ struct Rgb {
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << "," << c.g << "," << c.b << ")"; }
 
-// A 100x100 software canvas drawn by the SDL renderer, world y up; no window needed.
+// A 100x100 software canvas drawn by the SDL renderer, world y up, its translucent fills
+// blended by the game into the surface as in the window; no window needed.
 class SdlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(sdl, nullptr) << SDL_GetError();
-        renderer = std::make_unique<SdlRenderer>(sdl, "");
+        renderer = std::make_unique<SdlRenderer>(sdl, "", surface);
         renderer->beginFrame(Size(100, 100));
     }
     void TearDown() override {
@@ -88,7 +89,7 @@ protected:
     // The renderer with the system font instead; false when the machine has none.
     bool useSystemFont() {
         if (SystemFont::path().empty() || TTF_Init() != 0) return false;
-        renderer = std::make_unique<SdlRenderer>(sdl, SystemFont::path());
+        renderer = std::make_unique<SdlRenderer>(sdl, SystemFont::path(), surface);
         fontOpen = true;
         return true;
     }
@@ -236,6 +237,42 @@ TEST_F(SdlRendererTest, WorldIsLetterboxedIntoTheOutput) {
     EXPECT_EQ(at(25, 70), kGreen);
     EXPECT_EQ(at(25, 80), kBlack);  // drawing stays inside the world's area
     EXPECT_EQ(at(75, 50), kRed);
+}
+
+// A frame starts black wherever its drawing leaves the output bare: the last frame never
+// shows through, whether or not the frame's first fill hides everything.
+TEST_F(SdlRendererTest, EachFrameStartsFromBlack) {
+    struct Case {
+        const char* name;
+        Size world;
+        Rect fill;
+        uint8_t alpha;
+        bool clipped;     // drawn inside a clip of the world's left half
+        Rgb left, right;  // the pixels at (10, 50) and (90, 50) of the canvas
+    };
+    const Rgb kHalfBlue{0, 0, 128};
+    const Case cases[] = {
+        {"backdrop over everything", Size(100, 100), Rect(-20, -20, 140, 140), 255, false, kBlue, kBlue},
+        {"backdrop over the left half", Size(100, 100), Rect(0, 0, 50, 100), 255, false, kBlue, kBlack},
+        {"translucent backdrop", Size(100, 100), Rect(0, 0, 100, 100), 128, false, kHalfBlue, kHalfBlue},
+        {"backdrop in a clip", Size(100, 100), Rect(0, 0, 100, 100), 255, true, kBlue, kBlack},
+        // A world twice as tall as wide: bars left and right of it.
+        {"letterboxed backdrop", Size(100, 200), Rect(-50, -50, 200, 300), 255, false, kBlack, kBlack},
+        {"nothing drawn", Size(100, 100), Rect(0, 0, 0, 0), 0, false, kBlack, kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->beginFrame(Size(100, 100));
+        renderer->fillRect(AffineTransform::IDENTITY, Rect(0, 0, 100, 100), Color4B{255, 255, 255, 255});
+        renderer->endFrame();
+        renderer->beginFrame(c.world);
+        if (c.clipped) renderer->pushClip(AffineTransform::IDENTITY, Rect(0, 0, c.world.width / 2, c.world.height));
+        renderer->fillRect(AffineTransform::IDENTITY, c.fill, Color4B{0, 0, 255, c.alpha});
+        if (c.clipped) renderer->popClip();
+        renderer->endFrame();
+        EXPECT_EQ(at(10, 50), c.left);
+        EXPECT_EQ(at(90, 50), c.right);
+    }
 }
 
 // The outline reaches as far on each side of the text whatever the alignment, and the
