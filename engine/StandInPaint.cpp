@@ -28,6 +28,7 @@ RoleLook lookOf(StandInRole role) {
         case StandInRole::Effect: return {StandInShape::RoundedBox, {255, 214, 120, 70}, {0, 0, 0, 0}, 0, true, CaptionPlace::Corner};
         // No fill: a translucent box the size of the screen would cost a blend of every pixel.
         case StandInRole::Overlay: return {StandInShape::Box, {0, 0, 0, 0}, {0, 0, 0, 0}, 0, true, CaptionPlace::Corner};
+        case StandInRole::Shadow: return {StandInShape::RoundedBox, {0, 0, 0, 110}, {0, 0, 0, 0}, 0, false, CaptionPlace::Centre};
         case StandInRole::Plain: break;
     }
     // Nothing else tells what it is: its file name, small.

@@ -215,8 +215,8 @@ constexpr eng::StandInFile kFiles[] = {
     {"UI/BattleUI/monhp_bar_tile.png", 1, 4, R::FramePiece},
     {"UI/BattleUI/exp_bar_tile.png", 1, 4, R::FramePiece},
     // shadows: a unit's (at about the unit's scale) and a dropped item's (at three times the scale)
-    {"ObbImg/Character/m_shadow_pure.png", 100, 30, R::Effect},
-    {"ObbImg/Character/s_shadow_pure.png", 32, 10, R::Effect},
+    {"ObbImg/Character/m_shadow_pure.png", 100, 30, R::Shadow},
+    {"ObbImg/Character/s_shadow_pure.png", 32, 10, R::Shadow},
     // the tiles whose kind matters to the player: a farm, and the volcano that erupts now and
     // then (ordinary ground says nothing)
     {"ObbImg/Tile/tile_farm.png", 50, 56, R::Ground, {"Farm", "농장", "畑"}},
