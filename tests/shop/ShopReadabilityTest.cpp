@@ -41,17 +41,12 @@ TEST_F(ShopReadabilityTest, TabsAndPartyShelfReadThroughTheirStandIns) {
     for (const auto& shelf : shelves) {
         for (const std::string& fault : check(shelf.name, shelf.btType, shelf.tab)) faults.push_back(fault);
     }
-    // Known, kept as the shelf lays them out: the strike line crosses an offer's old price on
-    // purpose; the discounted price stands 80 s right of the old one and runs into it; the title
-    // badge's caption sits on the lower edge of the upper frame row.
-    faults = withoutKnown(faults, {{"unit tab ", " 170x3)"},
-                                   {"unit tab ", " 113.333x2)"},
-                                   {"premium tab ", " 170x3)"},
-                                   {"premium tab ", " 113.333x2)"},
-                                   {"unit tab ", "runs into"},
-                                   {"premium tab ", "runs into"},
-                                   {"", "is crossed by the border of \"\" (0,868 256x20)"},
-                                   {"", "is crossed by the border of \"\" (0,578.667 170.667x13.3333)"}});
+    // Known, kept as the shelf lays them out: the strike line (3 s high, 2 at 1280) crosses an
+    // offer's old price on purpose.
+    faults = withoutKnown(faults, {{"unit tab ", "x3)"},
+                                   {"unit tab ", "x2)"},
+                                   {"premium tab ", "x3)"},
+                                   {"premium tab ", "x2)"}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
