@@ -84,7 +84,9 @@ void UnitSprite::run_SpMo_Face_Common() {
     isFaceCut = true;
     viewOff_HPBar();
     fadeToFull_AtOnce_ForFaceCut();
-    if (skell_Node) skell_Node->setScale(kFaceCutScale * spineBaseScale);
+    if (!skell_Node) return;
+    skell_Node->setScale(kFaceCutScale * spineBaseScale);
+    skell_Node->setStandInMotionShown(false);  // a portrait, not a unit at work
 }
 
 void UnitSprite::run_SpMo_Face_wait() {

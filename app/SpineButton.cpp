@@ -1,10 +1,13 @@
 #include "app/SpineButton.h"
 
+#include <algorithm>
+
 #include "app/AppUtils.h"
 #include "app/DialogWindow.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/StandIns.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/ScaleTo.h"
@@ -24,6 +27,20 @@ constexpr uint8_t kInactiveOpacity = 100;
 constexpr float kMix = 0.1f;
 // The game-services bridge answers false on every system, so kind 41 shows the newer icon.
 constexpr bool kSystemVerLessThan7 = false;
+
+// Without its art the button shows its touch area, so a player taps what they see. A button that
+// writes a caption under its centre shows the smaller picture the stand-in table gives its art,
+// if any (a menu tab's disc above its caption).
+eng::Size standInArea(const SpineButtonKind& kind, SpnBtnType type, LangType language) {
+    const eng::Size touch(static_cast<float>(kind.hitWidth), static_cast<float>(kind.hitHeight));
+    ButtonCaption main;
+    ButtonCaption sub;
+    SpineButtonKinds::captions(type, language, 1.0f, main, sub);
+    if (sub.text.empty() || sub.text == " " || sub.origin.y >= 0) return touch;
+    const eng::StandInLook art = eng::StandIns::lookFor(SpineButtonKinds::skeletonJson(kind));
+    if (art.role == eng::StandInRole::Plain) return touch;  // the tables do not know it
+    return {std::min(art.size.width, touch.width), std::min(art.size.height, touch.height)};
+}
 
 }  // namespace
 
@@ -78,9 +95,8 @@ void SpineButton::loadSkeleton() {
         return;
     }
     baseScale_ = screenScale_ * kindData_.skeletonScale;
-    // Without its art the button shows its touch area, so a player taps what they see.
     if (skeleton_->isStandIn()) {
-        skeleton_->setContentSize(eng::Size(static_cast<float>(kindData_.hitWidth), static_cast<float>(kindData_.hitHeight)));
+        skeleton_->setContentSize(standInArea(kindData_, kind_, language_));
     }
     settingSpineEquip(skeleton_);
     const char* wait = SpineButtonKinds::waitAnimation(kindData_);

@@ -30,6 +30,7 @@ RoleLook lookOf(StandInRole role) {
         // Nothing at all: a translucent box the size of the screen would cost a blend of every
         // pixel, and the front layer's file name would sit over the field.
         case StandInRole::Overlay: return {StandInShape::Box, {0, 0, 0, 0}, {0, 0, 0, 0}, 0, false, CaptionPlace::Corner};
+        case StandInRole::Shadow: return {StandInShape::RoundedBox, {0, 0, 0, 110}, {0, 0, 0, 0}, 0, false, CaptionPlace::Centre};
         case StandInRole::Plain: break;
     }
     // Nothing else tells what it is: its file name, small.

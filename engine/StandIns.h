@@ -23,6 +23,7 @@ enum class StandInRole : uint8_t {
     Effect,      // a short-lived flash: translucent, never hides what lies under it
     Ground,      // a cell of a playing field: a plain tile with a thin edge, named only by its words
     Overlay,     // art laid over a whole screen (a background's front layer): its name only
+    Shadow,      // a shadow under a unit or an item: a faint dark shape, no words
 };
 
 // Texts in the captions' languages, by the index the language source answers (0, 1, 2).

@@ -19,7 +19,7 @@ constexpr eng::StandInFamily kFamilies[] = {
     {"ObbImg/Tile/",           50,     56,   R::Ground},      // field tiles, drawn at twice the scale
     {"UI/tile_",               50,     56,   R::Ground},
     {"ObbImg/SumIcon/",       160,    160,   R::Icon},        // summon icons
-    {"ObbImg/Character/",     160,     48,   R::Effect},      // unit shadows
+    {"ObbImg/Character/",     160,     48,   R::Shadow},      // unit shadows
     {"ObbImg/Bullet/",         64,     64,   R::Effect},      // projectiles
     {"ObbImg2/Map/",         1920,   1080,   R::Background},  // region-map skeletons
     {"ObbImg2/UISpn/",        320,    120,   R::Button},      // skeleton buttons

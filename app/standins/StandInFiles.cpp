@@ -44,11 +44,13 @@ constexpr eng::StandInFile kFiles[] = {
     {"Title/ci_k.png", 900, 260, R::Panel, kLogo},
     // the title's touch prompt, centred at 0.28 of the height
     {"ObbImg2/UISpn/uisp_00_pak.json", 600, 110, R::Button, {"Touch to start", "화면을 터치하세요", "画面をタッチしてください"}},
-    // skeleton buttons: the button sizes its stand-in to its touch area
+    // skeleton buttons: the button sizes its stand-in to its touch area, or one with a caption
+    // under its centre to a smaller picture
     {"ObbImg2/UISpn/uisp_01_left.json", 224, 280, R::Button},
     {"ObbImg2/UISpn/uisp_01_btnvsbat.json", 320, 200, R::Button},
     {"ObbImg2/UISpn/uisp_02_social.json", 80, 80, R::Icon},
-    {"ObbImg2/UISpn/uisp_04_mmenu.json", 160, 160, R::Icon},
+    // the menu tabs' discs stand above the captions the tabs write 90 below their centres
+    {"ObbImg2/UISpn/uisp_04_mmenu.json", 100, 100, R::Icon},
     {"ObbImg2/UISpn/uisp_08_txtmenu.json", 348, 204, R::Button},
     {"ObbImg2/UISpn/uisp_09_btn_bt.json", 320, 200, R::Button, {"Start", "시작", "スタート"}},
     {"ObbImg2/UISpn/uisp_10_btn_btspd.json", 132, 157, R::Button},
@@ -216,8 +218,8 @@ constexpr eng::StandInFile kFiles[] = {
     {"UI/BattleUI/monhp_bar_tile.png", 1, 4, R::FramePiece},
     {"UI/BattleUI/exp_bar_tile.png", 1, 4, R::FramePiece},
     // shadows: a unit's (at about the unit's scale) and a dropped item's (at three times the scale)
-    {"ObbImg/Character/m_shadow_pure.png", 100, 30, R::Effect},
-    {"ObbImg/Character/s_shadow_pure.png", 32, 10, R::Effect},
+    {"ObbImg/Character/m_shadow_pure.png", 100, 30, R::Shadow},
+    {"ObbImg/Character/s_shadow_pure.png", 32, 10, R::Shadow},
     // the tiles whose kind matters to the player: a farm, and the volcano that erupts now and
     // then (ordinary ground says nothing)
     {"ObbImg/Tile/tile_farm.png", 50, 56, R::Ground, {"Farm", "농장", "畑"}},

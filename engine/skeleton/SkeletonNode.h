@@ -56,6 +56,12 @@ public:
         standInName_ = name;
         paintStale_ = true;
     }
+    // Whether the figure writes the animation it plays at its feet (a portrait's pose means
+    // nothing to a player).
+    void setStandInMotionShown(bool shown) {
+        standInMotionShown_ = shown;
+        paintStale_ = true;
+    }
     // The role the node plays where one art serves several (the battle button as Infinite or
     // Duel): its stand-in shows the words the tables give that role instead of its attachments'.
     void setStandInRole(const std::string& role) {
@@ -190,6 +196,7 @@ private:
     std::string standInRole_;
     Color3B standInSide_ = Color3B::WHITE;
     bool standInArtFacesRight_ = true;
+    bool standInMotionShown_ = true;
     mutable SkeletonStandInPaint paint_;
     mutable WordsKey paintWords_;
     mutable TintKey paintTint_;

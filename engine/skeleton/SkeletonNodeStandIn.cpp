@@ -85,7 +85,7 @@ void SkeletonNode::describeStandInPaint(const StandInWordsShown& shown) const {
     paint.figure = !drawnAsShape(standInLook_.role);
     if (paint.figure) {
         paint.name = standInName_;
-        paint.motion = getAnimationName(0);
+        paint.motion = standInMotionShown_ ? getAnimationName(0) : std::string();
     }
 }
 

@@ -1,6 +1,7 @@
 // A shelf tile: its product data, picture or display unit, labels, discount, tier and buyable check.
 #include "shop/shelf/MarketItemSprite.h"
 
+#include <algorithm>
 #include <array>
 
 #include "actors/UnitSprite.h"
@@ -15,6 +16,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextMetrics.h"
 #include "state/screens/SaveLayer.h"
 
 namespace {
@@ -30,6 +32,13 @@ constexpr std::array<TierLook, 6> kTiers = {{{"Normal", {200, 200, 200}},
                                              {"Legend", {255, 194, 30}},
                                              {"Cosmic", {210, 90, 255}}}};
 constexpr int kStarCount = 6;
+constexpr const char* kPriceFont = "Arial";
+constexpr float kPriceSize = 40;
+constexpr float kPriceBoxWidth = 400;
+constexpr float kTileHalfWidth = 240;  // as far as a touch reaches from the tile's centre
+constexpr float kPriceMargin = 16;     // kept free inside the tile's edge
+constexpr float kPriceGap = 12;        // between the old price and the discounted one
+constexpr float kStrikeOverhang = 6;   // the strike line beyond the old digits on each side
 
 std::string rewardText(int32_t reward, int32_t amount) {
     const std::string digits = AppUtils::intToString(amount);
@@ -164,7 +173,7 @@ void MarketItemSprite::addBg() {
 
 eng::Node* MarketItemSprite::priceText(const std::string& text, const eng::Color3B& colour) const {
     const float s = metrics_.scale;
-    eng::Label* label = eng::Label::createWithSystemFont(text, "Arial", 40 * s, eng::Size(400 * s, 48 * s),
+    eng::Label* label = eng::Label::createWithSystemFont(text, kPriceFont, kPriceSize * s, eng::Size(kPriceBoxWidth * s, 48 * s),
                                                          eng::TextHAlignment::Left, eng::TextVAlignment::Top);
     if (!label) return nullptr;
     label->setColor(colour);
@@ -207,6 +216,7 @@ void MarketItemSprite::addLabel() {
         coin->setScale(icon.scale);
         coin->setPosition(o + eng::Vec2(-56 * s, -372 * s));
         addChild(coin, 4);
+        coinIcon = coin;
     }
     const std::string price =
         type_Pay == 1 ? cashtem::priceLabelOf(amt_Price) : AppUtils::intToString(amt_Price);
@@ -219,21 +229,38 @@ void MarketItemSprite::addLabel() {
     addDiscountImg();
 }
 
+// Both prices begin at the left of their label boxes. The discounted one stands a small gap right
+// of the old digits, raised a little, and the strike line crosses the old digits alone; when the
+// two would run past the tile's inner edge, the coin and the old price move left by what is missing.
 void MarketItemSprite::addDiscountImg() {
     if (per_Discount <= 0 || !priceLabel) return;
     const float s = metrics_.scale;
+    const std::string oldPrice = AppUtils::intToString(amt_Price);
     amt_Price = shop_offers::discountedPrice(amt_Price, per_Discount);
-    discountLabel = priceText(AppUtils::intToString(amt_Price), eng::Color3B(0, 255, 0));
+    const std::string newPrice = AppUtils::intToString(amt_Price);
+    const eng::TextMetrics& fonts = eng::TextMetrics::current();
+    const float oldWidth = fonts.lineWidth(oldPrice, kPriceFont, kPriceSize * s);
+    const float newWidth = fonts.lineWidth(newPrice, kPriceFont, kPriceSize * s);
+    const float oldLeft = priceLabel->getPositionX() - kPriceBoxWidth * s / 2;
+    const float missing = oldLeft + oldWidth + kPriceGap * s + newWidth - (kTileHalfWidth - kPriceMargin) * s;
+    if (missing > 0) {
+        priceLabel->setPositionX(priceLabel->getPositionX() - missing);
+        if (coinIcon) coinIcon->setPositionX(coinIcon->getPositionX() - missing);
+    }
+    discountLabel = priceText(newPrice, eng::Color3B(0, 255, 0));
     if (discountLabel) {
-        discountLabel->setPosition(priceLabel->getPosition() + eng::Vec2(80 * s, 10 * s));
+        discountLabel->setPosition(priceLabel->getPosition() + eng::Vec2(oldWidth + kPriceGap * s, 10 * s));
         addChild(discountLabel, 6);
     }
     eng::Sprite* strike = eng::Sprite::create("UI/midline_txt.png");
-    strike->setScaleX(1.7f * s);
+    const float strikeWidth = oldWidth + 2 * kStrikeOverhang * s;
+    strike->setScaleX(strikeWidth / std::max(strike->getContentSize().width, 1.0f));
     strike->setScaleY(0.5f * s);
     strike->setAnchorPoint(eng::Vec2(1, 0.5f));
-    strike->setPosition(priceLabel->getPosition() + eng::Vec2(0, -8 * s));
+    strike->setPosition(priceLabel->getPositionX() - kPriceBoxWidth * s / 2 + oldWidth + kStrikeOverhang * s,
+                        priceLabel->getPositionY() - 8 * s);
     addChild(strike, 5);
+    strikeLine = strike;
     eng::Label* badge = eng::Label::createWithSystemFont("-" + AppUtils::intToString(per_Discount) + "%!", "Arial",
                                                          72 * s, eng::Size(576 * s, 216 * s),
                                                          eng::TextHAlignment::Center, eng::TextVAlignment::Center);

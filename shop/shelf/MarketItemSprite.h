@@ -37,8 +37,10 @@ public:
     bool isAbleBuy = true;
     UnitKind kind_UnitShown = UnitKind::Farmer;
     eng::Node* itemImgNode = nullptr;  // children of the tile
+    eng::Node* coinIcon = nullptr;  // the price's gold or gem coin
     eng::Node* priceLabel = nullptr;
     eng::Node* discountLabel = nullptr;
+    eng::Node* strikeLine = nullptr;  // across the old price of a discounted offer
     eng::Node* maxedImage = nullptr;
     eng::RefVector<eng::Sprite> starArr;
 

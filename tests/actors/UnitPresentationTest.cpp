@@ -141,7 +141,8 @@ TEST_F(UnitPresentationTest, MotionsAndTheAttackAnimations) {
 }
 
 // The level-up pose plays the skill motion (or the attack without one) and the wait after it,
-// on a helper child that then goes; the face-cut pose shows a large portrait without bars.
+// on a helper child that then goes; the face-cut pose shows a large portrait without bars or
+// a pose written at its feet.
 TEST_F(UnitPresentationTest, TheLevelUpAndFaceCutPoses) {
     UnitSprite* u = enter(UnitKind::Soldier, true, 5, 4);
     ASSERT_TRUE(u->isSkillMotion);
@@ -163,6 +164,7 @@ TEST_F(UnitPresentationTest, TheLevelUpAndFaceCutPoses) {
     EXPECT_FALSE(u->hpBar_Fill->isVisible());
     EXPECT_FLOAT_EQ(u->skell_Node->getScale(), 3 * u->spineBaseScale);
     EXPECT_EQ(u->skell_Node->getAnimationName(), "fa_normal");
+    EXPECT_EQ(u->skell_Node->standInPaint().motion, "");  // the portrait's stand-in names no pose
     EXPECT_EQ(u->skell_Node->getOpacity(), 255);
 }
 

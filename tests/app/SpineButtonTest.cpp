@@ -2,6 +2,8 @@
 
 #include "app/DialogWindow.h"
 #include "app/SpineButton.h"
+#include "app/standins/StandInTables.h"
+#include "engine/StandIns.h"
 #include "engine/PixelFormat.h"
 #include "engine/Sprite.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -195,6 +197,23 @@ TEST_F(SpineButtonTest, Captions) {
     tab->refreshDial();
     EXPECT_EQ(tab->getSubCaption()->getText(), "Fusion");
     EXPECT_TRUE(make(16)->getSubCaption()->getGlyphs().empty());
+}
+
+// With the game's stand-in tables a menu tab draws its disc above the caption it writes below its
+// centre, and the touch area stays the kind's: a tap on the caption still presses it.
+TEST_F(SpineButtonTest, AMenuDiscStandsAboveItsCaptionAndTheCaptionStillTouches) {
+    StandInTables::install();
+    for (SpnBtnType kind : {11, 12, 13, 14}) {
+        SCOPED_TRACE(kind);
+        SpineButton* tab = make(kind);
+        const eng::SkeletonNode* skeleton = tab->getSkeleton();
+        const float discBottom = skeleton->getPositionY() + skeleton->getStandInRect().getMinY() * skeleton->getScaleY();
+        const eng::Rect caption = tab->getSubCaption()->getGlyphs().front()->getBoundingBox();
+        EXPECT_LT(discBottom, 0);
+        EXPECT_GT(discBottom, caption.getMaxY() + 2);
+        EXPECT_TRUE(tap({960, 540 + caption.getMidY()}));
+    }
+    eng::StandIns::uninstall();
 }
 
 TEST_F(SpineButtonTest, ArtLoadsInFullColourThenTheDefaultReturns) {

@@ -117,8 +117,10 @@ TEST_F(StandInLayoutTest, BattleHudPlatesHoldWhatIsPlacedOnThem) {
     }
 }
 
-// Every skeleton button's stand-in is its touch area, so a player taps what they see.
-TEST_F(StandInLayoutTest, ButtonStandInsAreTheirTouchAreas) {
+// Every skeleton button's stand-in is its touch area, so a player taps what they see; only the
+// menu tabs draw a smaller disc inside it, above the captions they write under their centres.
+TEST_F(StandInLayoutTest, ButtonStandInsAreTheirTouchAreasOrASmallerDiscInIt) {
+    const std::set<int> smallerDiscs = {11, 12, 13, 14};
     for (int kind = 0; kind <= 41; ++kind) {
         SpineButton* button = SpineButton::create(static_cast<SpnBtnType>(kind), LangType::English);
         ASSERT_NE(button, nullptr);
@@ -126,8 +128,13 @@ TEST_F(StandInLayoutTest, ButtonStandInsAreTheirTouchAreas) {
         if (!skeleton) continue;
         SCOPED_TRACE(kind);
         const eng::Rect drawn = skeleton->getNodeToParentTransform().apply(skeleton->getStandInRect());
-        EXPECT_NEAR(drawn.size.width, button->getHitWidth(), 1.0f);
-        EXPECT_NEAR(drawn.size.height, button->getHitHeight(), 1.0f);
+        if (smallerDiscs.count(kind)) {
+            EXPECT_LT(drawn.size.width, button->getHitWidth() - 10);
+            EXPECT_NEAR(drawn.size.width, drawn.size.height, 1.0f);
+        } else {
+            EXPECT_NEAR(drawn.size.width, button->getHitWidth(), 1.0f);
+            EXPECT_NEAR(drawn.size.height, button->getHitHeight(), 1.0f);
+        }
         EXPECT_NEAR(drawn.getMidX(), 0, 0.5f);  // centred on the button, as its touch area is
         EXPECT_NEAR(drawn.getMidY(), 0, 0.5f);
     }

@@ -89,7 +89,7 @@ TEST_F(StandInLookTest, FilesThenFamiliesThenTheDefault) {
 TEST_F(StandInLookTest, CaptionsContrastWithTheirFillAndFillsKeepTheTint) {
     for (StandInRole role : {StandInRole::Plain, StandInRole::Background, StandInRole::Panel, StandInRole::FramePiece,
                              StandInRole::Button, StandInRole::Icon, StandInRole::UnitBody, StandInRole::Effect,
-                             StandInRole::Overlay}) {
+                             StandInRole::Overlay, StandInRole::Shadow}) {
         for (const Color4B tint : {Color4B::WHITE, Color4B{255, 10, 10, 255}, Color4B{248, 228, 137, 180}}) {
             SCOPED_TRACE(static_cast<int>(role));
             const StandInPaint paint = StandInPaint::of(StandInLook{{100, 50}, role, nullptr, false}, tint, "name");
@@ -101,9 +101,10 @@ TEST_F(StandInLookTest, CaptionsContrastWithTheirFillAndFillsKeepTheTint) {
             EXPECT_EQ(paint.captionColor.a, tint.a);
         }
     }
-    // No words of its own: a button shows its file name, a panel or frame piece nothing.
+    // No words of its own: a button shows its file name, a panel, frame piece or shadow nothing.
     EXPECT_EQ(StandInPaint::of(StandIns::lookFor("Spn/button.json"), Color4B::WHITE, "bt").caption, "bt");
     EXPECT_EQ(StandInPaint::of(StandIns::lookFor("UI/other.png"), Color4B::WHITE, "other").caption, "");
+    EXPECT_EQ(StandInPaint::of(StandInLook{{100, 30}, StandInRole::Shadow, nullptr, false}, Color4B::WHITE, "m_shadow_pure").caption, "");
 }
 
 TEST_F(StandInLookTest, SkeletonButtonsShowTheWordsOfTheirArtCentredOnTheNode) {
@@ -143,6 +144,9 @@ TEST_F(StandInLookTest, UnitsShowNameSideFacingAndMotion) {
     EXPECT_TRUE(drawn.figure);
     EXPECT_EQ(drawn.name, "Knight");
     EXPECT_EQ(drawn.motion, "walk");
+    unit->setStandInMotionShown(false);  // a portrait: its pose says nothing
+    EXPECT_EQ(drawnSkeleton(unit).motion, "");
+    unit->setStandInMotionShown(true);
     EXPECT_EQ(drawn.color, (Color4B{90, 160, 255, 255}));
     EXPECT_EQ(drawn.rect, Rect(-50, 0, 100, 200));  // standing on the node's origin
     EXPECT_TRUE(unit->standInPaint().facingLeft);   // art facing left, unmirrored

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "app/GoldGemUI.h"
+#include "content/enums/UnitKind.h"
+#include "engine/Label.h"
+#include "engine/TextMetrics.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "shop/purchase/OwedGrants.h"
+#include "tests/engine/NarrowFontMetrics.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace {
@@ -170,6 +174,47 @@ TEST_F(CashShopTest, BattleReadyScreenOpensTheTabsAndAUnitOfferIsBoughtForItsPri
     EXPECT_EQ(running<BattleReadyLayer>(), owner);
     EXPECT_FALSE(childrenAtZ(owner, SaveLayer::kZRevealCard).empty());  // the reveal plays on the owner screen
     EXPECT_EQ(stored().myCardArray_MEM.size(), cards + 1);
+}
+
+// Every offer at a discount, in the fixed measure and in a narrower font: the discounted price
+// stands clear right of the old one and inside the tile, and the strike line crosses the old
+// digits from end to end without reaching the new ones.
+TEST_F(CashShopTest, ADiscountedPriceStandsBesideTheStruckOldOneInsideItsTile) {
+    SaveLayer* owner = SaveLayer::create();
+    scene->addChild(owner);
+    const eng::NarrowFontMetrics narrow;
+    // Where a price label's digits lie on the tile: from the left of its box, as wide as measured.
+    const auto digits = [](const eng::Node* label) {
+        const auto* text = dynamic_cast<const eng::Label*>(label);
+        const float left = label->getPositionX() - label->getContentSize().width / 2;
+        return std::pair{left, left + eng::TextMetrics::current().lineWidth(text->getString(), text->getSystemFontName(),
+                                                                            text->getSystemFontSize())};
+    };
+    for (const eng::TextMetrics* metrics : {static_cast<const eng::TextMetrics*>(nullptr),
+                                            static_cast<const eng::TextMetrics*>(&narrow)}) {
+        const eng::InstalledTextMetrics installed(metrics);
+        int discounted = 0;
+        for (int32_t kind = 0; kind < kCollectableKindCount; ++kind) {
+            SCOPED_TRACE(std::string(metrics ? "narrow " : "fixed ") + std::to_string(kind));
+            MarketItemSprite* tile = MarketItemSprite::create(owner, 1, kind, 25);
+            ASSERT_NE(tile, nullptr);
+            if (tile->type_Pay != 2 && tile->type_Pay != 3) continue;  // kinds no offer sells
+            ++discounted;
+            const auto [oldLeft, oldRight] = digits(tile->priceLabel);
+            ASSERT_NE(tile->discountLabel, nullptr);
+            const auto [newLeft, newRight] = digits(tile->discountLabel);
+            SCOPED_TRACE(dynamic_cast<const eng::Label*>(tile->priceLabel)->getString() + " " +
+                         dynamic_cast<const eng::Label*>(tile->discountLabel)->getString());
+            EXPECT_GT(newLeft, oldRight + 8);
+            EXPECT_LE(newRight, 240 - 8);
+            EXPECT_GT(oldLeft, tile->coinIcon->getBoundingBox().getMaxX());
+            const eng::Rect strike = tile->strikeLine->getBoundingBox();
+            EXPECT_LT(strike.getMinX(), oldLeft);
+            EXPECT_GT(strike.getMaxX(), oldRight);
+            EXPECT_LT(strike.getMaxX(), newLeft);
+        }
+        EXPECT_GT(discounted, 10);
+    }
 }
 
 TEST_F(CashShopTest, PopupRefusesWhatCannotBePaidOrHeldAndKeepsItsTile) {

@@ -41,9 +41,6 @@ TEST_F(ShopReadabilityTest, TabsAndPartyShelfReadThroughTheirStandIns) {
     for (const auto& shelf : shelves) {
         for (const std::string& fault : check(shelf.name, shelf.btType, shelf.tab)) faults.push_back(fault);
     }
-    // Known, kept as the shelf lays them out: the discounted price stands 80 s right of the old
-    // one and runs into it.
-    faults = withoutKnown(faults, {{"unit tab ", "runs into"}, {"premium tab ", "runs into"}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

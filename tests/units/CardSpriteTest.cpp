@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "actors/UnitSprite.h"
 #include "app/DialogWindow.h"
 #include "content/roster/UnitRoster.h"
@@ -7,6 +10,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/Texture2D.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "tests/engine/NarrowFontMetrics.h"
 #include "tests/units/UnitsFixture.h"
 
 namespace {
@@ -177,6 +181,40 @@ TEST_F(CardSpriteTest, StatModeShowsPricesAndGoldFromTheFirstTick) {
         EXPECT_TRUE(heading);
         // The level labels stand on the enlarged sheet, 1.8 times their card size.
         EXPECT_FLOAT_EQ(widget->lbLevel[0]->getScale(), 0.52f * 1.8f);
+        widget->removeFromParent();
+    }
+}
+
+// Each row's "Lv /" caption puts its slash in the gap between the level and its cap, in the
+// fixed measure and in a font with narrow spaces like the desktop's (where the art's spacing
+// put it over the level digit).
+TEST_F(CardSpriteTest, StatModeSlashStandsBetweenEachLevelAndItsCap) {
+    const eng::NarrowFontMetrics narrow;
+    for (const eng::TextMetrics* metrics : {static_cast<const eng::TextMetrics*>(nullptr),
+                                            static_cast<const eng::TextMetrics*>(&narrow)}) {
+        SCOPED_TRACE(metrics ? "narrow spaces" : "fixed measure");
+        const eng::InstalledTextMetrics installed(metrics);
+        CardSprite* widget = shown(cardOf(0));
+        widget->changeStatMode();
+        int rows = 0;
+        for (eng::Node* child : widget->getChildren()) {
+            auto* window = dynamic_cast<DialogWindow*>(child);
+            if (!window || window->getText() != "[g]Lv           /[/]") continue;
+            const eng::Node* slash = window->getGlyphs().back();
+            ASSERT_EQ(dynamic_cast<const eng::LabelBase*>(slash)->getString(), "/");
+            const eng::Rect box = slash->getBoundingBox();
+            const float x0 = window->getPositionX() + box.getMinX(), x1 = window->getPositionX() + box.getMaxX();
+            const float y = window->getPositionY() + box.getMidY();
+            // The row whose level stands level with the slash.
+            const auto row = std::min_element(widget->lbLevel.begin(), widget->lbLevel.end() - 1, [y](auto* a, auto* b) {
+                return std::abs(a->getBoundingBox().getMidY() - y) < std::abs(b->getBoundingBox().getMidY() - y);
+            });
+            const std::size_t k = static_cast<std::size_t>(row - widget->lbLevel.begin()) / 2 * 2;
+            EXPECT_GE(x0, widget->lbLevel[k]->getBoundingBox().getMaxX() - 1) << "row " << k / 2;
+            EXPECT_LE(x1, widget->lbLevel[k + 1]->getBoundingBox().getMinX() + 1) << "row " << k / 2;
+            ++rows;
+        }
+        EXPECT_EQ(rows, 5);
         widget->removeFromParent();
     }
 }

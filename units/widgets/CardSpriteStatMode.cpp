@@ -1,4 +1,5 @@
 // Card widget: the stat tab's sheet, the counting labels, the paid level-up and its particle burst.
+#include <array>
 #include <cmath>
 
 #include "actors/UnitSprite.h"
@@ -36,6 +37,21 @@ constexpr const char* kGoldSuffix = " G";
 
 const StatTexts& statTexts(const SaveLayer* owner) {
     return owner && owner->languageType == static_cast<int32_t>(LangType::Korean) ? kKorean : kEnglish;
+}
+
+// The level caption's spaces are sized for the art's font; in another font its slash would
+// land on the level or past the cap. The caption moves along its row until the slash stands
+// in the middle of the gap between the row's level (right-anchored) and its cap (left-anchored).
+void centreSlash(DialogWindow* caption, const eng::Node* level, const eng::Node* cap) {
+    for (const eng::Node* glyph : caption->getGlyphs()) {
+        const auto* label = dynamic_cast<const eng::LabelBase*>(glyph);
+        if (!label || label->getString() != "/") continue;
+        const float width = glyph->getContentSize().width * glyph->getScaleX();
+        const float slash = caption->getPositionX() + glyph->getPositionX() + (0.5f - glyph->getAnchorPoint().x) * width;
+        const float gap = (level->getPositionX() + cap->getPositionX()) / 2;
+        caption->setPositionX(caption->getPositionX() + gap - slash);
+        return;
+    }
 }
 
 }  // namespace
@@ -91,12 +107,17 @@ void CardSprite::changeStatMode() {
     const eng::Vec2 n = lbParam[0]->getPosition() + eng::Vec2(-188 * s_, -12 * s_);
     AppUtils::addDialog(this, texts.heading, n + eng::Vec2(-76 * s_, 116 * s_), AlignLeft, 0);
     if (dialGold) dialGold->setVisible(true);
+    std::array<DialogWindow*, 5> levelCaptions{};
     for (int k = 0; k < 5; ++k) {
         const eng::Vec2 row = n + eng::Vec2(0, -144 * s_ * static_cast<float>(k));
         AppUtils::addDialog(this, texts.rows[k], row, AlignRight, 0);
-        AppUtils::addDialog(this, kLevelCaption, row + eng::Vec2(396 * s_, 0), AlignLeft, 0);
+        levelCaptions[k] = AppUtils::makeDialog(kLevelCaption, row + eng::Vec2(396 * s_, 0), AlignLeft, 0);
+        if (levelCaptions[k]) addChild(levelCaptions[k], AppUtils::kDialogZ);
     }
     for (eng::LabelBMFont* label : lbLevel) modPosParam(label, 1.8f);
+    for (std::size_t k = 0; k < levelCaptions.size(); ++k) {
+        if (levelCaptions[k]) centreSlash(levelCaptions[k], lbLevel[2 * k], lbLevel[2 * k + 1]);
+    }
     for (DialogWindow* window : dialReqGold) {
         if (window) window->setVisible(true);
     }

@@ -131,10 +131,12 @@ TEST_F(PartyReadabilityTest, EachFaceShowsWholeInItsPanel) {
             }
         });
         ASSERT_EQ(panels.size(), 4u);
-        int faces = 0;
+        int faces = 0, clips = 0;
         for (const Record& r : frame) {
-            if (!r.figure || r.motion != "fa_normal") continue;
+            clips += r.kind == "clipPush" ? 1 : r.kind == "clipPop" ? -1 : 0;
+            if (!r.figure || clips == 0) continue;  // a face is drawn inside its panel's clip
             ++faces;
+            EXPECT_EQ(r.motion, "");  // a portrait names no animation
             const Rect box = r.world.apply(r.rect);
             const bool inside = std::any_of(panels.begin(), panels.end(), [&box](const Rect& panel) {
                 return box.getMinX() >= panel.getMinX() && box.getMaxX() <= panel.getMaxX();

@@ -34,17 +34,19 @@ inline bool overlaps(const Rect& a, const Rect& b, float& shared) {
     return shared > 0;
 }
 
-// Where the text's letters lie on screen, by the fixed measure, aligned in the run's box.
+// Where the text's letters lie on screen, by the measure the layout used (the fixed one unless a
+// test installs another), aligned in the run's box.
 inline Rect inkOf(const Record& r) {
-    std::size_t lines = 1, widest = 0, start = 0;
+    std::size_t lines = 1, start = 0;
+    float w = 0;
     while (true) {
         const std::size_t end = r.text.find('\n', start);
-        widest = std::max(widest, eng::utf8Length(r.text.substr(start, end == std::string::npos ? end : end - start)));
+        const std::string line = r.text.substr(start, end == std::string::npos ? end : end - start);
+        w = std::max(w, eng::TextMetrics::current().lineWidth(line, r.fontName, r.fontSize));
         if (end == std::string::npos) break;
         ++lines;
         start = end + 1;
     }
-    const float w = widest * r.fontSize * eng::FixedTextMetrics::kAdvance;
     const float h = lines * r.fontSize * eng::FixedTextMetrics::kLineHeight;
     const Rect& box = r.rect;
     const float iw = box.size.width > 0 ? std::min(w, box.size.width) : w;
@@ -100,17 +102,29 @@ inline bool isButtonOrPlate(const Record& r) {
     return r.role == eng::StandInRole::Button || (r.role == eng::StandInRole::Panel && !r.text.empty());
 }
 
-// Whether one of the rect's edges runs through the letters (a margin of a tenth of the font
-// size lets a line touch them); discs (icons) and figures have no straight edges.
+// Whether a disc's rim runs through the letters' box: part of the box lies inside the disc (the
+// largest circle in the stand-in's rect, as it is painted) and part outside.
+inline bool rimCrosses(const Rect& box, float x0, float x1, float y0, float y1) {
+    const float r = std::min(box.size.width, box.size.height) / 2;
+    const float cx = box.getMidX(), cy = box.getMidY();
+    const float nearX = std::clamp(cx, x0, x1) - cx, nearY = std::clamp(cy, y0, y1) - cy;
+    const float farX = std::max(cx - x0, x1 - cx), farY = std::max(cy - y0, y1 - cy);
+    return nearX * nearX + nearY * nearY < r * r && farX * farX + farY * farY > r * r;
+}
+
+// Whether one of the rect's edges, or a disc's rim, runs through the letters (a margin of a
+// tenth of the font size lets a line touch them); figures have no outline of their own, and a
+// backdrop is painted without one, in the ground's own colour.
 inline bool borderCrosses(const Record& frame, const Rect& ink, float fontSize) {
     if ((frame.kind != "standIn" && frame.kind != "skeletonStandIn") || frame.figure || frame.border.a < 100 ||
-        frame.role == eng::StandInRole::Icon) {
+        frame.role == eng::StandInRole::Background) {
         return false;
     }
     const Rect box = frame.world.apply(frame.rect);
     const float m = 0.1f * fontSize;
     const float x0 = ink.getMinX() + m, x1 = ink.getMaxX() - m, y0 = ink.getMinY() + m, y1 = ink.getMaxY() - m;
     if (x0 >= x1 || y0 >= y1) return false;
+    if (frame.role == eng::StandInRole::Icon) return rimCrosses(box, x0, x1, y0, y1);
     auto across = [](float at, float from, float to) { return at > from && at < to; };
     auto spans = [](float a0, float a1, float b0, float b1) { return std::min(a1, b1) > std::max(a0, b0); };
     const bool rows = spans(box.getMinY(), box.getMaxY(), y0, y1);
@@ -185,6 +199,9 @@ inline std::vector<std::string> faultsOf(const std::vector<Record>& frame) {
         }
         if (!isShownText(r)) continue;
         const Rect ink = inkOf(r);
+        // Beyond the screen's lower left nothing is seen: battle screens park their stage's
+        // definition there.
+        if (ink.getMaxX() <= 0 || ink.getMaxY() <= 0) continue;
         if (dimmedLater(frame, i, ink)) continue;
         const float area = ink.size.width * ink.size.height;
         const Color4B ground = groundAt(frame, i, {ink.getMidX(), ink.getMidY()});

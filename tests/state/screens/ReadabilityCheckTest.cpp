@@ -121,6 +121,14 @@ TEST_F(ReadabilityCheckTest, CatchesTextsRunningTogetherCrossedByAFrameOrUnderAT
          "hidden by the stand-in \"Yes\""},
         {"text on a button drawn before it",
          [](ReadabilityCheckTest& t) { t.picture("UI/Button/bt_yes_n-ipadhd.png", {600, 500}); t.text("Go", {600, 500}); }, ""},
+        // A disc 240 across: its caption inside it, or on its rim below.
+        {"text inside a disc", [](ReadabilityCheckTest& t) { t.picture("UI/Stage/lockimg.png", {600, 500}, 3); t.text("Tab", {600, 500}); }, ""},
+        {"text across a disc's rim",
+         [](ReadabilityCheckTest& t) { t.picture("UI/Stage/lockimg.png", {600, 500}, 3); t.text("Tab", {600, 385}); },
+         "is crossed by the border of \"Locked\""},
+        // A backdrop is painted in the ground's colour without a line: its edge shows nowhere.
+        {"text across a backdrop's edge",
+         [](ReadabilityCheckTest& t) { t.picture("UI/Cashshop/fr_tile_shop.png", {600, 500}); t.text("Shop", {600, 490}); }, ""},
     };
     expectFaults(cases);
 }
