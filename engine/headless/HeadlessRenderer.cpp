@@ -109,7 +109,7 @@ inline HeadlessRenderer::Draw& HeadlessRenderer::addStandIn(Kind kind, const Aff
     d.role = paint.role;
     d.captionColor = paint.captionColor;
     d.outlineColor = paint.captionOutline;
-    d.border = paint.borderPixels > 0 ? paint.border : Color4B();  // the records' default border
+    d.border = paint.borderPixels > 0 ? paint.border : DrawFields().border;
     return d;
 }
 
