@@ -25,7 +25,7 @@ RoleLook lookOf(StandInRole role) {
         case StandInRole::Icon: return {StandInShape::Disc, {64, 94, 126, 240}, {215, 228, 245, 255}, 2, true, CaptionPlace::Centre};
         case StandInRole::UnitBody: return {StandInShape::RoundedBox, {70, 60, 90, 220}, {200, 190, 220, 255}, 1, true, CaptionPlace::Centre};
         case StandInRole::Ground: return {StandInShape::Box, {44, 54, 50, 235}, {96, 112, 104, 255}, 1, false, CaptionPlace::Centre};
-        // Glows, shadows, sparks and bar trails: their file names would tell a player nothing.
+        // Glows, sparks and bar trails: their file names would tell a player nothing.
         case StandInRole::Effect: return {StandInShape::RoundedBox, {255, 214, 120, 70}, {0, 0, 0, 0}, 0, false, CaptionPlace::Corner};
         // Nothing at all: a translucent box the size of the screen would cost a blend of every
         // pixel, and the front layer's file name would sit over the field.

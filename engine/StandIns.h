@@ -22,7 +22,7 @@ enum class StandInRole : uint8_t {
     UnitBody,    // a unit: a figure with its name, side and motion
     Effect,      // a short-lived flash: translucent, never hides what lies under it
     Ground,      // a cell of a playing field: a plain tile with a thin edge, named only by its words
-    Overlay,     // art laid over a whole screen (a background's front layer): its name only
+    Overlay,     // art laid over a whole screen (a background's front layer): draws nothing
     Shadow,      // a shadow under a unit or an item: a faint dark shape, no words
 };
 

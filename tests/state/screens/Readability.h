@@ -114,10 +114,9 @@ inline bool rimCrosses(const Rect& box, float x0, float x1, float y0, float y1) 
 
 // Whether one of the rect's edges, or a disc's rim, runs through the letters (a margin of a
 // tenth of the font size lets a line touch them); figures have no outline of their own, and a
-// backdrop is painted without one, in the ground's own colour.
+// stand-in painted without a border line (a backdrop, an effect) is recorded with none.
 inline bool borderCrosses(const Record& frame, const Rect& ink, float fontSize) {
-    if ((frame.kind != "standIn" && frame.kind != "skeletonStandIn") || frame.figure || frame.border.a < 100 ||
-        frame.role == eng::StandInRole::Background) {
+    if ((frame.kind != "standIn" && frame.kind != "skeletonStandIn") || frame.figure || frame.border.a < 100) {
         return false;
     }
     const Rect box = frame.world.apply(frame.rect);
