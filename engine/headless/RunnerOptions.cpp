@@ -28,6 +28,18 @@ bool parsePoint(std::string_view text, Vec2& point) {
            parseFloat(text.substr(comma + 1), point.y);
 }
 
+// "X,Y@F", appended to the list.
+bool parsePointAt(std::string_view text, std::vector<RunnerOptions::Tap>& into) {
+    const auto at = text.find('@');
+    RunnerOptions::Tap tap;
+    if (at == std::string_view::npos || !parsePoint(text.substr(0, at), tap.location) ||
+        !parseFrameRef(text.substr(at), tap.frame)) {
+        return false;
+    }
+    into.push_back(tap);
+    return true;
+}
+
 bool onScreen(const Vec2& p, const Size& size) { return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height; }
 
 }  // namespace
@@ -63,16 +75,9 @@ std::vector<CommandLineOption> RunnerOptions::commandLineOptions() {
              return true;
          }},
         {"--tap", true, "X,Y@F with X,Y a point and F a frame from 1",
-         [&o](std::string_view v) {
-             const auto at = v.find('@');
-             RunnerOptions::Tap tap;
-             if (at == std::string_view::npos || !parsePoint(v.substr(0, at), tap.location) ||
-                 !parseFrameRef(v.substr(at), tap.frame)) {
-                 return false;
-             }
-             o.taps.push_back(tap);
-             return true;
-         }},
+         [&o](std::string_view v) { return parsePointAt(v, o.taps); }},
+        {"--hold", true, "X,Y@F with X,Y a point and F a frame from 1",
+         [&o](std::string_view v) { return parsePointAt(v, o.holds); }},
         {"--drag", true, "X,Y:X,Y@F with two points and F a frame from 1",
          [&o](std::string_view v) {
              const auto colon = v.find(':');
@@ -120,16 +125,20 @@ bool RunnerOptions::check(std::string& error) const {
         error = "--screenshot: needs --frames to know which frame to write";
         return false;
     }
-    for (const Tap& tap : taps) {
-        if (!onScreen(tap.location, size)) {
-            error = "--tap: the point lies outside the visible size";
-            return false;
+    auto pointsFit = [this, &error](const std::vector<Tap>& points, const std::string& option) {
+        for (const Tap& point : points) {
+            if (!onScreen(point.location, size)) {
+                error = option + ": the point lies outside the visible size";
+                return false;
+            }
+            if (frames && point.frame > *frames) {
+                error = option + ": the frame comes after the last frame of --frames";
+                return false;
+            }
         }
-        if (frames && tap.frame > *frames) {
-            error = "--tap: the frame comes after the last frame of --frames";
-            return false;
-        }
-    }
+        return true;
+    };
+    if (!pointsFit(taps, "--tap") || !pointsFit(holds, "--hold")) return false;
     for (const Drag& drag : drags) {
         if (!onScreen(drag.from, size) || !onScreen(drag.to, size)) {
             error = "--drag: a point lies outside the visible size";
@@ -158,7 +167,7 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions& out,
 }
 
 const char* RunnerOptions::usage() {
-    return "[--headless] [--no-draw] [--frames N] [--size WxH] [--seed N] [--tap X,Y@F]... [--drag X,Y:X,Y@F]... [--back @F]... [--screenshot FILE]";
+    return "[--headless] [--no-draw] [--frames N] [--size WxH] [--seed N] [--tap X,Y@F]... [--drag X,Y:X,Y@F]... [--hold X,Y@F]... [--back @F]... [--screenshot FILE]";
 }
 
 }  // namespace eng

@@ -23,6 +23,8 @@ namespace eng {
 //   --drag X,Y:X,Y@F  a finger put down at the first point in frame F, moved to the second in
 //                     equal steps over the next kDragMoveFrames frames and lifted in the frame
 //                     after them; repeatable
+//   --hold X,Y@F      a finger put down at X,Y in frame F and kept there to the end of the
+//                     run, so a screenshot shows what a held finger lifts or presses
 //   --back @F         the back key in frame F; repeatable
 //   --screenshot FILE write the last frame drawn as a PNG and exit (window only, needs --frames)
 // To add an option, add a row to the table in RunnerOptions.cpp.
@@ -48,6 +50,7 @@ struct RunnerOptions {
     std::optional<uint64_t> seed;
     std::vector<Tap> taps;
     std::vector<Drag> drags;
+    std::vector<Tap> holds;  // fingers put down and never lifted
     std::vector<uint64_t> backs;
     std::string screenshot;
     // The executable's file name (argv[0] without its folder).

@@ -55,6 +55,9 @@ void RunnerStart::queueScriptedInput(const RunnerOptions& options, uint64_t fram
         dispatcher->queueTouch(TouchPhase::Began, 0, tap.location);
         dispatcher->queueTouch(TouchPhase::Ended, 0, tap.location);
     }
+    for (const RunnerOptions::Tap& hold : options.holds) {
+        if (hold.frame == frame) dispatcher->queueTouch(TouchPhase::Began, 0, hold.location);
+    }
     for (const RunnerOptions::Drag& drag : options.drags) {
         if (frame < drag.frame || frame > drag.liftFrame()) continue;
         const TouchPhase phase = frame == drag.frame ? TouchPhase::Began

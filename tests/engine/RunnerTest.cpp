@@ -90,6 +90,9 @@ TEST(RunnerOptionsTest, BadValuesAreRefusedWithAMessage) {
         {"--drag", "1,1@3:2,2"},                          // frame before the second point
         {"--drag", "1,1:2000,2@3"},                       // off screen
         {"--frames", "13", "--drag", "1,1:2,2@3"},        // lifted after the last frame
+        {"--hold", "1,1"},                                // no frame
+        {"--hold", "1,2000@3"},                           // off screen
+        {"--frames", "5", "--hold", "1,1@6"},             // after the last frame
         {"--back", "7"},                                  // no @
         {"--frames", "5", "--back", "@6"},                // after the last frame
         {"--screenshot", "x.png"},                        // no --frames
@@ -254,6 +257,16 @@ TEST(HeadlessRunnerTest, AScriptedDragMovesInStepsAndLiftsAtItsEnd) {
     }
     expected.push_back("up 200,150 @14");
     EXPECT_EQ(app.journal, expected);
+}
+
+// A held finger goes down in its frame and is never moved nor lifted, even as the run ends.
+TEST(HeadlessRunnerTest, AHeldFingerStaysDownToTheEnd) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--frames", "9", "--hold", "30,40@9"}, o, error)) << error;
+    JournalApp app;
+    EXPECT_EQ(HeadlessRunner(o).run(&app), 0);
+    EXPECT_EQ(app.journal, std::vector<std::string>{"down 30,40 @9"});
 }
 
 TEST(FileUtilsTest, SearchPathsUnderTheResourceRoot) {
