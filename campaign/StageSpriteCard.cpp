@@ -25,6 +25,13 @@ const eng::Color3B kCaptionColour(255, 194, 30);
 constexpr float kStarX[4] = {-48, -16, 16, 48};
 constexpr float kStarY = -56;
 
+// Heights of the stage number, in units of the screen scale: on a locked card, on an open one,
+// and on an open one whose plate is its stand-in, a disc smaller than the art's plate, under
+// whose top "10" would reach at the art's height.
+constexpr float kLockedNumberY = 20;
+constexpr float kOpenNumberY = 44;
+constexpr float kOpenNumberOnDiscY = 36;
+
 }  // namespace
 
 void StageSprite::addBG() {
@@ -48,7 +55,11 @@ void StageSprite::addBG() {
     if (lbStageNo) {
         lbStageNo->setScale(s);
         lbStageNo->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        lbStageNo->setPosition(0, (locked ? 20 : 44) * s);
+        // Drawn without its picture, the number stands in the middle of the card, not at the left
+        // of its cells, where "10" would reach over the plate's edge.
+        lbStageNo->setStandInAlignment(eng::TextHAlignment::Center);
+        const bool onDisc = bgSpine && bgSpine->isStandIn();
+        lbStageNo->setPosition(0, (locked ? kLockedNumberY : onDisc ? kOpenNumberOnDiscY : kOpenNumberY) * s);
         if (locked) lbStageNo->setOpacity(kLockedOpacity);
         addChild(lbStageNo, 1);
     } else {

@@ -25,6 +25,9 @@ public:
     bool init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight, int startChar);
 
     Texture2D* getTexture() const { return texture_; }
+    // With the picture missing, where the system-font text stands across the cells' width: left
+    // by default; centred for a number whose cells are centred on a disc, so it stays inside it.
+    void setStandInAlignment(TextHAlignment alignment) { standInRun_.hAlign = alignment; }
     // Cells the picture holds (0 when it is smaller than one cell).
     int getCellCount() const { return columns_ * rows_; }
 

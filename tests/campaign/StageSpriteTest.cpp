@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "state/records/StageData_MEM.h"
 #include "state/screens/SaveLayer.h"
 #include "tests/state/screens/ProgressFixture.h"
+#include "tests/state/screens/Readability.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ TEST_F(StageSpriteTest, CardLooksByProgress) {
         EXPECT_EQ(card->bgSpine->getAnimationName(), "on");
         EXPECT_EQ(card->bgSpine->getAttachment("imgkind"), "menu_01");
         EXPECT_EQ(card->lbStageNo->getString(), "6");
-        EXPECT_EQ(card->lbStageNo->getPosition(), eng::Vec2(0, c.locked ? 20 : 44));
+        EXPECT_EQ(card->lbStageNo->getPosition(), eng::Vec2(0, c.locked ? 20 : 36));  // on the stand-in disc
         EXPECT_EQ(card->lbStageNo->getOpacity(), c.locked ? 140 : 255);
         if (c.level) {
             ASSERT_NE(card->lb_Amt_MonLv, nullptr);
@@ -86,11 +88,34 @@ TEST_F(StageSpriteTest, CardPartsFollowTheScreenScale) {
     scene->addChild(owner);
     const StageSprite* card = build(0, 0, 2);
     EXPECT_FLOAT_EQ(card->bgSpine->getDataScale(), 0.65f);
-    EXPECT_EQ(card->lbStageNo->getPosition(), eng::Vec2(0, 22));
+    EXPECT_EQ(card->lbStageNo->getPosition(), eng::Vec2(0, 18));
     EXPECT_EQ(card->lb_Txt_MonLv->getPosition(), eng::Vec2(-20, -8));
     EXPECT_FLOAT_EQ(card->lb_Txt_MonLv->getScale(), 0.3f);
     EXPECT_EQ(card->starSpr[0]->getPosition(), eng::Vec2(-24, -28));
     EXPECT_FLOAT_EQ(card->starSpr[0]->getScale(), 0.5f);
+}
+
+// The stand-in plate is a disc smaller than the art's plate: an open card's number stands lower on
+// it, centred across its cells, so "10" lies inside the disc; with the plate's art it stands at
+// the art's height.
+TEST_F(StageSpriteTest, OpenNumberStandsInsideTheStandInDiscAndAtTheArtsHeightOnTheArt) {
+    StageSprite* onDisc = build(0, 9, 1);
+    ASSERT_TRUE(onDisc->bgSpine->isStandIn());
+    onDisc->setPosition(400, 300);
+    frames(1);
+    const auto& frame = backend.renderer().lastFrame();
+    const auto number = std::find_if(frame.begin(), frame.end(), [](const auto& r) { return r.text == "10"; });
+    ASSERT_NE(number, frame.end());
+    EXPECT_FLOAT_EQ(readability::inkOf(*number).getMidX(), 400);
+    EXPECT_EQ(readability::joined(readability::faultsOf(frame)), "");
+    onDisc->removeFromParent();
+
+    writeFile("ObbImg2/UISpn/uisp_04_mmenu.json", R"({"bones": [{"name": "root"}], "animations": {"on": {}}})");
+    writeFile("ObbImg2/UISpn/uisp_04_mmenu.atlas", "\nplate.png\nsize: 8,8\n");
+    writePng("ObbImg2/UISpn/plate.png", 8, 8);
+    const StageSprite* onArt = build(0, 9, 1);
+    ASSERT_FALSE(onArt->bgSpine->isStandIn());
+    EXPECT_EQ(onArt->lbStageNo->getPosition(), eng::Vec2(0, 44));
 }
 
 // A locked card stays at 140; an open one fades fully but its level labels stop at 250.

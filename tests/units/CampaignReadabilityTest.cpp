@@ -48,6 +48,17 @@ TEST_F(CampaignReadabilityTest, CampaignScreensReadThroughTheirStandIns) {
         std::function<void(int32_t)> open;
     } screens[] = {
         {"region map", [this](int32_t) { settledMap(); }},
+        {"region map played through",
+         [this](int32_t lang) {
+             // Every card open, from never cleared to cleared four times: "10" stands where "1"
+             // stands on an open card, above the level and the stars.
+             storeSave([lang](PlayerState& s) {
+                 s.curBtType = 1;
+                 s.languageType = lang;
+                 for (int n = 0; n < 10; ++n) s.myStageArray_A_MEM.at(static_cast<std::size_t>(n))->prog = 1 + n % 5;
+             });
+             settledMap();
+         }},
         {"stage popup",
          [this](int32_t) {
              StageSelectLayer* map = settledMap();
@@ -77,9 +88,6 @@ TEST_F(CampaignReadabilityTest, CampaignScreensReadThroughTheirStandIns) {
     for (const auto& screen : screens) {
         for (const std::string& fault : check(screen.name, screen.open)) faults.push_back(fault);
     }
-    // Known, not yet mended: on the region map the chosen card's large "1" reaches over the top of
-    // its disc and the "10" over the left of its own.
-    faults = withoutKnown(faults, {{"region map ", ": \"1\" ("}, {"region map ", ": \"10\" ("}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

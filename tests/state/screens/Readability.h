@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ColorContrast.h"
@@ -34,15 +35,31 @@ inline bool overlaps(const Rect& a, const Rect& b, float& shared) {
     return shared > 0;
 }
 
+// Whether a line holds only digits and the marks numbers are written with: its letters stand on
+// the baseline and are far shorter than the line's box, unlike words, whose capitals, accents
+// and descenders fill most of it.
+inline bool isNumberLine(std::string_view line) {
+    return line.find_first_not_of("0123456789 .:+-%") == std::string_view::npos &&
+           line.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// Where the digits of a line of them lie in its 1.2-size-high box, in font sizes above its
+// bottom, as the desktop's font draws them.
+constexpr float kDigitsBottom = 0.18f;
+constexpr float kDigitsTop = 0.93f;
+
 // Where the text's letters lie on screen, by the measure the layout used (the fixed one unless a
-// test installs another), aligned in the run's box.
+// test installs another), aligned in the run's box: the lines' boxes, except that a first or
+// last line of digits ends at its digits.
 inline Rect inkOf(const Record& r) {
     std::size_t lines = 1, start = 0;
     float w = 0;
+    std::string first, last;
     while (true) {
         const std::size_t end = r.text.find('\n', start);
-        const std::string line = r.text.substr(start, end == std::string::npos ? end : end - start);
-        w = std::max(w, eng::TextMetrics::current().lineWidth(line, r.fontName, r.fontSize));
+        last = r.text.substr(start, end == std::string::npos ? end : end - start);
+        if (lines == 1) first = last;
+        w = std::max(w, eng::TextMetrics::current().lineWidth(last, r.fontName, r.fontSize));
         if (end == std::string::npos) break;
         ++lines;
         start = end + 1;
@@ -56,7 +73,11 @@ inline Rect inkOf(const Record& r) {
     if (r.hAlign == eng::TextHAlignment::Right) x += box.size.width - iw;
     if (r.vAlign == eng::TextVAlignment::Center) y = box.getMinY() + (box.size.height - ih) / 2;
     if (r.vAlign == eng::TextVAlignment::Bottom) y = box.getMinY();
-    return r.world.apply(Rect(x, y, iw, ih));
+    float top = y + ih, bottom = y;
+    if (isNumberLine(first)) top -= (eng::FixedTextMetrics::kLineHeight - kDigitsTop) * r.fontSize;
+    // A block taller than its box is cut at the box's bottom, not at its last line.
+    if (isNumberLine(last) && ih == h) bottom += kDigitsBottom * r.fontSize;
+    return r.world.apply(Rect(x, bottom, iw, std::max(0.0f, top - bottom)));
 }
 
 // A plain colour: a colour layer, or a sprite without a picture.

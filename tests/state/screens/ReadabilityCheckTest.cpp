@@ -126,6 +126,13 @@ TEST_F(ReadabilityCheckTest, CatchesTextsRunningTogetherCrossedByAFrameOrUnderAT
         {"text across a disc's rim",
          [](ReadabilityCheckTest& t) { t.picture("UI/Stage/lockimg.png", {600, 500}, 3); t.text("Tab", {600, 385}); },
          "is crossed by the border of \"Locked\""},
+        // Near the disc's top a number's line box reaches past the rim, its digits do not; a
+        // word's capitals and descenders fill its line box.
+        {"a number near a disc's top",
+         [](ReadabilityCheckTest& t) { t.picture("UI/Stage/lockimg.png", {600, 500}, 3); t.text("10", {600, 604}); }, ""},
+        {"a word near a disc's top",
+         [](ReadabilityCheckTest& t) { t.picture("UI/Stage/lockimg.png", {600, 500}, 3); t.text("Tab", {600, 604}); },
+         "is crossed by the border of \"Locked\""},
         // A backdrop is painted in the ground's colour without a line: its edge shows nowhere.
         {"text across a backdrop's edge",
          [](ReadabilityCheckTest& t) { t.picture("UI/Cashshop/fr_tile_shop.png", {600, 500}); t.text("Shop", {600, 490}); }, ""},
