@@ -83,9 +83,6 @@ TEST_F(FusionReadabilityTest, FusionScreenAndShowReadThroughTheirStandIns) {
     for (const auto& moment : moments) {
         for (const std::string& fault : check(moment.name, moment.then)) faults.push_back(fault);
     }
-    // Known, not yet mended: while a formation icon is lifted, its cost ("10") lies on its own
-    // disc's rim and on its fixed-unit sign.
-    faults = withoutKnown(faults, {{"formation warning ", ": \"10\" ("}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

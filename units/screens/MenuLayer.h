@@ -273,7 +273,8 @@ protected:
 
   // --- the carry of a lifted page icon (MenuLayerCarry.cpp)
   // ---------------------------------------- A copy of the icon's card at
-  // opacity 100 under the finger, kept in moveIcon_1_Arr.
+  // opacity 100 under the finger, its picture without the cost, kept in
+  // moveIcon_1_Arr.
   void liftCopyOf(SummonIconSprite *icon, eng::Vec2 at);
   // The carried page icon over the page grid (insert_CardMEM and the insertion
   // marker), over a page button (the arrow above it, insert_CardMEM; the marker

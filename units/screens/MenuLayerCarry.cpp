@@ -14,7 +14,10 @@ namespace pages = unit_page_rules;
 void MenuLayer::liftCopyOf(SummonIconSprite* icon, eng::Vec2 at) {
     SummonIconSprite* copy = SummonIconSprite::create(icon->cardMEM.get(), this, true);
     if (!copy) return;  // logged by the icon
-    copy->viewOff_noBPCover();
+    // The copy carries the unit's picture and sign, not its cost: lifted from wherever the finger
+    // touched, it lies half over the dimmed page icon, and two costs and signs drawn through each
+    // other read as neither. The cost stays on the page icon.
+    copy->viewOff_allBP();
     copy->setOpacity(100);
     copy->setPosition(at);
     addChild(copy, kZLifted);
