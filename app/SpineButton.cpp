@@ -28,11 +28,18 @@ constexpr float kMix = 0.1f;
 // The game-services bridge answers false on every system, so kind 41 shows the newer icon.
 constexpr bool kSystemVerLessThan7 = false;
 
+// The stat tab's level-up buttons, the "+" art at 0.6 of its size, each stand just under a price
+// line: their disc is drawn at four fifths of the touch area, so its rim stays below the line.
+// The party game's Home button, the same art at full size, keeps the whole area.
+constexpr SpnBtnType kLevelUpKind = 39;
+constexpr float kLevelUpDiscShare = 0.8f;
+
 // Without its art the button shows its touch area, so a player taps what they see. A button that
 // writes a caption under its centre shows the smaller picture the stand-in table gives its art,
 // if any (a menu tab's disc above its caption).
 eng::Size standInArea(const SpineButtonKind& kind, SpnBtnType type, LangType language) {
     const eng::Size touch(static_cast<float>(kind.hitWidth), static_cast<float>(kind.hitHeight));
+    if (type == kLevelUpKind) return {touch.width * kLevelUpDiscShare, touch.height * kLevelUpDiscShare};
     ButtonCaption main;
     ButtonCaption sub;
     SpineButtonKinds::captions(type, language, 1.0f, main, sub);

@@ -141,11 +141,19 @@ const StandInPaint& Sprite::standInPaint(const Color4B& tint) {
     return paint_;
 }
 
+Rect Sprite::standInArea() const {
+    if (!frame_ || frame_->getOriginalSize() == frame_->getRect().size) return Rect(Vec2::ZERO, getContentSize());
+    Rect area = drawRect_;
+    if (flipX_) area.origin.x = getContentSize().width - drawRect_.getMaxX();
+    if (flipY_) area.origin.y = getContentSize().height - drawRect_.getMaxY();
+    return area;
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     if (!hasRect_) return;  // an empty holder
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     if (texture_ && texture_->isStandIn()) {
-        renderer.drawStandIn(world, Rect(Vec2::ZERO, getContentSize()), standInPaint(color));
+        renderer.drawStandIn(world, standInArea(), standInPaint(color));
         return;
     }
     TexturedQuad quad;

@@ -77,6 +77,8 @@ public:
 private:
     // The stand-in's paint, kept until the tint, the picture or the stand-in tables change.
     const StandInPaint& standInPaint(const Color4B& tint);
+    // Where a stand-in is painted: the whole content, or the picture's part of a trimmed frame.
+    Rect standInArea() const;
 
     RefPtr<Texture2D> texture_;
     RefPtr<SpriteFrame> frame_;

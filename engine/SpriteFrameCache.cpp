@@ -121,7 +121,13 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     ResourceRegistry::getInstance().requestFrame(name, it != frames_.end());
     if (it != frames_.end()) return it->second;
     // A stand-in named after the frame, not kept here, so a sheet added later takes its place.
-    SpriteFrame* standIn = SpriteFrame::create(Texture2D::create(name, {}, StandIns::sizeFor(name), PixelFormat::RGBA8888));
+    const StandInLook look = StandIns::lookFor(name);
+    Texture2D* picture = Texture2D::create(name, {}, look.size, PixelFormat::RGBA8888);
+    const StandInCanvas& canvas = look.canvas;
+    SpriteFrame* standIn = canvas.width > 0 && canvas.height > 0 && picture
+                               ? SpriteFrame::create(picture, Rect(Vec2::ZERO, look.size), false, Vec2(canvas.x, canvas.y),
+                                                     Size(canvas.width, canvas.height))
+                               : SpriteFrame::create(picture);
     if (standIn) standIn->setName(name);
     return standIn;
 }

@@ -80,7 +80,7 @@ StandInLook StandIns::lookFor(std::string_view file) {
     for (const StandInFile& row : tables().files) {
         if (file == row.file) {
             return {Size(row.width, row.height), row.role, row.caption[0] ? &row.caption : nullptr, row.light,
-                    row.bandFrom, row.bandTo, row.labels};
+                    row.bandFrom, row.bandTo, row.labels, row.canvas};
         }
     }
     for (const StandInFamily& row : tables().families) {

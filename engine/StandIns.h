@@ -39,6 +39,17 @@ struct StandInLabel {
     float top;
 };
 
+// A frame of a sheet whose picture is drawn on a larger transparent canvas, as a trimmed frame
+// is: the canvas's size and where the picture's centre lies from the canvas's centre, y up. A
+// sprite of the frame has the canvas's size and anchors on it, and the stand-in is painted
+// where the picture lies (0 x 0: the picture is the whole frame).
+struct StandInCanvas {
+    float width = 0;
+    float height = 0;
+    float x = 0;
+    float y = 0;
+};
+
 // A file the game names: its nominal size (of the file itself, so a half-size "-hd" file has
 // half the numbers), its role and, for art that carries words, those words.
 struct StandInFile {
@@ -53,6 +64,7 @@ struct StandInFile {
     float bandFrom = 0;
     float bandTo = 0;
     std::span<const StandInLabel> labels{};
+    StandInCanvas canvas{};
 };
 // A rule for files not listed one by one: the first rule whose pattern occurs in the name
 // wins, and half-size names ("-hd.", "_hd.", "/hd/") get half its size.
@@ -98,6 +110,7 @@ struct StandInLook {
     float bandFrom = 0;
     float bandTo = 0;
     std::span<const StandInLabel> labels{};
+    StandInCanvas canvas{};
 };
 
 // The stand-in look-up. The engine knows no game: the game installs its tables of files,

@@ -20,6 +20,13 @@ constexpr eng::StandInCaption kPause{"Pause", "정지", "ポーズ"};
 constexpr eng::StandInCaption kNext{"Next", "다음", "次へ"};
 constexpr eng::StandInCaption kHere{"Here", "여기", "ここ"};
 constexpr eng::StandInCaption kRemoveUnit{"Remove", "철거", "撤去"};
+// A reward pile is drawn low on a tall canvas. The shop's tile places the canvas's centre 420
+// above its own and the reward popup anchors it at 0.14 of its height: on the canvas the pile
+// lies inside the tile, above the plate with its name, and in the popup as far above the anchor
+// as a pile that filled its frame would.
+constexpr float kPile = 160;
+constexpr float kPileCanvasHeight = 1000;
+constexpr eng::StandInCanvas kPileCanvas{480, kPileCanvasHeight, 0, -(0.5f - 0.14f) * (kPileCanvasHeight - kPile)};
 constexpr eng::StandInCaption kGameOver{"GAME OVER", "게임 오버", "ゲームオーバー"};
 // The infinite run's record window names its rows just left of their times: the best time above
 // the last run's, right of the "New" badge. On the battle-ready screen the first-stage hint lies
@@ -165,17 +172,17 @@ constexpr eng::StandInFile kFiles[] = {
     // the card widget: the card and the window its unit stands in
     {"Card/card_bg.png", 520, 840, R::Panel},
     {"Card/card_win_bg.png", 480, 400, R::Panel},
-    // rewards, frames of the cash sheet: gold piles, then gem piles
-    {"c_cash_00.png", 160, 160, R::Icon, kGold},
-    {"c_cash_01.png", 160, 160, R::Icon, kGold},
-    {"c_cash_02.png", 160, 160, R::Icon, kGold},
-    {"c_cash_03.png", 160, 160, R::Icon, kGold},
-    {"c_cash_04.png", 160, 160, R::Icon, kGold},
-    {"c_cash_05.png", 160, 160, R::Icon, kGems},
-    {"c_cash_06.png", 160, 160, R::Icon, kGems},
-    {"c_cash_07.png", 160, 160, R::Icon, kGems},
-    {"c_cash_08.png", 160, 160, R::Icon, kGems},
-    {"c_cash_09.png", 160, 160, R::Icon, kGems},
+    // rewards, frames of the cash sheet: gold piles, then gem piles, each low on a tall canvas
+    {"c_cash_00.png", kPile, kPile, R::Icon, kGold, false, 0, 0, {}, kPileCanvas},
+    {"c_cash_01.png", kPile, kPile, R::Icon, kGold, false, 0, 0, {}, kPileCanvas},
+    {"c_cash_02.png", kPile, kPile, R::Icon, kGold, false, 0, 0, {}, kPileCanvas},
+    {"c_cash_03.png", kPile, kPile, R::Icon, kGold, false, 0, 0, {}, kPileCanvas},
+    {"c_cash_04.png", kPile, kPile, R::Icon, kGold, false, 0, 0, {}, kPileCanvas},
+    {"c_cash_05.png", kPile, kPile, R::Icon, kGems, false, 0, 0, {}, kPileCanvas},
+    {"c_cash_06.png", kPile, kPile, R::Icon, kGems, false, 0, 0, {}, kPileCanvas},
+    {"c_cash_07.png", kPile, kPile, R::Icon, kGems, false, 0, 0, {}, kPileCanvas},
+    {"c_cash_08.png", kPile, kPile, R::Icon, kGems, false, 0, 0, {}, kPileCanvas},
+    {"c_cash_09.png", kPile, kPile, R::Icon, kGems, false, 0, 0, {}, kPileCanvas},
     // the lane battle's top controls: pause (top right), the exit button shown while paused,
     // the paused picture and the ready banner, both drawn at twice the screen scale
     {"UI/Button/bt_pause_n-ipadhd.png", 120, 120, R::Button, kPause},

@@ -118,9 +118,11 @@ TEST_F(StandInLayoutTest, BattleHudPlatesHoldWhatIsPlacedOnThem) {
 }
 
 // Every skeleton button's stand-in is its touch area, so a player taps what they see; only the
-// menu tabs draw a smaller disc inside it, above the captions they write under their centres.
+// menu tabs draw a smaller disc inside it, above the captions they write under their centres, and
+// the stat tab's level-up buttons (39), below the price lines over them. The party game's Home
+// button (40), the same art as the level-up buttons, fills its area.
 TEST_F(StandInLayoutTest, ButtonStandInsAreTheirTouchAreasOrASmallerDiscInIt) {
-    const std::set<int> smallerDiscs = {11, 12, 13, 14};
+    const std::set<int> smallerDiscs = {11, 12, 13, 14, 39};
     for (int kind = 0; kind <= 41; ++kind) {
         SpineButton* button = SpineButton::create(static_cast<SpnBtnType>(kind), LangType::English);
         ASSERT_NE(button, nullptr);

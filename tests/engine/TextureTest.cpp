@@ -4,6 +4,7 @@
 #include "engine/ImageHeader.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/StandIns.h"
 #include "engine/Texture2D.h"
 
@@ -219,6 +220,37 @@ TEST_F(TextureTest, MissingSheetOrFrameGivesStandIns) {
     ASSERT_TRUE(frames.addSpriteFramesWithFile("Item/item.plist"));
     EXPECT_TRUE(frames.getSpriteFrameByName("item_gem.png")->getTexture()->isStandIn());
     EXPECT_EQ(Sprite::createWithSpriteFrameName("item_gem.png")->getContentSize(), Size(50, 40));
+}
+
+// A stand-in frame drawn low on a tall canvas, as a trimmed frame: the sprite has the canvas's
+// size and anchors on it, and the stand-in is painted where the picture lies (mirrored when the
+// sprite is); a sheet's trimmed frame without its picture is painted over its trimmed part too.
+TEST_F(TextureTest, AStandInOnACanvasIsPaintedWhereItsPictureLies) {
+    static constexpr StandInFile kFiles[] = {
+        {"pile.png", 40, 20, StandInRole::Icon, {}, false, 0, 0, {}, {100, 200, 10, -60}},
+    };
+    StandIns::install(kFiles, {}, {});
+    Sprite* pile = Sprite::createWithSpriteFrameName("pile.png");
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->getContentSize(), Size(100, 200));
+    pile->setPosition(500, 500);  // the canvas's centre
+    scene->addChild(pile);
+    Sprite* mirrored = Sprite::createWithSpriteFrameName("pile.png");
+    mirrored->setFlippedX(true);
+    mirrored->setPosition(500, 500);
+    scene->addChild(mirrored);
+    writeFile("Item/item.plist", kSheet);
+    ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("Item/item.plist"));
+    Sprite* gem = Sprite::createWithSpriteFrameName("item_gem.png");
+    gem->setAnchorPoint(Vec2::ZERO);
+    scene->addChild(gem);
+    this->frames(1);
+    const auto painted = backend.renderer().lastFrameOf("standIn");
+    StandIns::uninstall();
+    ASSERT_EQ(painted.size(), 3u);
+    EXPECT_EQ(painted[0].world.apply(painted[0].rect), Rect(490, 430, 40, 20));
+    EXPECT_EQ(painted[1].world.apply(painted[1].rect), Rect(470, 430, 40, 20));
+    EXPECT_EQ(painted[2].world.apply(painted[2].rect), Rect(8, 3, 40, 30));
 }
 
 TEST_F(TextureTest, UnusedFramesAreRemoved) {

@@ -217,6 +217,41 @@ TEST_F(CashShopTest, ADiscountedPriceStandsBesideTheStruckOldOneInsideItsTile) {
     }
 }
 
+// A pack's picture stands where the tile places it, 420 above the tile's centre, and is painted
+// low on its tall frame: inside the tile's touch area, above the plate with its name, at both
+// screen sizes.
+TEST_F(CashShopTest, APackPictureLiesInsideItsTileAboveItsPlate) {
+    for (const eng::Size size : {eng::Size(1920, 1080), eng::Size(1280, 720)}) {
+        start(size);
+        registerShopScenes();
+        const float s = ScreenMetrics::fromVisibleSize(size).scale;
+        SaveLayer* owner = SaveLayer::create();
+        scene->addChild(owner);
+        const eng::Vec2 centre(size.width / 2, size.height / 2 - 40 * s);
+        for (int32_t index = 0; index < 10; ++index) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + " pack " + std::to_string(index));
+            MarketItemSprite* tile = MarketItemSprite::create(owner, 0, index, 0);
+            ASSERT_NE(tile, nullptr);
+            tile->setPosition(centre);
+            scene->addChild(tile);
+            frames(1);
+            EXPECT_EQ(tile->itemImgNode->getPosition(), eng::Vec2(0, 420 * s));
+            int pictures = 0;
+            for (const auto& r : backend.renderer().lastFrameOf("standIn")) {
+                if (r.role != eng::StandInRole::Icon || (r.text != "Gold" && r.text != "Gems")) continue;
+                ++pictures;
+                const eng::Rect box = r.world.apply(r.rect);
+                EXPECT_GE(box.getMinX(), centre.x - 240 * s);
+                EXPECT_LE(box.getMaxX(), centre.x + 240 * s);
+                EXPECT_GE(box.getMinY(), centre.y - 84 * s);          // the plate's top
+                EXPECT_LE(box.getMaxY(), centre.y + 0.9f * 376 * s);  // the touch area's top
+            }
+            EXPECT_EQ(pictures, 1);
+            tile->removeFromParent();
+        }
+    }
+}
+
 TEST_F(CashShopTest, PopupRefusesWhatCannotBePaidOrHeldAndKeepsItsTile) {
     CashShopScene* shop = openFromReady([](PlayerState& s) { s.rs_Gold = s.rs_Gem = 0; });
     ASSERT_NE(shop, nullptr);

@@ -113,9 +113,6 @@ TEST_F(UnitScreensReadabilityTest, StatusDetailAndBookReadThroughTheirStandIns) 
         if (name.find(" tab") == std::string::npos) continue;
         for (const std::string& fault : check((name + " in a narrow font").c_str(), screen.open)) faults.push_back(fault);
     }
-    // Known, not yet mended: the plus discs, as large as their touch areas, reach up into the
-    // price line above each of them.
-    faults = withoutKnown(faults, {{"stat tab ", "is crossed by the border of \"+\" ("}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

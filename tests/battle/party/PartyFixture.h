@@ -72,10 +72,12 @@ protected:
         carry(item(game), moai(game));
     }
     // The turn item dropped in an empty place: a failed release.
-    void failRelease(DogFoodLayer* game) {
+    void failRelease(DogFoodLayer* game) { failReleaseAt(game, eng::Vec2(0, 250)); }
+    // The same, dropped `by` away from where it was lifted.
+    void failReleaseAt(DogFoodLayer* game, eng::Vec2 by) {
         parkEnemies(game);
         const eng::Vec2 from = item(game);
-        carry(from, from + eng::Vec2(0, 250));
+        carry(from, from + by);
     }
 
     // Whether a text window or label under the node shows a text holding the fragment.

@@ -76,6 +76,19 @@ protected:
         carry(from, to);
         seconds(1.0f);
     }
+    // The item snatched by a flick: one move of 300 points, out of the safe zone, inside a speed
+    // sample, while the enemies stand far off.
+    void stolenTooFast(DogFoodLayer* game) {
+        parkEnemies(game);
+        seconds(2.4f);
+        const eng::Vec2 from = item(game);
+        backend.touchDown(from);
+        frames(1);
+        backend.touchMove(from + eng::Vec2(300, 0));
+        frames(1);
+        backend.touchUp(from + eng::Vec2(300, 0));
+        seconds(1.0f);
+    }
 };
 
 TEST_F(PartyReadabilityTest, PartyScreensReadThroughTheirStandIns) {
@@ -89,6 +102,20 @@ TEST_F(PartyReadabilityTest, PartyScreensReadThroughTheirStandIns) {
         {"party panels of one", 1, 5, [this](DogFoodLayer*) { seconds(2.0f); }},
         {"party carrying", 2, 5, [this](DogFoodLayer* g) { carrying(g); }},
         {"party steal", 2, 0, [this](DogFoodLayer* g) { stolen(g); }},
+        {"party steal again", 2, 0, [this](DogFoodLayer* g) { stolen(g); }},
+        {"party steal too fast", 2, 0, [this](DogFoodLayer* g) { stolenTooFast(g); }},
+        {"party tutorial fail", 1, 0,
+         [this](DogFoodLayer* g) {
+             seconds(0.3f);
+             failRelease(g);
+             seconds(0.4f);
+         }},
+        {"party fail of four", 4, 5,
+         [this](DogFoodLayer* g) {
+             seconds(0.8f);
+             failReleaseAt(g, eng::Vec2(0, 400));
+             seconds(0.4f);
+         }},
         {"party stage clear", 1, 5, [this](DogFoodLayer* g) { winStage(g); }},
         {"party stage clear of two", 2, 5, [this](DogFoodLayer* g) { winStage(g); }},
         {"party end of one", 1, 5,
@@ -111,6 +138,19 @@ TEST_F(PartyReadabilityTest, PartyScreensReadThroughTheirStandIns) {
             faults.push_back(fault);
         }
     }
+    // Known, not yet mended, each where the game places it: the thief's "It's Mine!" balloon stands
+    // over the thief wherever the steal happens, so in some layouts it reaches the top panels, the
+    // next player's banner or the "Too Close!" hint; the "FAIL!" balloon stands 180 above a dropped
+    // item, under the top panels (it is drawn below them), and in the one-player tutorial over the
+    // first-stage words.
+    faults = withoutKnown(faults, {{"party steal", "\"It's Mine!\" ("},
+                                   {"party steal", "\"내꺼다!\" ("},
+                                   {"party tutorial fail ", "runs into"},
+                                   {"party tutorial fail ", "is crossed by the border of"},
+                                   {"party tutorial fail ", "hidden by the stand-in"},
+                                   {"party fail of four ", "runs into"},
+                                   {"party fail of four ", "is crossed by the border of"},
+                                   {"party fail of four ", "hidden by the stand-in"}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 

@@ -1,6 +1,8 @@
 #include <iterator>
 
 #include "tests/state/effects/EffectsFixture.h"
+#include "app/standins/StandInTables.h"
+#include "engine/StandIns.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelBMFont.h"
 #include "engine/ParticleSystem.h"
@@ -163,6 +165,35 @@ TEST_F(PickupEffectsTest, RewardPopupPictureCaptionAndAmount) {
     }
     EXPECT_TRUE(eng::ResourceRegistry::getInstance().wasRequested("Item/cashtem-ipadhd.plist"));
     EXPECT_EQ(soundRequests("Sound/eff_expup.mp3"), 6u);
+}
+
+// The reward pile, drawn low on its tall frame, stands whole on the screen above its caption once
+// it has jumped to its place, at both screen sizes.
+TEST_F(PickupEffectsTest, TheRewardPileStandsOnScreenAboveItsCaption) {
+    StandInTables::install();
+    for (const eng::Size size : {eng::Size(1920, 1080), eng::Size(1280, 720)}) {
+        SCOPED_TRACE(size.width);
+        useSize(size);
+        effects->viewGetReward(3, 50, 0);
+        seconds(1.0f);
+        const eng::LabelBMFont* caption = nullptr;
+        for (const eng::Node* child : children()) {
+            if (const auto* label = dynamic_cast<const eng::LabelBMFont*>(child)) caption = label;
+        }
+        ASSERT_NE(caption, nullptr);
+        int piles = 0;
+        for (const auto& r : backend.renderer().lastFrameOf("standIn")) {
+            if (r.role != eng::StandInRole::Icon || r.text != "Gems") continue;
+            ++piles;
+            const eng::Rect pile = r.world.apply(r.rect);
+            EXPECT_GT(pile.getMinY(), caption->getBoundingBox().getMaxY());
+            EXPECT_LE(pile.getMaxY(), size.height);
+            EXPECT_NEAR(pile.getMidX(), size.width / 2, 0.5f);
+        }
+        EXPECT_EQ(piles, 1);
+        seconds(2.6f);
+    }
+    eng::StandIns::uninstall();
 }
 
 TEST_F(PickupEffectsTest, RewardOffsetShiftsThePopup) {

@@ -3,7 +3,8 @@
 // The readability check of a frame seen through its stand-ins: no label or character-map text
 // may be hidden by an opaque picture drawn after it, lie under a button or a worded plate drawn
 // after it (translucent or not), run into another text, be crossed by a frame's border line, or
-// be drawn in a colour too close to what lies under it.
+// be drawn in a colour too close to what lies under it; and no button or tab may lie across a
+// picture or plate, or under one.
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -116,11 +117,13 @@ inline Color4B groundAt(const std::vector<Record>& frame, std::size_t upTo, eng:
     return ground;
 }
 
-// A button or a plate with words of its own, drawn over a text, hides it however translucent.
+// A button, a tab or a plate with words of its own, drawn over a text, hides it however translucent.
 inline bool isButtonOrPlate(const Record& r) {
     if (r.kind != "standIn" && r.kind != "skeletonStandIn") return false;
     if (r.figure || r.color.a < 20) return false;
-    return r.role == eng::StandInRole::Button || (r.role == eng::StandInRole::Panel && !r.text.empty());
+    const bool skeletonDisc = r.kind == "skeletonStandIn" && r.role == eng::StandInRole::Icon;  // a tab, a "+"
+    return r.role == eng::StandInRole::Button || (r.role == eng::StandInRole::Panel && !r.text.empty()) ||
+           (skeletonDisc && !r.text.empty());
 }
 
 // Whether a disc's rim runs through the letters' box: part of the box lies inside the disc (the
@@ -167,6 +170,44 @@ inline bool coveredBetween(const std::vector<Record>& frame, std::size_t from, s
     return false;
 }
 
+// A button or a tab a player presses: a button's shape, or a skeleton button's disc with its words.
+inline bool isControl(const Record& r) {
+    if (r.figure || r.color.a < 20) return false;
+    if (r.kind == "standIn") return r.role == eng::StandInRole::Button;
+    return r.kind == "skeletonStandIn" &&
+           (r.role == eng::StandInRole::Button || (r.role == eng::StandInRole::Icon && !r.text.empty()));
+}
+
+// A picture, a button or a plate with words of its own: a shape a reader takes for a thing.
+inline bool isPictureOrPlate(const Record& r) {
+    if ((r.kind != "standIn" && r.kind != "skeletonStandIn") || r.figure || r.color.a < 20) return false;
+    using eng::StandInRole;
+    return r.role == StandInRole::Icon || r.role == StandInRole::Plain || r.role == StandInRole::Button ||
+           (r.role == StandInRole::Panel && !r.text.empty());
+}
+
+inline bool holds(const Rect& outer, const Rect& inner) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
+// Whether of two shapes, `under` drawn before `over`, one a control and the other a picture or
+// plate, one lies across the other's box: a picture or plate over a button or tab hides it, a
+// button over a picture hides the picture and makes the two read as one. A badge inside its
+// button and a button on its plate belong together; a shape covered in between is not seen.
+inline bool controlOverlap(const std::vector<Record>& frame, std::size_t under, std::size_t over) {
+    const Record& a = frame[under];
+    const Record& b = frame[over];
+    const Rect lower = a.world.apply(a.rect), upper = b.world.apply(b.rect);
+    if (lower.getMaxX() <= 0 || lower.getMaxY() <= 0 || upper.getMaxX() <= 0 || upper.getMaxY() <= 0) return false;
+    float shared = 0;
+    const float least = std::min(lower.size.width * lower.size.height, upper.size.width * upper.size.height);
+    if (!overlaps(lower, upper, shared) || shared <= 0.2f * least) return false;
+    if (isControl(a) && holds(lower, upper)) return false;
+    if (isControl(b) && holds(lower, upper)) return false;
+    return !coveredBetween(frame, under, over, lower);
+}
+
 inline bool isShownText(const Record& r) {
     return r.kind == "text" && r.color.a >= 100 && r.text.find_first_not_of(" \n") != std::string::npos;
 }
@@ -206,6 +247,11 @@ inline bool looksLikeFileName(const std::string& text) {
 // What a player could not read in the frame, one line a fault.
 inline std::vector<std::string> faultsOf(const std::vector<Record>& frame) {
     std::vector<std::string> faults;
+    std::vector<bool> control(frame.size()), shape(frame.size());
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        control[i] = isControl(frame[i]);
+        shape[i] = isPictureOrPlate(frame[i]);
+    }
     for (std::size_t i = 0; i < frame.size(); ++i) {
         const Record& r = frame[i];
         const bool caption = isSurface(r) && r.kind != "fillRect" && !r.text.empty() && r.captionColor.a >= 100;
@@ -216,6 +262,12 @@ inline std::vector<std::string> faultsOf(const std::vector<Record>& frame) {
                 faults.push_back("stand-in caption \"" + r.text + "\" " + colour(r.captionColor) + " on " + colour(ground));
             }
             if (looksLikeFileName(r.text)) faults.push_back("stand-in shows its file name \"" + r.text + "\"");
+        }
+        for (std::size_t j = i + 1; j < frame.size() && (control[i] || shape[i]); ++j) {
+            if (((control[i] && shape[j]) || (shape[i] && control[j])) && controlOverlap(frame, i, j)) {
+                faults.push_back("stand-in \"" + frame[j].text + "\" " + placed(frame[j].world.apply(frame[j].rect)) +
+                                 " lies across \"" + r.text + "\" " + placed(r.world.apply(r.rect)) + " drawn before it");
+            }
         }
         if (!isShownText(r)) continue;
         const Rect ink = inkOf(r);

@@ -140,6 +140,39 @@ TEST_F(ReadabilityCheckTest, CatchesTextsRunningTogetherCrossedByAFrameOrUnderAT
     expectFaults(cases);
 }
 
+// A picture or a worded plate across a button, drawn after it or before it (a reward pile under
+// a shop tab); a coin inside its button, a button on its plate and a popup's plain window over
+// the buttons behind it pass.
+TEST_F(ReadabilityCheckTest, CatchesAPictureOrPlateAcrossAButton) {
+    const Case cases[] = {
+        {"a picture beside a button",
+         [](ReadabilityCheckTest& t) { t.picture("c_cash_00.png", {300, 500}); t.picture("UI/Button/bt_yes_n-ipadhd.png", {700, 500}); },
+         ""},
+        {"a picture drawn over a button",
+         [](ReadabilityCheckTest& t) { t.picture("UI/Button/bt_yes_n-ipadhd.png", {600, 500}); t.picture("c_cash_00.png", {640, 540}); },
+         "stand-in \"Gold\" (560,460 160x160) lies across \"Yes\""},
+        {"a button drawn over a picture",
+         [](ReadabilityCheckTest& t) { t.picture("c_cash_00.png", {640, 540}); t.picture("UI/Button/bt_yes_n-ipadhd.png", {600, 500}); },
+         "lies across \"Gold\" (560,460 160x160) drawn before it"},
+        {"a worded plate over a button",
+         [](ReadabilityCheckTest& t) { t.picture("UI/Button/bt_yes_n-ipadhd.png", {600, 500}); t.picture("UI/Market/maximg.png", {600, 500}); },
+         "stand-in \"SOLD OUT\""},
+        {"a coin inside its button",
+         [](ReadabilityCheckTest& t) {
+             t.picture("UI/Button/bt_yes_n-ipadhd.png", {600, 500});
+             t.picture("Effect/Particle/cost_gold-ipadhd.png", {600, 500});
+         },
+         ""},
+        {"a button on its plate",
+         [](ReadabilityCheckTest& t) { t.picture("UI/Market/maximg.png", {600, 500}, 3); t.picture("UI/Button/bt_yes_n-ipadhd.png", {600, 500}); },
+         ""},
+        {"a popup's window over a button",
+         [](ReadabilityCheckTest& t) { t.picture("UI/Button/bt_yes_n-ipadhd.png", {600, 500}); t.picture("UI/Alarm/alarmBG-hd.png", {600, 500}, 2); },
+         ""},
+    };
+    expectFaults(cases);
+}
+
 // A stand-in whose only words are its file name tells a player nothing: a portrait without its
 // unit's name is caught; one that names its unit, and a badge with words of its own, are not.
 TEST_F(ReadabilityCheckTest, CatchesAStandInThatShowsOnlyItsFileName) {
