@@ -186,4 +186,73 @@ TEST_F(ParticleTest, GravityAloneOrWithAPullToOrAroundTheSource) {
     EXPECT_LT(at[2].y, at[0].y - 5.0f);
 }
 
+// One still particle that keeps its spin for its whole life.
+std::string oneStillParticle(float spin) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><real>1</real>
+  <key>particleLifespan</key><real>10</real>
+  <key>startParticleSize</key><real>4</real>
+  <key>finishParticleSize</key><real>4</real>
+  <key>startColorRed</key><real>1</real>
+  <key>startColorAlpha</key><real>1</real>
+  <key>finishColorRed</key><real>1</real>
+  <key>finishColorAlpha</key><real>1</real>
+  <key>rotationStart</key><real>)" +
+           std::to_string(spin) + R"(</real>
+  <key>rotationEnd</key><real>)" +
+           std::to_string(spin) + R"(</real>
+</dict></plist>)";
+}
+
+// After its birth the emitter moves in its parent and the parent moves in the world: a free
+// particle stays where it was born on screen, a relative one follows the parent only, a grouped
+// one the emitter too. Each draws turned by its spin within the parent's scale of 2.
+TEST_F(ParticleTest, EachPositionTypeDrawsWhereItsParticlesBelongAndTurnedByTheirSpin) {
+    using Type = ParticleSystem::PositionType;
+    struct Case {
+        Type type;
+        float spin;
+        Vec2 drawnAt;  // in the world
+    };
+    const Case cases[] = {
+        {Type::Free, 0, {120, 90}},      {Type::Free, 30, {120, 90}},      {Type::Relative, 0, {120, 130}},
+        {Type::Relative, 45, {120, 130}}, {Type::Grouped, 0, {180, 130}}, {Type::Grouped, -60, {180, 130}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(c.type) << ", spin " << c.spin);
+        writeFile("Effect/Particle/still.plist", oneStillParticle(c.spin));
+        ParticleSystem* p = ParticleSystem::create("Effect/Particle/still.plist");
+        ASSERT_NE(p, nullptr);
+        p->setEmissionRate(1000);  // born on the first step
+        p->setPositionType(c.type);
+        p->setOpacity(128);
+        Node* parent = Node::create();
+        parent->setPosition(100, 50);
+        parent->setScale(2);
+        parent->addChild(p);
+        p->setPosition(10, 20);
+        scene->addChild(parent);
+        frames(2);
+        ASSERT_EQ(p->getParticleCount(), 1u);
+        p->setPosition(40, 20);
+        parent->setPosition(100, 90);
+        frames(1);
+        const auto quads = backend.renderer().lastFrameOf("quad");
+        ASSERT_EQ(quads.size(), 1u);
+        const auto& q = quads[0];
+        EXPECT_NEAR(q.world.tx, c.drawnAt.x, 1e-3f);
+        EXPECT_NEAR(q.world.ty, c.drawnAt.y, 1e-3f);
+        const float turn = c.spin * 3.14159265f / 180.0f;
+        EXPECT_NEAR(q.world.a, 2 * std::cos(turn), 1e-5f);
+        EXPECT_NEAR(q.world.b, -2 * std::sin(turn), 1e-5f);
+        EXPECT_NEAR(q.world.c, 2 * std::sin(turn), 1e-5f);
+        EXPECT_NEAR(q.world.d, 2 * std::cos(turn), 1e-5f);
+        if (c.spin == 0) EXPECT_EQ(q.world.b, 0.0f);  // unturned: the parent's axes exactly
+        EXPECT_EQ(q.rect, Rect(-2, -2, 4, 4));
+        EXPECT_EQ(q.color, (Color4B{255, 0, 0, 128}));  // the emitter's opacity scales the alpha
+        parent->removeFromParent();
+    }
+}
+
 }  // namespace
