@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "engine/FileUtils.h"
@@ -51,7 +53,23 @@ BlendFunc::Factor factorFrom(double value, BlendFunc::Factor fallback) {
     }
 }
 
-uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+using Lanes = float __attribute__((vector_size(16)));
+using IntLanes = int32_t __attribute__((vector_size(16)));
+
+// A particle's colour as bytes, its four channels at once: each clamped to 0..1, scaled and
+// rounded half up (NaN gives 0).
+Color4B bytesOf(const Color4F& c) {
+    static_assert(sizeof(Color4F) == sizeof(Lanes));
+    Lanes v;
+    std::memcpy(&v, &c, sizeof v);
+    const Lanes zero{};
+    const Lanes one = zero + 1.0f;
+    v = v > zero ? v : zero;
+    v = v < one ? v : one;
+    const IntLanes bytes = __builtin_convertvector(v * 255.0f + 0.5f, IntLanes);
+    return Color4B(static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
+                   static_cast<uint8_t>(bytes[3]));
+}
 
 }  // namespace
 
@@ -314,9 +332,8 @@ void ParticleSystem::placeParticles(const AffineTransform& world, uint8_t opacit
         if (p.rotation != 0) placed->world = placed->world * AffineTransform::rotationClockwise(p.rotation);
         const float half = p.size * 0.5f;
         placed->dest = Rect(-half, -half, p.size, p.size);
-        const uint8_t alpha = channel(p.color.a);
-        placed->color = Color4B(channel(p.color.r), channel(p.color.g), channel(p.color.b),
-                                opacity == 255 ? alpha : static_cast<uint8_t>(alpha * opacity / 255));
+        placed->color = bytesOf(p.color);
+        if (opacity != 255) placed->color.a = static_cast<uint8_t>(placed->color.a * opacity / 255);
         ++placed;
     }
 }

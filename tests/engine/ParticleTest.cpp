@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MediaFixture.h"
@@ -186,19 +188,23 @@ TEST_F(ParticleTest, GravityAloneOrWithAPullToOrAroundTheSource) {
     EXPECT_LT(at[2].y, at[0].y - 5.0f);
 }
 
-// One still particle that keeps its spin for its whole life.
-std::string oneStillParticle(float spin) {
+// One still particle that keeps its spin and colour for its whole life.
+std::string oneStillParticle(float spin, const Color4F& colour = Color4F(1, 0, 0, 1)) {
+    std::string channels;
+    for (const char* end : {"startColor", "finishColor"}) {
+        const std::pair<const char*, float> values[] = {
+            {"Red", colour.r}, {"Green", colour.g}, {"Blue", colour.b}, {"Alpha", colour.a}};
+        for (const auto& [name, value] : values) {
+            channels += std::string("<key>") + end + name + "</key><real>" + std::to_string(value) + "</real>\n";
+        }
+    }
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
   <key>maxParticles</key><real>1</real>
   <key>particleLifespan</key><real>10</real>
   <key>startParticleSize</key><real>4</real>
   <key>finishParticleSize</key><real>4</real>
-  <key>startColorRed</key><real>1</real>
-  <key>startColorAlpha</key><real>1</real>
-  <key>finishColorRed</key><real>1</real>
-  <key>finishColorAlpha</key><real>1</real>
-  <key>rotationStart</key><real>)" +
+)" + channels + R"(  <key>rotationStart</key><real>)" +
            std::to_string(spin) + R"(</real>
   <key>rotationEnd</key><real>)" +
            std::to_string(spin) + R"(</real>
@@ -252,6 +258,28 @@ TEST_F(ParticleTest, EachPositionTypeDrawsWhereItsParticlesBelongAndTurnedByThei
         EXPECT_EQ(q.rect, Rect(-2, -2, 4, 4));
         EXPECT_EQ(q.color, (Color4B{255, 0, 0, 128}));  // the emitter's opacity scales the alpha
         parent->removeFromParent();
+    }
+}
+
+// Each channel of a particle's colour is clamped to 0..1 and rounded half up on its own.
+TEST_F(ParticleTest, ColoursAreClampedAndRoundedChannelByChannel) {
+    const Color4F colours[] = {
+        {0.25f, 0.5f, 0.75f, 1.0f},        {-0.3f, 1.4f, 0.0f, 0.999f}, {0.001f, 0.002f, 0.998f, 0.5f},
+        {0.002f, 0.004f, 0.006f, 0.3f},     {0.62f, 0.13f, 0.87f, 0.05f},
+    };
+    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    for (const Color4F& c : colours) {
+        SCOPED_TRACE(::testing::Message() << c.r << " " << c.g << " " << c.b << " " << c.a);
+        writeFile("Effect/Particle/tinted.plist", oneStillParticle(0, c));
+        ParticleSystem* p = ParticleSystem::create("Effect/Particle/tinted.plist");
+        ASSERT_NE(p, nullptr);
+        p->setEmissionRate(1000);
+        scene->addChild(p);
+        frames(2);
+        const auto quads = backend.renderer().lastFrameOf("quad");
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].color, (Color4B{byte(c.r), byte(c.g), byte(c.b), byte(c.a)}));
+        p->removeFromParent();
     }
 }
 
