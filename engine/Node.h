@@ -128,7 +128,10 @@ public:
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
     // --- space conversion --------------------------------------------------------
-    const AffineTransform& getNodeToParentTransform() const;
+    const AffineTransform& getNodeToParentTransform() const {
+        if (transformDirty_) workOutTransform();
+        return transform_;
+    }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
@@ -239,6 +242,7 @@ private:
     }
     void insertChild(Node* child, int localZOrder);
     bool recomputeWorld(const AffineTransform& parentWorld);
+    void workOutTransform() const;
     // Closes the holes removals left and restores z order, renumbering the children's slots.
     void tidyChildren() const {
         if (holes_ != 0 || childrenDirty_) closeHolesAndSort();
