@@ -1,7 +1,6 @@
 #include "engine/Node.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
@@ -447,15 +446,6 @@ void Node::visitTree(Renderer& renderer, const AffineTransform& parentWorld, boo
     } else {
         visitWithKeptWorld(renderer, moved);
     }
-}
-
-bool Node::recomputeWorld(const AffineTransform& parentWorld) {
-    worldStale_ = false;
-    const AffineTransform world = parentWorld * getNodeToParentTransform();
-    // Compared bit for bit, so the children's kept transforms are exactly what they would be anew.
-    if (std::memcmp(&world, &world_, sizeof world) == 0) return false;
-    world_ = world;
-    return true;
 }
 
 void Node::visitWithKeptWorld(Renderer& renderer, bool moved) {

@@ -241,7 +241,14 @@ private:
         return key;
     }
     void insertChild(Node* child, int localZOrder);
-    bool recomputeWorld(const AffineTransform& parentWorld);
+    bool recomputeWorld(const AffineTransform& parentWorld) {
+        worldStale_ = false;
+        const AffineTransform world = parentWorld * getNodeToParentTransform();
+        // Compared bit for bit, so the children's kept transforms are exactly what they would be anew.
+        if (std::memcmp(&world, &world_, sizeof world) == 0) return false;
+        world_ = world;
+        return true;
+    }
     void workOutTransform() const;
     // Closes the holes removals left and restores z order, renumbering the children's slots.
     void tidyChildren() const {
