@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "MediaFixture.h"
@@ -134,25 +133,26 @@ TEST_F(ParticleTest, MovesAndScalesWithActions) {
     }
 }
 
-// One particle shot straight up at 100 a second under a gravity of 100 downward, with a pull
-// to or around its source as asked.
-std::string oneRisingParticle(float radialAccel, float tangentialAccel) {
+// A file of one particle 4 wide, with the given keys besides.
+std::string oneParticle(const std::string& keys) {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
   <key>maxParticles</key><real>1</real>
-  <key>particleLifespan</key><real>2</real>
-  <key>angle</key><real>90</real>
-  <key>speed</key><real>100</real>
-  <key>gravityy</key><real>-100</real>
   <key>startParticleSize</key><real>4</real>
   <key>finishParticleSize</key><real>4</real>
-  <key>startColorAlpha</key><real>1</real>
-  <key>finishColorAlpha</key><real>1</real>
-  <key>radialAcceleration</key><real>)" +
-           std::to_string(radialAccel) + R"(</real>
-  <key>tangentialAcceleration</key><real>)" +
-           std::to_string(tangentialAccel) + R"(</real>
-</dict></plist>)";
+)" + keys + "</dict></plist>";
+}
+
+std::string key(const std::string& name, float value) {
+    return "  <key>" + name + "</key><real>" + std::to_string(value) + "</real>\n";
+}
+
+// One particle shot straight up at 100 a second under a gravity of 100 downward, with a pull
+// to or around its source as asked.
+std::string oneRisingParticle(float radialAccel, float tangentialAccel) {
+    return oneParticle(key("particleLifespan", 2) + key("angle", 90) + key("speed", 100) + key("gravityy", -100) +
+                       key("startColorAlpha", 1) + key("finishColorAlpha", 1) + key("radialAcceleration", radialAccel) +
+                       key("tangentialAcceleration", tangentialAccel));
 }
 
 // Without a pull a particle flies under gravity alone, up and back down its own column; a
@@ -190,25 +190,12 @@ TEST_F(ParticleTest, GravityAloneOrWithAPullToOrAroundTheSource) {
 
 // One still particle that keeps its spin and colour for its whole life.
 std::string oneStillParticle(float spin, const Color4F& colour = Color4F(1, 0, 0, 1)) {
-    std::string channels;
-    for (const char* end : {"startColor", "finishColor"}) {
-        const std::pair<const char*, float> values[] = {
-            {"Red", colour.r}, {"Green", colour.g}, {"Blue", colour.b}, {"Alpha", colour.a}};
-        for (const auto& [name, value] : values) {
-            channels += std::string("<key>") + end + name + "</key><real>" + std::to_string(value) + "</real>\n";
-        }
+    std::string keys = key("particleLifespan", 10) + key("rotationStart", spin) + key("rotationEnd", spin);
+    for (const std::string end : {"startColor", "finishColor"}) {
+        keys += key(end + "Red", colour.r) + key(end + "Green", colour.g) + key(end + "Blue", colour.b) +
+                key(end + "Alpha", colour.a);
     }
-    return R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-  <key>maxParticles</key><real>1</real>
-  <key>particleLifespan</key><real>10</real>
-  <key>startParticleSize</key><real>4</real>
-  <key>finishParticleSize</key><real>4</real>
-)" + channels + R"(  <key>rotationStart</key><real>)" +
-           std::to_string(spin) + R"(</real>
-  <key>rotationEnd</key><real>)" +
-           std::to_string(spin) + R"(</real>
-</dict></plist>)";
+    return oneParticle(keys);
 }
 
 // After its birth the emitter moves in its parent and the parent moves in the world: a free
@@ -254,7 +241,9 @@ TEST_F(ParticleTest, EachPositionTypeDrawsWhereItsParticlesBelongAndTurnedByThei
         EXPECT_NEAR(q.world.b, -2 * std::sin(turn), 1e-5f);
         EXPECT_NEAR(q.world.c, 2 * std::sin(turn), 1e-5f);
         EXPECT_NEAR(q.world.d, 2 * std::cos(turn), 1e-5f);
-        if (c.spin == 0) EXPECT_EQ(q.world.b, 0.0f);  // unturned: the parent's axes exactly
+        if (c.spin == 0) {
+            EXPECT_EQ(q.world.b, 0.0f);  // unturned: the parent's axes exactly
+        }
         EXPECT_EQ(q.rect, Rect(-2, -2, 4, 4));
         EXPECT_EQ(q.color, (Color4B{255, 0, 0, 128}));  // the emitter's opacity scales the alpha
         parent->removeFromParent();
