@@ -63,7 +63,14 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& world) {
     if (text.empty()) return;
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     if (texture_->isStandIn()) {
-        if (!(color == standInRun_.color)) colourStandInRun(color);
+        Color4B& shown = standInRun_.color;
+        if (color.r == shown.r && color.g == shown.g && color.b == shown.b) {
+            // Fading only: the outline, chosen by the colour's brightness, keeps its colour.
+            shown.a = color.a;
+            standInRun_.outlineColor.a = color.a;
+        } else {
+            colourStandInRun(color);
+        }
         standInRun_.box = Rect(Vec2::ZERO, getContentSize());
         renderer.drawText(world, standInRun_);
         return;

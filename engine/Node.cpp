@@ -1,7 +1,6 @@
 #include "engine/Node.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
@@ -269,34 +268,31 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
-const AffineTransform& Node::getNodeToParentTransform() const {
-    if (transformDirty_) {
-        const Vec2 anchorPts = getAnchorPointInPoints();
-        const Vec2 origin = ignoreAnchor_ ? position_ + anchorPts : position_;
-        // translation(origin) * rotation * scaling * translation(-anchor) multiplied out: the
-        // same numbers as the three products, without their multiplications by 0 and 1.
-        AffineTransform t = AffineTransform::translation(origin.x, origin.y);
-        if (rotation_ != 0.0f) {
-            const AffineTransform r = AffineTransform::rotationClockwise(rotation_);
-            t.a = r.a;
-            t.b = r.b;
-            t.c = r.c;
-            t.d = r.d;
-        }
-        if (scaleX_ != 1.0f || scaleY_ != 1.0f) {
-            t.a *= scaleX_;
-            t.b *= scaleX_;
-            t.c *= scaleY_;
-            t.d *= scaleY_;
-        }
-        if (anchorPts != Vec2::ZERO) {
-            t.tx = t.a * -anchorPts.x + t.c * -anchorPts.y + origin.x;
-            t.ty = t.b * -anchorPts.x + t.d * -anchorPts.y + origin.y;
-        }
-        transform_ = t;
-        transformDirty_ = false;
+void Node::workOutTransform() const {
+    const Vec2 anchorPts = getAnchorPointInPoints();
+    const Vec2 origin = ignoreAnchor_ ? position_ + anchorPts : position_;
+    // translation(origin) * rotation * scaling * translation(-anchor) multiplied out: the
+    // same numbers as the three products, without their multiplications by 0 and 1.
+    AffineTransform t = AffineTransform::translation(origin.x, origin.y);
+    if (rotation_ != 0.0f) {
+        const AffineTransform r = AffineTransform::rotationClockwise(rotation_);
+        t.a = r.a;
+        t.b = r.b;
+        t.c = r.c;
+        t.d = r.d;
     }
-    return transform_;
+    if (scaleX_ != 1.0f || scaleY_ != 1.0f) {
+        t.a *= scaleX_;
+        t.b *= scaleX_;
+        t.c *= scaleY_;
+        t.d *= scaleY_;
+    }
+    if (anchorPts != Vec2::ZERO) {
+        t.tx = t.a * -anchorPts.x + t.c * -anchorPts.y + origin.x;
+        t.ty = t.b * -anchorPts.x + t.d * -anchorPts.y + origin.y;
+    }
+    transform_ = t;
+    transformDirty_ = false;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
@@ -450,15 +446,6 @@ void Node::visitTree(Renderer& renderer, const AffineTransform& parentWorld, boo
     } else {
         visitWithKeptWorld(renderer, moved);
     }
-}
-
-bool Node::recomputeWorld(const AffineTransform& parentWorld) {
-    worldStale_ = false;
-    const AffineTransform world = parentWorld * getNodeToParentTransform();
-    // Compared bit for bit, so the children's kept transforms are exactly what they would be anew.
-    if (std::memcmp(&world, &world_, sizeof world) == 0) return false;
-    world_ = world;
-    return true;
 }
 
 void Node::visitWithKeptWorld(Renderer& renderer, bool moved) {

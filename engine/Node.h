@@ -128,7 +128,10 @@ public:
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
     // --- space conversion --------------------------------------------------------
-    const AffineTransform& getNodeToParentTransform() const;
+    const AffineTransform& getNodeToParentTransform() const {
+        if (transformDirty_) workOutTransform();
+        return transform_;
+    }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
@@ -238,7 +241,15 @@ private:
         return key;
     }
     void insertChild(Node* child, int localZOrder);
-    bool recomputeWorld(const AffineTransform& parentWorld);
+    bool recomputeWorld(const AffineTransform& parentWorld) {
+        worldStale_ = false;
+        const AffineTransform world = parentWorld * getNodeToParentTransform();
+        // Compared bit for bit, so the children's kept transforms are exactly what they would be anew.
+        if (std::memcmp(&world, &world_, sizeof world) == 0) return false;
+        world_ = world;
+        return true;
+    }
+    void workOutTransform() const;
     // Closes the holes removals left and restores z order, renumbering the children's slots.
     void tidyChildren() const {
         if (holes_ != 0 || childrenDirty_) closeHolesAndSort();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "engine/FileUtils.h"
@@ -51,7 +53,23 @@ BlendFunc::Factor factorFrom(double value, BlendFunc::Factor fallback) {
     }
 }
 
-uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+using Lanes = float __attribute__((vector_size(16)));
+using IntLanes = int32_t __attribute__((vector_size(16)));
+
+// A particle's colour as bytes, its four channels at once: each clamped to 0..1, scaled and
+// rounded half up (NaN gives 0).
+Color4B bytesOf(const Color4F& c) {
+    static_assert(sizeof(Color4F) == sizeof(Lanes));
+    Lanes v;
+    std::memcpy(&v, &c, sizeof v);
+    const Lanes zero{};
+    const Lanes one = zero + 1.0f;
+    v = v > zero ? v : zero;
+    v = v < one ? v : one;
+    const IntLanes bytes = __builtin_convertvector(v * 255.0f + 0.5f, IntLanes);
+    return Color4B(static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
+                   static_cast<uint8_t>(bytes[3]));
+}
 
 }  // namespace
 
@@ -215,12 +233,12 @@ void ParticleSystem::addParticle(const Vec2& origin) {
     particles_.push_back(p);
 }
 
-void ParticleSystem::moveParticle(Particle& p, float dt) const {
+inline void ParticleSystem::moveParticle(Particle& p, float dt, const Vec2& gravityStep) const {
     if (mode_ == EmitterMode::Gravity) {
         if (p.radialAccel == 0 && p.tangentialAccel == 0) {
             // Without a pull to or around the source only gravity acts: the direction to the
             // source would add nothing but zeros.
-            p.velocity += gravity_ * dt;
+            p.velocity += gravityStep;
         } else {
             const Vec2 offset = p.pos - sourcePosition_;
             const float length = offset.length();
@@ -234,8 +252,10 @@ void ParticleSystem::moveParticle(Particle& p, float dt) const {
         p.radius += p.deltaRadius * dt;
         p.pos = Vec2(sourcePosition_.x - std::cos(p.angle) * p.radius, sourcePosition_.y - std::sin(p.angle) * p.radius);
     }
-    p.color = Color4F(p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt, p.color.b + p.deltaColor.b * dt,
-                      p.color.a + p.deltaColor.a * dt);
+    p.color.r += p.deltaColor.r * dt;
+    p.color.g += p.deltaColor.g * dt;
+    p.color.b += p.deltaColor.b * dt;
+    p.color.a += p.deltaColor.a * dt;
     p.size = std::max(0.0f, p.size + p.deltaSize * dt);
     p.rotation += p.deltaRotation * dt;
 }
@@ -254,11 +274,12 @@ void ParticleSystem::update(float dt) {
         elapsed_ += dt;
         if (duration_ != kDurationInfinity && duration_ < elapsed_) stopSystem();
     }
+    const Vec2 gravityStep = gravity_ * dt;
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.timeToLive -= dt;
         if (p.timeToLive > 0) {
-            moveParticle(p, dt);
+            moveParticle(p, dt, gravityStep);
             ++i;
         } else {
             p = particles_.back();
@@ -271,39 +292,50 @@ void ParticleSystem::update(float dt) {
     }
 }
 
-Vec2 ParticleSystem::drawnPosition(const Particle& p, const AffineTransform& worldToNode) const {
-    switch (positionType_) {
-    case PositionType::Free: return p.pos + worldToNode.apply(p.startPos);
-    case PositionType::Relative: return p.pos - (getPosition() - p.startPos);
-    case PositionType::Grouped: break;
-    }
-    return p.pos;
-}
-
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world) {
     if (particles_.empty()) return;
-    const uint8_t opacity = getDisplayedOpacity();
     TexturedQuad quad;
-    const bool pictured = texture_ && !texture_->isStandIn();
-    if (pictured) {
+    if (texture_ && !texture_->isStandIn()) {
         quad.texture = texture_;
         quad.source = Rect(Vec2::ZERO, texture_->getContentSizeInPixels());
     }
     quad.blend = blend_;
-    const AffineTransform worldToNode =
-        positionType_ == PositionType::Free ? getWorldToNodeTransform() : AffineTransform::IDENTITY;
-    placements_.clear();
-    for (const Particle& p : particles_) {
-        const Vec2 at = drawnPosition(p, worldToNode);
-        QuadPlacement& placed = placements_.emplace_back();
-        placed.world = world * AffineTransform::translation(at.x, at.y);
-        if (p.rotation != 0) placed.world = placed.world * AffineTransform::rotationClockwise(p.rotation);
-        const float half = p.size * 0.5f;
-        placed.dest = Rect(-half, -half, p.size, p.size);
-        placed.color = Color4B(channel(p.color.r), channel(p.color.g), channel(p.color.b),
-                               static_cast<uint8_t>(channel(p.color.a) * opacity / 255));
+    placements_.resize(particles_.size());
+    const uint8_t opacity = getDisplayedOpacity();
+    // Where a particle draws in node space is its place plus one offset per kind of position:
+    // free particles from their birth place in the world, relative ones from the emitter's
+    // place in its parent then, grouped ones none.
+    switch (positionType_) {
+    case PositionType::Free: {
+        const AffineTransform worldToNode = getWorldToNodeTransform();
+        placeParticles(world, opacity, [&worldToNode](const Particle& p) { return p.pos + worldToNode.apply(p.startPos); });
+        break;
+    }
+    case PositionType::Relative: {
+        const Vec2 position = getPosition();
+        placeParticles(world, opacity, [&position](const Particle& p) { return p.pos - (position - p.startPos); });
+        break;
+    }
+    case PositionType::Grouped: placeParticles(world, opacity, [](const Particle& p) { return p.pos; }); break;
     }
     renderer.drawQuads(quad, placements_);
+}
+
+template <class DrawnAt>
+void ParticleSystem::placeParticles(const AffineTransform& world, uint8_t opacity, DrawnAt drawnAt) {
+    QuadPlacement* placed = placements_.data();
+    for (const Particle& p : particles_) {
+        const Vec2 at = drawnAt(p);
+        // world * translation(at): the emitter's axes, moved to the particle.
+        placed->world = AffineTransform{world.a, world.b, world.c, world.d, world.a * at.x + world.c * at.y + world.tx,
+                                        world.b * at.x + world.d * at.y + world.ty};
+        if (p.rotation != 0) placed->world = placed->world * AffineTransform::rotationClockwise(p.rotation);
+        const float half = p.size * 0.5f;
+        placed->dest = Rect(-half, -half, p.size, p.size);
+        placed->color = bytesOf(p.color);
+        if (opacity != 255) placed->color.a = static_cast<uint8_t>(placed->color.a * opacity / 255);
+        ++placed;
+    }
 }
 
 }  // namespace eng

@@ -136,10 +136,11 @@ private:
     // parent otherwise.
     Vec2 birthOrigin() const;
     void addParticle(const Vec2& origin);
-    void moveParticle(Particle& p, float dt) const;
-    // Where a particle draws in node space; `worldToNode` maps the screen to this node (only
-    // free particles need it), worked out once a draw.
-    Vec2 drawnPosition(const Particle& p, const AffineTransform& worldToNode) const;
+    // `gravityStep` is gravity times `dt`, the same for every particle of an update.
+    void moveParticle(Particle& p, float dt, const Vec2& gravityStep) const;
+    // Fills the placements with each particle's quad, `drawnAt` giving its place in node space.
+    template <class DrawnAt>
+    void placeParticles(const AffineTransform& world, uint8_t opacity, DrawnAt drawnAt);
 
     bool standIn_ = false;
     std::vector<Particle> particles_;

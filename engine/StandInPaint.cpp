@@ -1,5 +1,8 @@
 #include "engine/StandInPaint.h"
 
+#include <array>
+#include <cstdint>
+
 #include "engine/ColorContrast.h"
 
 namespace eng {
@@ -75,13 +78,35 @@ void StandInPaint::describe(const StandInLook& look, const std::string& name) {
 }
 
 void StandInPaint::colour(const StandInLook& look, const Color4B& tint) {
-    const RoleLook base = lookOf(look.role);
-    // Light art is white paper: black text reads on it, and so do the red and orange words the
-    // balloons mark, which a grey paper or one the ground shows through makes faint.
-    fill = tinted(look.light ? Color4B{255, 255, 255, 255} : base.fill, tint);
-    border = Color4B(base.border.r, base.border.g, base.border.b, multiplyChannel(base.border.a, tint.a));
-    band = look.bandTo > look.bandFrom ? tinted(Color4B{30, 32, 40, 235}, tint) : Color4B{0, 0, 0, 0};
-    chooseCaptionColors(tint.a);
+    // The colours follow from the role, the paper, the band and the tint alone. A field of
+    // blinking and fading stand-ins asks for the same few again and again, so the last ones
+    // are kept in a small table, a slot per key (a newer key takes the slot over).
+    struct Kept {
+        uint64_t key = 0;  // 0: empty
+        Color4B fill, border, band, captionColor, captionOutline;
+    };
+    static std::array<Kept, 1024> kept;
+    const bool banded = look.bandTo > look.bandFrom;
+    const uint64_t key = (uint64_t{1} << 42) | (uint64_t{banded} << 41) | (uint64_t{look.light} << 40) |
+                         (uint64_t{static_cast<uint8_t>(look.role)} << 32) | (uint64_t{tint.r} << 24) |
+                         (uint64_t{tint.g} << 16) | (uint64_t{tint.b} << 8) | tint.a;
+    Kept& slot = kept[(key * 0x9E3779B97F4A7C15ull) >> 54];
+    if (slot.key != key) {
+        const RoleLook base = lookOf(look.role);
+        // Light art is white paper: black text reads on it, and so do the red and orange words the
+        // balloons mark, which a grey paper or one the ground shows through makes faint.
+        fill = tinted(look.light ? Color4B{255, 255, 255, 255} : base.fill, tint);
+        border = Color4B(base.border.r, base.border.g, base.border.b, multiplyChannel(base.border.a, tint.a));
+        band = banded ? tinted(Color4B{30, 32, 40, 235}, tint) : Color4B{0, 0, 0, 0};
+        chooseCaptionColors(tint.a);
+        slot = {key, fill, border, band, captionColor, captionOutline};
+        return;
+    }
+    fill = slot.fill;
+    border = slot.border;
+    band = slot.band;
+    captionColor = slot.captionColor;
+    captionOutline = slot.captionOutline;
 }
 
 void StandInPaint::chooseCaptionColors(uint8_t alpha) {

@@ -11,14 +11,15 @@ namespace eng {
 
 namespace {
 // The record kind of each Kind, in its order.
-constexpr std::array<const char*, 8> kKindNames = {
-    "fillRect", "quad", "line", "text", "standIn", "skeletonStandIn", "clipPush", "clipPop",
+constexpr std::array<const char*, 9> kKindNames = {
+    "fillRect", "quad", "line", "text", "standIn", "skeletonStandIn", "clipPush", "clipPop", "quad",
 };
 }  // namespace
 
 void HeadlessRenderer::beginFrame(const Size& visibleSize) {
     current_.drawCount = 0;
     current_.charCount = 0;
+    current_.placementCount = 0;
     frameSize_ = visibleSize;
 }
 
@@ -78,9 +79,18 @@ void HeadlessRenderer::drawQuad(const AffineTransform& world, const TexturedQuad
 
 void HeadlessRenderer::drawQuads(const TexturedQuad& look, std::span<const QuadPlacement> placements) {
     if (placements.empty()) return;
-    // One copy of the picture's name serves every quad.
+    // One draw holds the look; the placements go after the frame's earlier ones.
     const TextRef name = look.texture ? keep(look.texture->getName()) : TextRef();
-    for (const QuadPlacement& p : placements) setQuadLook(add(Kind::Quad, p.world, p.dest, p.color), look, name);
+    Draw& d = add(Kind::QuadBatch, AffineTransform(), Rect(), Color4B());
+    setQuadLook(d, look, name);
+    std::vector<QuadPlacement>& kept = current_.placements;
+    const std::size_t first = current_.placementCount;
+    if (first + placements.size() > kept.size()) kept.resize(first + placements.size());
+    std::copy(placements.begin(), placements.end(), kept.begin() + static_cast<std::ptrdiff_t>(first));
+    current_.placementCount += placements.size();
+    d.firstPlacement = static_cast<uint32_t>(first);
+    d.placementCount = static_cast<uint32_t>(placements.size());
+    totalDraws_ += placements.size() - 1;  // add counted the batch as one
 }
 
 void HeadlessRenderer::drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,
@@ -163,6 +173,7 @@ HeadlessRenderer::DrawRecord HeadlessRenderer::expand(const Draw& d) const {
     r.color = d.color;
     switch (d.kind) {
         case Kind::Quad:
+        case Kind::QuadBatch:
             r.text = text(d.text);
             r.textureStandIn = d.textureStandIn;
             r.source = d.source;
@@ -204,11 +215,26 @@ HeadlessRenderer::DrawRecord HeadlessRenderer::expand(const Draw& d) const {
     return r;
 }
 
+void HeadlessRenderer::expandInto(const Draw& d, std::vector<DrawRecord>& out) const {
+    if (d.kind != Kind::QuadBatch) {
+        out.push_back(expand(d));
+        return;
+    }
+    DrawRecord quad = expand(d);
+    for (uint32_t i = 0; i < d.placementCount; ++i) {
+        const QuadPlacement& p = last_.placements[d.firstPlacement + i];
+        quad.world = p.world;
+        quad.rect = p.dest;
+        quad.color = p.color;
+        out.push_back(quad);
+    }
+}
+
 const std::vector<HeadlessRenderer::DrawRecord>& HeadlessRenderer::lastFrame() const {
     if (!lastRecordsBuilt_) {
         lastRecords_.clear();
-        lastRecords_.reserve(last_.drawCount);
-        for (std::size_t i = 0; i < last_.drawCount; ++i) lastRecords_.push_back(expand(last_.draws[i]));
+        lastRecords_.reserve(last_.drawCount + last_.placementCount);
+        for (std::size_t i = 0; i < last_.drawCount; ++i) expandInto(last_.draws[i], lastRecords_);
         lastRecordsBuilt_ = true;
     }
     return lastRecords_;
@@ -218,7 +244,7 @@ std::vector<HeadlessRenderer::DrawRecord> HeadlessRenderer::lastFrameOf(const st
     std::vector<DrawRecord> out;
     for (std::size_t i = 0; i < last_.drawCount; ++i) {
         const Draw& d = last_.draws[i];
-        if (kind == kKindNames[static_cast<std::size_t>(d.kind)]) out.push_back(expand(d));
+        if (kind == kKindNames[static_cast<std::size_t>(d.kind)]) expandInto(d, out);
     }
     return out;
 }

@@ -11,8 +11,9 @@ namespace eng {
 // A renderer that draws nothing: it counts frames and records the primitives of the
 // last frame so tests can see what would be on screen. Each draw is kept compact (its
 // kind as a number, its texts copied into one character buffer reused from frame to frame,
-// only the fields its kind uses written over an earlier frame's draw); the records with their
-// strings and the other fields' defaults are built when the last frame is read.
+// only the fields its kind uses written over an earlier frame's draw, a batch of quads as its
+// look once and its placements copied in one go); the records with their strings and the other
+// fields' defaults are built when the last frame is read.
 class HeadlessRenderer final : public Renderer {
 public:
     // What a primitive draws, without its texts. Fields a primitive does not use keep
@@ -75,7 +76,8 @@ public:
     const Size& frameSize() const { return frameSize_; }
 
 private:
-    enum class Kind : uint8_t { FillRect, Quad, Line, Text, StandIn, SkeletonStandIn, ClipPush, ClipPop };
+    // QuadBatch: quads of one look, recorded as a "quad" each.
+    enum class Kind : uint8_t { FillRect, Quad, Line, Text, StandIn, SkeletonStandIn, ClipPush, ClipPop, QuadBatch };
     // A text of the frame: where it lies in the frame's characters (size 0: empty).
     struct TextRef {
         uint32_t at = 0;
@@ -88,12 +90,17 @@ private:
         TextRef fontName;
         TextRef name;
         TextRef motion;
+        // a batch: its placements in the frame's
+        uint32_t firstPlacement = 0;
+        uint32_t placementCount = 0;
     };
     struct Frame {
         std::vector<Draw> draws;  // the first drawCount are this frame's
         std::size_t drawCount = 0;
         std::vector<char> chars;  // the first charCount are this frame's texts, one after another
         std::size_t charCount = 0;
+        std::vector<QuadPlacement> placements;  // the first placementCount are the placements of this frame's batches
+        std::size_t placementCount = 0;
     };
     Draw& add(Kind kind, const AffineTransform& world, const Rect& rect, const Color4B& color);
     TextRef keep(const std::string& text);
@@ -104,6 +111,8 @@ private:
     // A quad's fields but its place, tint and picture's name.
     static void setQuadLook(Draw& d, const TexturedQuad& quad, TextRef textureName);
     DrawRecord expand(const Draw& draw) const;
+    // Appends the records of one draw (a batch gives one a quad).
+    void expandInto(const Draw& draw, std::vector<DrawRecord>& out) const;
     // A stand-in's shape and caption.
     Draw& addStandIn(Kind kind, const AffineTransform& world, const Rect& rect, const StandInPaint& paint);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -153,44 +154,70 @@ TEST(HeadlessRendererTest, StandInsRecordOnlyTheBorderLinesTheyDraw) {
     }
 }
 
-// Quads drawn as a batch are recorded as the same quads drawn one by one.
+// Quads drawn as batches, among other draws, are recorded as the same quads drawn one by one,
+// also in a later frame with fewer of them.
 TEST(HeadlessRendererTest, ABatchOfQuadsRecordsAsTheQuadsOneByOne) {
     Texture2D* texture = Texture2D::create("Particle/fire.png", "", Size(8, 8), PixelFormat::RGBA8888);
     TexturedQuad look;
     look.texture = texture;
     look.source = Rect(0, 0, 8, 8);
     look.blend = BlendFunc::ADDITIVE;
+    TexturedQuad plain;  // no picture
     const std::vector<QuadPlacement> placements = {
         {AffineTransform::translation(1, 2), Rect(-1, -1, 2, 2), Color4B{10, 20, 30, 40}},
         {AffineTransform::rotationClockwise(30), Rect(-3, -3, 6, 6), Color4B{50, 60, 70, 80}},
+        {AffineTransform::scaling(2, 3), Rect(-5, -5, 10, 10), Color4B{90, 100, 110, 120}},
+    };
+    const std::span<const QuadPlacement> all(placements);
+    const Rect fill(0, 0, 4, 4);
+    // Each frame as batches and as single quads: its placements split into two batches of the
+    // two looks, with a fill between them.
+    auto drawFrame = [&](HeadlessRenderer& r, std::span<const QuadPlacement> first, std::span<const QuadPlacement> second,
+                         bool batched) {
+        r.beginFrame({1920, 1080});
+        auto quads = [&](const TexturedQuad& quadLook, std::span<const QuadPlacement> some) {
+            if (batched) {
+                r.drawQuads(quadLook, some);
+                return;
+            }
+            for (const QuadPlacement& p : some) {
+                TexturedQuad quad = quadLook;
+                quad.dest = p.dest;
+                quad.color = p.color;
+                r.drawQuad(p.world, quad);
+            }
+        };
+        quads(look, first);
+        r.drawQuads(look, {});
+        r.fillRect(AffineTransform(), fill, Color4B::WHITE);
+        quads(plain, second);
+        r.endFrame();
+    };
+    auto expectSame = [](const HeadlessRenderer& batched, const HeadlessRenderer& single, std::size_t quads) {
+        ASSERT_EQ(batched.lastFrame().size(), single.lastFrame().size());
+        EXPECT_EQ(batched.lastFrameOf("quad").size(), quads);
+        for (std::size_t i = 0; i < single.lastFrame().size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto& b = batched.lastFrame()[i];
+            const auto& s = single.lastFrame()[i];
+            EXPECT_EQ(b.kind, s.kind);
+            EXPECT_EQ(b.text, s.text);
+            EXPECT_EQ(b.world, s.world);
+            EXPECT_EQ(b.rect, s.rect);
+            EXPECT_EQ(b.color, s.color);
+            EXPECT_EQ(b.source, s.source);
+            EXPECT_EQ(b.blend, s.blend);
+            EXPECT_EQ(b.textureStandIn, s.textureStandIn);
+        }
+        EXPECT_EQ(batched.totalDraws(), single.totalDraws());
     };
     HeadlessRenderer batched, single;
-    batched.beginFrame({1920, 1080});
-    batched.drawQuads(look, placements);
-    batched.drawQuads(look, {});
-    batched.endFrame();
-    single.beginFrame({1920, 1080});
-    for (const QuadPlacement& p : placements) {
-        TexturedQuad quad = look;
-        quad.dest = p.dest;
-        quad.color = p.color;
-        single.drawQuad(p.world, quad);
-    }
-    single.endFrame();
-    ASSERT_EQ(batched.lastFrame().size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
-        const auto& b = batched.lastFrame()[i];
-        const auto& s = single.lastFrame()[i];
-        EXPECT_EQ(b.kind, "quad");
-        EXPECT_EQ(b.text, s.text);
-        EXPECT_EQ(b.world, s.world);
-        EXPECT_EQ(b.rect, s.rect);
-        EXPECT_EQ(b.color, s.color);
-        EXPECT_EQ(b.source, s.source);
-        EXPECT_EQ(b.blend, s.blend);
-        EXPECT_EQ(b.textureStandIn, s.textureStandIn);
-    }
-    EXPECT_EQ(batched.totalDraws(), 2u);
+    drawFrame(batched, all.first(2), all.last(1), true);
+    drawFrame(single, all.first(2), all.last(1), false);
+    expectSame(batched, single, 3);
+    drawFrame(batched, all.last(1), {}, true);
+    drawFrame(single, all.last(1), {}, false);
+    expectSame(batched, single, 1);
     AutoreleasePool::instance().drain();  // the texture goes
 }
 

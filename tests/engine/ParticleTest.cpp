@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -132,25 +133,26 @@ TEST_F(ParticleTest, MovesAndScalesWithActions) {
     }
 }
 
-// One particle shot straight up at 100 a second under a gravity of 100 downward, with a pull
-// to or around its source as asked.
-std::string oneRisingParticle(float radialAccel, float tangentialAccel) {
+// A file of one particle 4 wide, with the given keys besides.
+std::string oneParticle(const std::string& keys) {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
   <key>maxParticles</key><real>1</real>
-  <key>particleLifespan</key><real>2</real>
-  <key>angle</key><real>90</real>
-  <key>speed</key><real>100</real>
-  <key>gravityy</key><real>-100</real>
   <key>startParticleSize</key><real>4</real>
   <key>finishParticleSize</key><real>4</real>
-  <key>startColorAlpha</key><real>1</real>
-  <key>finishColorAlpha</key><real>1</real>
-  <key>radialAcceleration</key><real>)" +
-           std::to_string(radialAccel) + R"(</real>
-  <key>tangentialAcceleration</key><real>)" +
-           std::to_string(tangentialAccel) + R"(</real>
-</dict></plist>)";
+)" + keys + "</dict></plist>";
+}
+
+std::string key(const std::string& name, float value) {
+    return "  <key>" + name + "</key><real>" + std::to_string(value) + "</real>\n";
+}
+
+// One particle shot straight up at 100 a second under a gravity of 100 downward, with a pull
+// to or around its source as asked.
+std::string oneRisingParticle(float radialAccel, float tangentialAccel) {
+    return oneParticle(key("particleLifespan", 2) + key("angle", 90) + key("speed", 100) + key("gravityy", -100) +
+                       key("startColorAlpha", 1) + key("finishColorAlpha", 1) + key("radialAcceleration", radialAccel) +
+                       key("tangentialAcceleration", tangentialAccel));
 }
 
 // Without a pull a particle flies under gravity alone, up and back down its own column; a
@@ -184,6 +186,90 @@ TEST_F(ParticleTest, GravityAloneOrWithAPullToOrAroundTheSource) {
     EXPECT_GT(std::fabs(at[1].x - 200.0f), 5.0f);
     EXPECT_NEAR(at[2].x, 200.0f, 0.01f);
     EXPECT_LT(at[2].y, at[0].y - 5.0f);
+}
+
+// One still particle that keeps its spin and colour for its whole life.
+std::string oneStillParticle(float spin, const Color4F& colour = Color4F(1, 0, 0, 1)) {
+    std::string keys = key("particleLifespan", 10) + key("rotationStart", spin) + key("rotationEnd", spin);
+    for (const std::string end : {"startColor", "finishColor"}) {
+        keys += key(end + "Red", colour.r) + key(end + "Green", colour.g) + key(end + "Blue", colour.b) +
+                key(end + "Alpha", colour.a);
+    }
+    return oneParticle(keys);
+}
+
+// After its birth the emitter moves in its parent and the parent moves in the world: a free
+// particle stays where it was born on screen, a relative one follows the parent only, a grouped
+// one the emitter too. Each draws turned by its spin within the parent's scale of 2.
+TEST_F(ParticleTest, EachPositionTypeDrawsWhereItsParticlesBelongAndTurnedByTheirSpin) {
+    using Type = ParticleSystem::PositionType;
+    struct Case {
+        Type type;
+        float spin;
+        Vec2 drawnAt;  // in the world
+    };
+    const Case cases[] = {
+        {Type::Free, 0, {120, 90}},      {Type::Free, 30, {120, 90}},      {Type::Relative, 0, {120, 130}},
+        {Type::Relative, 45, {120, 130}}, {Type::Grouped, 0, {180, 130}}, {Type::Grouped, -60, {180, 130}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(c.type) << ", spin " << c.spin);
+        writeFile("Effect/Particle/still.plist", oneStillParticle(c.spin));
+        ParticleSystem* p = ParticleSystem::create("Effect/Particle/still.plist");
+        ASSERT_NE(p, nullptr);
+        p->setEmissionRate(1000);  // born on the first step
+        p->setPositionType(c.type);
+        p->setOpacity(128);
+        Node* parent = Node::create();
+        parent->setPosition(100, 50);
+        parent->setScale(2);
+        parent->addChild(p);
+        p->setPosition(10, 20);
+        scene->addChild(parent);
+        frames(2);
+        ASSERT_EQ(p->getParticleCount(), 1u);
+        p->setPosition(40, 20);
+        parent->setPosition(100, 90);
+        frames(1);
+        const auto quads = backend.renderer().lastFrameOf("quad");
+        ASSERT_EQ(quads.size(), 1u);
+        const auto& q = quads[0];
+        EXPECT_NEAR(q.world.tx, c.drawnAt.x, 1e-3f);
+        EXPECT_NEAR(q.world.ty, c.drawnAt.y, 1e-3f);
+        const float turn = c.spin * 3.14159265f / 180.0f;
+        EXPECT_NEAR(q.world.a, 2 * std::cos(turn), 1e-5f);
+        EXPECT_NEAR(q.world.b, -2 * std::sin(turn), 1e-5f);
+        EXPECT_NEAR(q.world.c, 2 * std::sin(turn), 1e-5f);
+        EXPECT_NEAR(q.world.d, 2 * std::cos(turn), 1e-5f);
+        if (c.spin == 0) {
+            EXPECT_EQ(q.world.b, 0.0f);  // unturned: the parent's axes exactly
+        }
+        EXPECT_EQ(q.rect, Rect(-2, -2, 4, 4));
+        EXPECT_EQ(q.color, (Color4B{255, 0, 0, 128}));  // the emitter's opacity scales the alpha
+        parent->removeFromParent();
+    }
+}
+
+// Each channel of a particle's colour is clamped to 0..1 and rounded half up on its own.
+TEST_F(ParticleTest, ColoursAreClampedAndRoundedChannelByChannel) {
+    const Color4F colours[] = {
+        {0.25f, 0.5f, 0.75f, 1.0f},        {-0.3f, 1.4f, 0.0f, 0.999f}, {0.001f, 0.002f, 0.998f, 0.5f},
+        {0.002f, 0.004f, 0.006f, 0.3f},     {0.62f, 0.13f, 0.87f, 0.05f},
+    };
+    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    for (const Color4F& c : colours) {
+        SCOPED_TRACE(::testing::Message() << c.r << " " << c.g << " " << c.b << " " << c.a);
+        writeFile("Effect/Particle/tinted.plist", oneStillParticle(0, c));
+        ParticleSystem* p = ParticleSystem::create("Effect/Particle/tinted.plist");
+        ASSERT_NE(p, nullptr);
+        p->setEmissionRate(1000);
+        scene->addChild(p);
+        frames(2);
+        const auto quads = backend.renderer().lastFrameOf("quad");
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].color, (Color4B{byte(c.r), byte(c.g), byte(c.b), byte(c.a)}));
+        p->removeFromParent();
+    }
 }
 
 }  // namespace

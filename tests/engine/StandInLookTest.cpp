@@ -107,6 +107,50 @@ TEST_F(StandInLookTest, CaptionsContrastWithTheirFillAndFillsKeepTheTint) {
     EXPECT_EQ(StandInPaint::of(StandInLook{{100, 30}, StandInRole::Shadow, nullptr, false}, Color4B::WHITE, "m_shadow_pure").caption, "");
 }
 
+// Colours are kept by role, paper, band and tint: asked right after any other look or tint, a
+// look gets the same colours, and white paper shows the tint itself.
+TEST_F(StandInLookTest, KeptColoursAreTheSameWhateverWasAskedBefore) {
+    struct Case {
+        StandInRole role;
+        bool light;
+        bool banded;
+        Color4B tint;
+    };
+    const Color4B blink{255, 90, 90, 255};
+    const Case cases[] = {
+        {StandInRole::UnitBody, false, false, Color4B::WHITE}, {StandInRole::UnitBody, false, false, blink},
+        {StandInRole::UnitBody, false, false, {255, 90, 90, 120}}, {StandInRole::UnitBody, true, false, blink},
+        {StandInRole::UnitBody, true, true, blink},   {StandInRole::Panel, true, true, blink},
+        {StandInRole::Panel, false, true, blink},     {StandInRole::Effect, false, false, blink},
+        {StandInRole::Shadow, false, false, blink},   {StandInRole::Shadow, false, false, {90, 255, 90, 255}},
+    };
+    auto lookOf = [](const Case& c) {
+        StandInLook look{{100, 50}, c.role, nullptr, c.light};
+        if (c.banded) {
+            look.bandFrom = 0.2f;
+            look.bandTo = 0.4f;
+        }
+        return look;
+    };
+    auto colours = [](const StandInPaint& p) {
+        return std::vector<Color4B>{p.fill, p.border, p.band, p.captionColor, p.captionOutline};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "role " << static_cast<int>(c.role) << ", light " << c.light
+                                          << ", banded " << c.banded << ", alpha " << int{c.tint.a});
+        StandInPaint paint;
+        paint.colour(lookOf(c), c.tint);
+        const std::vector<Color4B> first = colours(paint);
+        if (c.light) EXPECT_EQ(paint.fill, c.tint);
+        EXPECT_EQ(paint.band.a > 0, c.banded);
+        for (const Case& before : cases) {
+            paint.colour(lookOf(before), before.tint);
+            paint.colour(lookOf(c), c.tint);
+            EXPECT_EQ(colours(paint), first);
+        }
+    }
+}
+
 TEST_F(StandInLookTest, SkeletonButtonsShowTheWordsOfTheirArtCentredOnTheNode) {
     SkeletonNode* button = SkeletonNode::create("Spn/button.json", "Spn/button.atlas");
     button->setAttachment("txt", "txt-00");
