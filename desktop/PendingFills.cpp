@@ -45,6 +45,7 @@ void streamRow(uint32_t* row, int width, uint32_t pixel) {
 void PendingFills::start(SDL_Surface* canvas, SDL_Renderer* renderer) {
     canvas_ = canvas && canvas->pixels ? canvas : nullptr;
     renderer_ = renderer;
+    tiles_.begin(canvas_);
     pieces_.clear();
 }
 
@@ -67,6 +68,16 @@ void PendingFills::paint(std::span<const SDL_Rect> rects, uint32_t pixel) {
 }
 
 void PendingFills::reveal(const SDL_Rect& rect) {
+    layUnder(rect);
+    tiles_.forget(rect);
+}
+
+void PendingFills::reveal(std::span<const SDL_Rect> rects) {
+    clearUnder(rects, false);
+    for (const SDL_Rect& r : rects) tiles_.forget(r);
+}
+
+void PendingFills::layUnder(const SDL_Rect& rect) {
     if (rect.w <= 0 || rect.h <= 0) return;
     for (std::size_t i = 0; i < pieces_.size();) {
         const Piece piece = pieces_[i];
@@ -84,15 +95,13 @@ void PendingFills::reveal(const SDL_Rect& rect) {
     cut(rect, [this](const Piece& piece, const SDL_Rect& overlap) { lay(overlap, piece.pixel); });
 }
 
-void PendingFills::reveal(std::span<const SDL_Rect> rects) { clearUnder(rects, false); }
-
 void PendingFills::clearUnder(std::span<const SDL_Rect> rects, bool painting) {
     if (pieces_.empty()) return;
     const auto clear = [&](const SDL_Rect& r) {
         if (painting) {
             cut(r, [](const Piece&, const SDL_Rect&) {});
         } else {
-            reveal(r);
+            layUnder(r);
         }
     };
     std::size_t first = 0;
@@ -108,7 +117,7 @@ void PendingFills::clearUnder(std::span<const SDL_Rect> rects, bool painting) {
         }
         if (anyUnder(box)) {
             if (2 * covered >= area(box)) {
-                reveal(box);  // the box's pixels between the rects keep what is held there
+                layUnder(box);  // the box's pixels between the rects keep what is held there
             } else {
                 for (std::size_t i = first; i < end; ++i) clear(rects[i]);
             }
@@ -123,7 +132,7 @@ bool PendingFills::anyUnder(const SDL_Rect& rect) const {
 }
 
 void PendingFills::revealAll() {
-    for (const Piece& piece : pieces_) lay(piece.rect, piece.pixel, piece.rect.w >= kStreamedFrom);
+    for (const Piece& piece : pieces_) lay(piece.rect, piece.pixel, true);
     pieces_.clear();
 #if defined(__SSE2__)
     _mm_sfence();  // the streamed rows are in memory before anything else touches the canvas
@@ -146,9 +155,13 @@ void PendingFills::lay(const SDL_Rect& rect, uint32_t pixel, bool streamed) {
     const SDL_Rect whole{0, 0, canvas_ ? canvas_->w : 0, canvas_ ? canvas_->h : 0};
     SDL_Rect r;
     if (!SDL_IntersectRect(&rect, &whole, &r)) return;
-    if (renderer_) SDL_RenderFlush(renderer_);  // what the renderer has queued lies beneath
-    auto* row = static_cast<uint8_t*>(canvas_->pixels) + r.y * canvas_->pitch + r.x * 4;
-    for (int y = 0; y < r.h; ++y, row += canvas_->pitch) {
-        (streamed ? streamRow : fillRow)(reinterpret_cast<uint32_t*>(row), r.w, pixel);
-    }
+    bool queueDrawn = false;
+    tiles_.fill(r, pixel, [&](const SDL_Rect& part) {
+        // What the renderer has queued lies beneath.
+        if (!queueDrawn && renderer_) SDL_RenderFlush(renderer_);
+        queueDrawn = true;
+        auto* row = static_cast<uint8_t*>(canvas_->pixels) + part.y * canvas_->pitch + part.x * 4;
+        const auto fill = streamed && part.w >= kStreamedFrom ? streamRow : fillRow;
+        for (int y = 0; y < part.h; ++y, row += canvas_->pitch) fill(reinterpret_cast<uint32_t*>(row), part.w, pixel);
+    });
 }

@@ -7,13 +7,16 @@
 #include <span>
 #include <vector>
 
+#include "desktop/CanvasTiles.h"
+
 // Opaque one-colour fills of a software canvas held back until something else is drawn over
 // them or the frame ends. A screen is mostly plates on panels on a backdrop: held back, a
 // backdrop pixel that a plate covers is never written, and a translucent plate over a held
 // fill is itself a held fill of the colour the two make, so each of those pixels is written
-// once, with a plain store, instead of once per layer and blended. What is laid is exactly
-// what drawing every fill in turn leaves. All rects are canvas pixels, already cut to what
-// may be drawn.
+// once, with a plain store, instead of once per layer and blended; where the canvas already
+// holds a fill's colour from the last frame, nothing is written at all (CanvasTiles). What is
+// laid is exactly what drawing every fill in turn leaves, as long as everything else drawn on
+// the canvas is first revealed. All rects are canvas pixels, already cut to what may be drawn.
 class PendingFills {
 public:
     // Held pieces smaller than this are not worth the look-ups they cost every later draw: what
@@ -32,11 +35,13 @@ public:
 
     // A one-colour translucent layer over `rect`, `over(pixel)` giving what it makes of a
     // pixel: what held fills cover of `rect` stays held in the colour it makes of theirs; the
-    // parts they leave bare are added to `bare`, for the caller to blend into the canvas.
+    // parts they leave bare are added to `bare`, for the caller to blend into the canvas (as
+    // if revealed).
     template <class Over>
     void layOver(const SDL_Rect& rect, Over over, std::vector<SDL_Rect>& bare);
 
-    // Lays what is held under `rect`, or under `rects`, before something else is drawn there.
+    // Lays what is held under `rect`, or under `rects`, before something else is drawn there
+    // (which must be inside them).
     void reveal(const SDL_Rect& rect);
     void reveal(std::span<const SDL_Rect> rects);
     // Lays everything held (the frame is done).
@@ -55,7 +60,10 @@ private:
     template <class OnOverlap>
     void cut(const SDL_Rect& hole, OnOverlap onOverlap);
     void keepOrLay(const SDL_Rect& rect, uint32_t pixel);
-    // Draws the renderer's queue, then the fill; `streamed` past the cache.
+    // reveal, for the held fills alone.
+    void layUnder(const SDL_Rect& rect);
+    // Draws the renderer's queue, then the fill where the canvas does not hold it yet; wide
+    // rows `streamed` past the cache.
     void lay(const SDL_Rect& rect, uint32_t pixel, bool streamed = false);
     // Leaves nothing held under the rects, run by run: rects that follow one another row
     // after row, as the rows of one shape do, have what is held under their box revealed when
@@ -71,6 +79,7 @@ private:
 
     SDL_Surface* canvas_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    CanvasTiles tiles_;
     std::vector<Piece> pieces_;
     std::vector<Piece> cutOff_;
 };
@@ -132,5 +141,6 @@ void PendingFills::layOver(const SDL_Rect& rect, Over over, std::vector<SDL_Rect
             if (right < b.x + b.w) bare.push_back({right, o.y, b.x + b.w - right, o.h});
         }
     });
+    for (std::size_t i = bareBefore; i < bare.size(); ++i) tiles_.forget(bare[i]);
     keepFew();
 }

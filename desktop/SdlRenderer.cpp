@@ -94,7 +94,7 @@ SDL_Rect SdlRenderer::onCanvas(const SDL_Rect& rect, bool stretched) const {
 }
 
 void SdlRenderer::uncover(const SDL_Rect& box) {
-    if (canvas_ && pending_.heldPieces() > 0) pending_.reveal(onCanvas(box, false));
+    if (canvas_) pending_.reveal(onCanvas(box, false));
 }
 
 void SdlRenderer::uncover(const draw::Extent& extent) {

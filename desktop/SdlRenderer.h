@@ -20,7 +20,8 @@
 // come from the texture cache, text from the system font; missing pictures, fonts and
 // skeletons are drawn as readable stand-ins. On SDL's software renderer fills are laid and
 // blended here, straight into the surface it draws on, with the same pixels as SDL's: opaque
-// ones held back until something else is drawn over them (PendingFills).
+// ones held back until something else is drawn over them, and not written again where the
+// window still shows them from the last frame (PendingFills, CanvasTiles).
 class SdlRenderer final : public eng::Renderer {
 public:
     // `canvas`: the surface a software renderer was made on (SDL_CreateSoftwareRenderer); a

@@ -133,8 +133,9 @@ void draw(const Step& s, Surface& plain, Surface& held, PendingFills& pending, s
 }
 
 // Frames drawn through the held fills, and straight in turn on another surface, leave the
-// same pixels: new frames, and frames that change a little from the one before. The canvas
-// starts with leftovers no fill makes, which any dropped fill would show.
+// same pixels: new frames, and frames that change a little from the one before, whose fills
+// the canvas partly holds already. The canvas starts with leftovers no fill makes, which any
+// dropped fill would show.
 TEST(PendingFillsTest, LaysWhatDrawingEveryFillInTurnLeaves) {
     Script script(11);
     Surface plain, held;
@@ -150,6 +151,31 @@ TEST(PendingFillsTest, LaysWhatDrawingEveryFillInTurnLeaves) {
         EXPECT_EQ(pending.heldPieces(), 0u);
         steps = script.any(0, 3) == 0 ? script.frame() : script.next(steps);
     }
+}
+
+// A fill over pixels that hold its colour since the last frame writes nothing; where anything
+// else was drawn since, or after another surface, it is written again. (Shown by pixels
+// changed behind the fills' back: they stay while the fills think they know them.)
+TEST(PendingFillsTest, WritesOnlyWhatTheCanvasDoesNotHoldYet) {
+    Surface canvas, other;
+    PendingFills pending;
+    const auto frame = [&](Surface& on, bool revealed) {
+        pending.start(on.s, nullptr);
+        pending.hold({0, 0, kW, kH}, 0x1A1F28);
+        if (revealed) pending.reveal({40, 40, 8, 8});
+        pending.revealAll();
+    };
+    frame(canvas, false);
+    canvas.at(10, 10) = canvas.at(44, 44) = 0x123456;  // behind the fills' back
+    frame(canvas, false);
+    EXPECT_EQ(canvas.at(10, 10), 0x123456u) << "known, so not written again";
+    frame(canvas, true);
+    frame(canvas, false);
+    EXPECT_EQ(canvas.at(44, 44), 0x1A1F28u) << "drawn over by something else last frame: written";
+    EXPECT_EQ(canvas.at(10, 10), 0x123456u);
+    frame(other, false);
+    frame(canvas, false);
+    EXPECT_EQ(canvas.at(10, 10), 0x1A1F28u) << "another surface in between: nothing known";
 }
 
 }  // namespace
