@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,15 @@ namespace draw {
 inline SDL_Color sdlColor(const eng::Color4B& c) { return {c.r, c.g, c.b, c.a}; }
 
 inline eng::Color4B withAlpha(const eng::Color4B& c, uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
+
+// The box around points, grown point by point (empty: low above high).
+struct Extent {
+    eng::Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    void add(const eng::Vec2& p) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+};
 
 // Bottom-left, bottom-right, top-right, top-left.
 inline std::array<eng::Vec2, 4> corners(const eng::Rect& r) {

@@ -59,16 +59,7 @@ void eachFour(uint8_t* row, int width, Four four) {
     std::memcpy(row + 4 * x, &rest, 4 * (width - x));
 }
 
-}  // namespace
-
-bool canWrite(const SDL_Surface* surface) {
-    return surface && surface->pixels && surface->format &&
-           (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888);
-}
-
-void fillRects(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& clip, std::span<const SDL_Rect> rects,
-               const SDL_Color& color) {
-    if (!canWrite(surface) || rects.empty()) return;
+Blend blendOf(const SDL_Surface* surface, const SDL_Color& color) {
     const bool keepsAlpha = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     const uint32_t alpha = color.a, keep = 255 - alpha;
     const auto premultiplied = [&](uint8_t c) { return uint32_t{c} * alpha / 255; };
@@ -85,12 +76,53 @@ void fillRects(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& cl
         b.keep[i] = keptBytes[i % 4];
         b.add[i] = addedBytes[i % 4];
     }
-    SDL_Rect area{0, 0, surface->w, surface->h};
-    if (!SDL_IntersectRect(&area, &clip, &area)) return;
+    return b;
+}
+
+// Four copies of a pixel, and the first of four.
+Bytes four(uint32_t pixel) {
+    const Pixels pixels{pixel, pixel, pixel, pixel};
+    return reinterpret_cast<const Bytes&>(pixels);
+}
+uint32_t first(Bytes pixels) { return reinterpret_cast<const Pixels&>(pixels)[0]; }
+
+// A one-colour picture's pixel.
+uint32_t pictureOf(const SDL_Color& color) {
+    return uint32_t{color.a} << 24 | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
+}
+
+}  // namespace
+
+bool canWrite(const SDL_Surface* surface) {
+    return surface && surface->pixels && surface->format &&
+           (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+}
+
+
+SDL_Rect placed(const SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& clip, const SDL_Rect& rect,
+                bool stretched) {
+    SDL_Rect area{0, 0, surface->w, surface->h}, cut{0, 0, 0, 0};
+    const SDL_Rect moved{origin.x + rect.x, origin.y + rect.y, stretched ? std::max(rect.w, 1) : rect.w,
+                         stretched ? std::max(rect.h, 1) : rect.h};
+    if (!SDL_IntersectRect(&area, &clip, &area) || !SDL_IntersectRect(&moved, &area, &cut)) return {0, 0, 0, 0};
+    return cut;
+}
+
+uint32_t blendedPixel(const SDL_Surface* surface, uint32_t pixel, const SDL_Color& color) {
+    return first(blendFour(four(pixel), blendOf(surface, color)));
+}
+
+uint32_t coveredPixel(uint32_t pixel, const SDL_Color& color) {
+    return first(overFour(four(pixel), four(pictureOf(color))));
+}
+
+void fillRects(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& clip, std::span<const SDL_Rect> rects,
+               const SDL_Color& color) {
+    if (!canWrite(surface) || rects.empty()) return;
+    const Blend b = blendOf(surface, color);
     for (const SDL_Rect& r : rects) {
-        const SDL_Rect placed{origin.x + r.x, origin.y + r.y, std::max(r.w, 1), std::max(r.h, 1)};
-        SDL_Rect cut;
-        if (!SDL_IntersectRect(&placed, &area, &cut)) continue;
+        const SDL_Rect cut = placed(surface, origin, clip, r, true);
+        if (cut.w <= 0) continue;
         auto* row = static_cast<uint8_t*>(surface->pixels) + cut.y * surface->pitch + cut.x * 4;
         for (int y = 0; y < cut.h; ++y, row += surface->pitch) {
             eachFour(row, cut.w, [&](Bytes pixels, int) { return blendFour(pixels, b); });
@@ -131,17 +163,10 @@ void copyPicture(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& 
 void coverRects(SDL_Surface* surface, const SDL_Point& origin, const SDL_Rect& clip, std::span<const SDL_Rect> rects,
                 const SDL_Color& color) {
     if (!canWrite(surface) || color.a == 0) return;
-    const uint32_t pixel = uint32_t{color.a} << 24 | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
-    uint8_t bytes[4];
-    std::memcpy(bytes, &pixel, 4);
-    Bytes picture;
-    for (int i = 0; i < 16; ++i) picture[i] = bytes[i % 4];
-    SDL_Rect area{0, 0, surface->w, surface->h};
-    if (!SDL_IntersectRect(&area, &clip, &area)) return;
+    const Bytes picture = four(pictureOf(color));
     for (const SDL_Rect& r : rects) {
-        const SDL_Rect placed{origin.x + r.x, origin.y + r.y, r.w, r.h};
-        SDL_Rect cut;
-        if (!SDL_IntersectRect(&placed, &area, &cut)) continue;
+        const SDL_Rect cut = placed(surface, origin, clip, r, false);
+        if (cut.w <= 0) continue;
         auto* row = static_cast<uint8_t*>(surface->pixels) + cut.y * surface->pitch + cut.x * 4;
         for (int y = 0; y < cut.h; ++y, row += surface->pitch) {
             eachFour(row, cut.w, [&](Bytes pixels, int) { return overFour(pixels, picture); });

@@ -69,7 +69,10 @@ void SdlRenderer::beginFrame(const eng::Size& visibleSize) {
     clips_.clear();
     SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    clearPending_ = true;
+    pending_.start(canvas_, renderer_);
+    clearPending_ = !canvas_;
+    // The whole output, bars included, starts black, as SDL clears it.
+    if (canvas_) pending_.hold({0, 0, canvas_->w, canvas_->h}, SDL_MapRGBA(canvas_->format, 0, 0, 0, 255));
 }
 
 void SdlRenderer::clearBeforeDrawing(const SDL_Rect* cover) {
@@ -86,8 +89,36 @@ void SdlRenderer::clearBeforeDrawing(const SDL_Rect* cover) {
     SDL_RenderClear(renderer_);  // the whole output, bars included
 }
 
+SDL_Rect SdlRenderer::onCanvas(const SDL_Rect& rect, bool stretched) const {
+    return PixelBlend::placed(canvas_, {viewport_.x, viewport_.y}, canvasClip(), rect, stretched);
+}
+
+void SdlRenderer::uncover(const SDL_Rect& box) {
+    if (canvas_) pending_.reveal(onCanvas(box, false));
+}
+
+void SdlRenderer::uncover(const draw::Extent& extent) {
+    // Far outside any canvas, or not a number (a degenerate transform): all of it.
+    constexpr float kFar = 1 << 24;
+    const auto near = [](float v) { return v >= -kFar && v <= kFar; };
+    Vec2 low = extent.low, high = extent.high;
+    if (!near(low.x) || !near(low.y) || !near(high.x) || !near(high.y)) {
+        low = {-kFar, -kFar};
+        high = {kFar, kFar};
+    }
+    const int x0 = static_cast<int>(std::floor(low.x)) - 1, y0 = static_cast<int>(std::floor(low.y)) - 1;
+    const int x1 = static_cast<int>(std::ceil(high.x)) + 1, y1 = static_cast<int>(std::ceil(high.y)) + 1;
+    uncover({x0, y0, x1 - x0, y1 - y0});
+}
+
+void SdlRenderer::flush() {
+    pending_.revealAll();
+    SDL_RenderFlush(renderer_);
+}
+
 void SdlRenderer::endFrame() {
     clearBeforeDrawing();
+    pending_.revealAll();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
@@ -103,12 +134,15 @@ void SdlRenderer::fillPolygon(const eng::AffineTransform& pixels, std::span<cons
     if (points.size() < 3 || color.a == 0 || clippedAway()) return;
     vertices_.clear();
     indices_.clear();
+    draw::Extent extent;
     for (const Vec2& p : points) {
         const Vec2 q = pixels.apply(p);
         vertices_.push_back({{q.x, q.y}, sdlColor(color), {0, 0}});
+        extent.add(q);
     }
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
     clearBeforeDrawing();
+    uncover(extent);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -133,17 +167,40 @@ bool SdlRenderer::wholePixelBox(const eng::AffineTransform& pixels, const Rect& 
 
 void SdlRenderer::fillSpans(const Color4B& color) {
     if (spans_.empty()) return;
-    clearBeforeDrawing(color.a == 255 && spans_.size() == 1 ? &spans_.front() : nullptr);
-    if (canvas_ && color.a < 255) {
-        SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
-        PixelBlend::fillRects(canvas_, {viewport_.x, viewport_.y}, canvasClip(), spans_, sdlColor(color));
+    if (canvas_) {
+        fillSpansOnCanvas(color);
         spans_.clear();
         return;
     }
+    clearBeforeDrawing(color.a == 255 && spans_.size() == 1 ? &spans_.front() : nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
     spans_.clear();
+}
+
+void SdlRenderer::fillSpansOnCanvas(const Color4B& color) {
+    // In canvas pixels: large spans are held, or laid over held fills; the rest drawn now.
+    placedSpans_.clear();
+    smallSpans_.clear();
+    for (const SDL_Rect& span : spans_) {
+        const SDL_Rect placed = onCanvas(span, true);
+        if (placed.w <= 0) continue;
+        (int64_t{placed.w} * placed.h >= PendingFills::kWorthHolding ? placedSpans_ : smallSpans_).push_back(placed);
+    }
+    if (color.a == 255) {
+        const uint32_t pixel = SDL_MapRGBA(canvas_->format, color.r, color.g, color.b, color.a);
+        for (const SDL_Rect& span : placedSpans_) pending_.hold(span, pixel);
+        pending_.paint(smallSpans_, pixel);
+        return;
+    }
+    const SDL_Color c = sdlColor(color);
+    const auto blended = [&](uint32_t pixel) { return PixelBlend::blendedPixel(canvas_, pixel, c); };
+    pending_.reveal(smallSpans_);
+    for (const SDL_Rect& span : placedSpans_) pending_.layOver(span, blended, smallSpans_);
+    if (smallSpans_.empty()) return;
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
+    PixelBlend::fillRects(canvas_, {0, 0}, {0, 0, canvas_->w, canvas_->h}, smallSpans_, c);
 }
 
 void SdlRenderer::fillRoundedRect(const eng::AffineTransform& pixels, const Rect& rect, float radius, const Color4B& color) {
@@ -187,6 +244,11 @@ void SdlRenderer::drawTexture(const eng::AffineTransform& pixels, SDL_Texture* t
                               const SDL_FPoint (&uv)[4], const Color4B& color, SDL_BlendMode blend) {
     if (color.a == 0 || clippedAway()) return;
     clearBeforeDrawing();
+    if (canvas_) {
+        draw::Extent extent;
+        for (const Vec2& corner : corners(dest)) extent.add(pixels.apply(corner));
+        uncover(extent);
+    }
     SDL_SetTextureBlendMode(texture, blend);
     if (copyRectangle(pixels, texture, dest, uv, color)) return;
     SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the colour
@@ -256,9 +318,13 @@ void SdlRenderer::drawQuad(const eng::AffineTransform& world, const eng::Texture
         // would blend its two triangles, without their scratch surfaces the size of the quad.
         SDL_Rect box;
         if (canvas_ && wholePixelBox(pixels, quad.dest, box)) {
-            clearBeforeDrawing();
+            const SDL_Color c = sdlColor(quad.color);
+            const auto covered = [&](uint32_t pixel) { return PixelBlend::coveredPixel(pixel, c); };
+            placedSpans_.clear();
+            pending_.layOver(onCanvas(box, false), covered, placedSpans_);
+            if (placedSpans_.empty()) return;
             SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
-            PixelBlend::coverRects(canvas_, {viewport_.x, viewport_.y}, canvasClip(), std::span(&box, 1), sdlColor(quad.color));
+            PixelBlend::coverRects(canvas_, {0, 0}, {0, 0, canvas_->w, canvas_->h}, placedSpans_, c);
             return;
         }
         fillPolygon(pixels, corners(quad.dest), quad.color);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/DrawHelpers.h"
+#include "desktop/PendingFills.h"
 #include "desktop/SdlFonts.h"
 #include "desktop/SdlTextCache.h"
 #include "desktop/SdlTextureCache.h"
@@ -16,8 +18,10 @@
 // World space (y up, the visible size) maps straight onto the renderer's output (y down),
 // scaled to fit and letterboxed, so nothing is drawn at one size and scaled again. Pictures
 // come from the texture cache, text from the system font; missing pictures, fonts and
-// skeletons are drawn as readable stand-ins. On SDL's software renderer translucent fills are
-// blended here, straight into the surface it draws on, with the same pixels as SDL's.
+// skeletons are drawn as readable stand-ins. On SDL's software renderer fills are laid and
+// blended here, straight into the surface it draws on, with the same pixels as SDL's: opaque
+// ones held back until something else is drawn over them, and not written again where the
+// window still shows them from the last frame (PendingFills, CanvasTiles).
 class SdlRenderer final : public eng::Renderer {
 public:
     // `canvas`: the surface a software renderer was made on (SDL_CreateSoftwareRenderer); a
@@ -39,6 +43,10 @@ public:
     void pushClip(const eng::AffineTransform& world, const eng::Rect& rect) override;
     void popClip() override;
 
+    // Lays what the frame holds back and draws SDL's queue, for a look at the canvas before the
+    // frame ends (endFrame does it too).
+    void flush();
+
     SdlFonts& fonts() { return fonts_; }
     std::size_t cachedTexts() const { return texts_.size(); }
 
@@ -58,8 +66,16 @@ private:
     // The current clip on the canvas, in its pixels: the viewport, cut by the innermost clip.
     SDL_Rect canvasClip() const;
     // Clears the output to black before the frame's first drawing, unless that drawing is an
-    // opaque fill of `cover` (viewport pixels) that hides the whole output anyway.
+    // opaque fill of `cover` (viewport pixels) that hides the whole output anyway. (Without a
+    // canvas: on one the clear is a held fill like any other.)
     void clearBeforeDrawing(const SDL_Rect* cover = nullptr);
+    // Where a viewport-pixel rect lands on the canvas, cut to the current clip.
+    SDL_Rect onCanvas(const SDL_Rect& rect, bool stretched) const;
+    // Lays the held fills under what is about to be drawn inside `box` (viewport pixels), or
+    // inside the whole pixels around `extent` (viewport pixels), with one to spare for SDL's
+    // edges.
+    void uncover(const SDL_Rect& box);
+    void uncover(const draw::Extent& extent);
     // A convex polygon (node space) as a triangle fan.
     void fillPolygon(const eng::AffineTransform& pixels, std::span<const eng::Vec2> points, const eng::Color4B& color);
     // The whole-pixel box of a node-space rect; false when the transform turns or skews it.
@@ -73,6 +89,9 @@ private:
                            const eng::Color4B& color);
     // Fills the collected spans in one call and empties them.
     void fillSpans(const eng::Color4B& color);
+    // fillSpans on the canvas, through the held fills: spans worth holding are held, or laid
+    // over held fills; smaller ones drawn at once.
+    void fillSpansOnCanvas(const eng::Color4B& color);
     // `uv` gives the texture corner of each destination corner, bottom-left first, anticlockwise.
     void drawTexture(const eng::AffineTransform& pixels, SDL_Texture* texture, const eng::Rect& dest,
                      const SDL_FPoint (&uv)[4], const eng::Color4B& color, SDL_BlendMode blend);
@@ -98,4 +117,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Rect> spans_;
+    std::vector<SDL_Rect> placedSpans_;
+    std::vector<SDL_Rect> smallSpans_;
+    PendingFills pending_;
 };

@@ -64,6 +64,7 @@ void SdlRenderer::drawText(const eng::AffineTransform& world, const eng::TextRun
         target.w = entry->width;
         target.h = entry->height;
         clearBeforeDrawing();
+        uncover(target);
         if (canvas_ && entry->picture && opacity.a == 255) {
             SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
             PixelBlend::copyPicture(canvas_, {viewport_.x, viewport_.y}, canvasClip(), entry->picture, {target.x, target.y});

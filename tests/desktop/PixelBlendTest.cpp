@@ -155,11 +155,17 @@ TEST(PixelBlendTest, CopiesPicturesLikeSdlForEveryValueAlphaAndPixel) {
 
 // Draws the same stand-ins through both renderers: translucent and opaque boxes, borders,
 // discs, turned boxes (drawn by SDL, in order with the game's own fills), plain quads on whole
-// pixels and between them, nested clips and a letterboxed world, one frame for each world size.
-void drawAlike(SdlRenderer& a, SdlRenderer& b, const Size& world) {
-    std::mt19937 random(7);
+// pixels and between them, nested clips and a letterboxed world, one frame for each world size
+// and seed; with `backdrop`, over an opaque fill of the whole world first, as screens are.
+void drawAlike(SdlRenderer& a, SdlRenderer& b, const Size& world, unsigned seed = 7, bool backdrop = false) {
+    std::mt19937 random(seed);
     auto any = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     for (SdlRenderer* renderer : {&a, &b}) renderer->beginFrame(world);
+    if (backdrop) {
+        for (SdlRenderer* renderer : {&a, &b}) {
+            renderer->fillRect(AffineTransform::IDENTITY, Rect(-5, -5, world.width + 10, world.height + 10), Color4B(26, 31, 40, 255));
+        }
+    }
     for (int i = 0; i < 120; ++i) {
         StandInPaint paint;
         paint.shape = static_cast<StandInShape>(any(0, 2));
@@ -191,18 +197,62 @@ void drawAlike(SdlRenderer& a, SdlRenderer& b, const Size& world) {
     for (SdlRenderer* renderer : {&a, &b}) renderer->endFrame();
 }
 
+// Lines and turned boxes drawn by SDL over an opaque backdrop, at every fraction of a pixel,
+// keep each pixel SDL gives them: the backdrop held under them is laid first, all of it. The
+// next frame, the backdrop alone, covers them again, also where they were drawn after
+// everything held had been laid.
+TEST(PixelBlendTest, ShapesOverAHeldBackdropKeepTheirEdges) {
+    Canvas viaSdl(SDL_PIXELFORMAT_ARGB8888, 120, 90), direct(SDL_PIXELFORMAT_ARGB8888, 120, 90);
+    SdlRenderer sdlRenderer(viaSdl.sdl, ""), ownRenderer(direct.sdl, "", direct.surface);
+    const Size world(120, 90);
+    const auto backdrop = [&](SdlRenderer& r) { r.fillRect(AffineTransform::IDENTITY, Rect(0, 0, 120, 90), Color4B(26, 31, 40, 255)); };
+    for (const bool afterFlush : {false, true}) {
+        for (const float fraction : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            SCOPED_TRACE(std::string(afterFlush ? "after a flush, " : "") + "at " + std::to_string(fraction));
+            for (SdlRenderer* r : {&sdlRenderer, &ownRenderer}) {
+                r->beginFrame(world);
+                backdrop(*r);
+                if (afterFlush) r->flush();
+                for (int i = 0; i < 4; ++i) {
+                    const float x = 10 + 25 * i + fraction;
+                    r->drawLine(AffineTransform::IDENTITY, Vec2(x, 10 + fraction), Vec2(x + 7 * i, 40), 1.0f, Color4B(250, 200, 90, 255));
+                    r->fillRect(AffineTransform::translation(x, 60 + fraction) * AffineTransform::rotationClockwise(15.0f * i + 10),
+                                Rect(0, 0, 9, 6), Color4B(90, 200, 250, 200));
+                }
+                r->endFrame();
+            }
+            EXPECT_TRUE(viaSdl.sameAs(direct)) << "the shapes";
+            for (SdlRenderer* r : {&sdlRenderer, &ownRenderer}) {
+                r->beginFrame(world);
+                backdrop(*r);
+                r->endFrame();
+            }
+            EXPECT_TRUE(viaSdl.sameAs(direct)) << "the backdrop again";
+        }
+    }
+}
+
 // A renderer that blends into its surface leaves the same pixels as one that leaves every fill
 // to SDL: on a surface it is given (no queue), and in the game's window on SDL's offscreen
-// driver, whose renderer queues its drawing and draws on the window's surface.
+// driver, whose renderer queues its drawing and draws on the window's surface. Frames follow
+// one another on the same surface, over a backdrop or not, some of them twice, as a screen
+// draws the same frame again and again.
 TEST(PixelBlendTest, ARendererBlendingIntoItsSurfaceDrawsWhatSdlDraws) {
     const Size worlds[] = {Size(160, 120), Size(200, 100), Size(90, 120)};
+    struct Frame {
+        unsigned seed;
+        bool backdrop;
+    };
+    const Frame frames[] = {{7, false}, {7, true}, {7, true}, {8, true}, {7, true}, {9, false}};
     {
         SCOPED_TRACE("a given ARGB8888 surface");
         Canvas viaSdl(SDL_PIXELFORMAT_ARGB8888, 160, 120), direct(SDL_PIXELFORMAT_ARGB8888, 160, 120);
         SdlRenderer sdlRenderer(viaSdl.sdl, ""), ownRenderer(direct.sdl, "", direct.surface);
         for (const Size& world : worlds) {
-            drawAlike(sdlRenderer, ownRenderer, world);
-            EXPECT_TRUE(viaSdl.sameAs(direct)) << "world " << world.width << " x " << world.height;
+            for (const Frame& frame : frames) {
+                drawAlike(sdlRenderer, ownRenderer, world, frame.seed, frame.backdrop);
+                EXPECT_TRUE(viaSdl.sameAs(direct)) << "world " << world.width << " x " << world.height << ", seed " << frame.seed;
+            }
         }
     }
     SCOPED_TRACE("the window");
@@ -216,13 +266,15 @@ TEST(PixelBlendTest, ARendererBlendingIntoItsSurfaceDrawsWhatSdlDraws) {
         Canvas viaSdl(surface->format->format, 160, 120);
         SdlRenderer sdlRenderer(viaSdl.sdl, ""), ownRenderer(window.renderer(), "");
         for (const Size& world : worlds) {
-            drawAlike(sdlRenderer, ownRenderer, world);
-            SDL_RenderFlush(window.renderer());
-            bool same = true;
-            for (int y = 0; y < 120; ++y) {
-                same = same && std::memcmp(viaSdl.row(y), static_cast<Uint8*>(surface->pixels) + y * surface->pitch, 160 * 4) == 0;
+            for (const Frame& frame : frames) {
+                drawAlike(sdlRenderer, ownRenderer, world, frame.seed, frame.backdrop);
+                SDL_RenderFlush(window.renderer());
+                bool same = true;
+                for (int y = 0; y < 120; ++y) {
+                    same = same && std::memcmp(viaSdl.row(y), static_cast<Uint8*>(surface->pixels) + y * surface->pitch, 160 * 4) == 0;
+                }
+                EXPECT_TRUE(same) << "world " << world.width << " x " << world.height << ", seed " << frame.seed;
             }
-            EXPECT_TRUE(same) << "world " << world.width << " x " << world.height;
         }
     }
     SDL_Quit();

@@ -46,7 +46,7 @@ protected:
     }
     // The pixel at a world point (y up).
     Rgb at(int x, int y) {
-        SDL_RenderFlush(sdl);
+        renderer->flush();
         const auto* row = static_cast<const Uint8*>(surface->pixels) + (99 - y) * surface->pitch;
         Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
         Uint8 r, g, b;
