@@ -91,11 +91,11 @@ void Node::insertChild(Node* child, int localZOrder) {
                                              [](int z, const Node* c) { return z < c->localZOrder_; });
             const std::size_t from = static_cast<std::size_t>(at - children_.begin());
             children_.insert(at, child);
-            for (std::size_t i = from; i < children_.size(); ++i) children_[i]->slot_ = i;
+            renumberChildrenFrom(from);
             return;
         }
     }
-    child->slot_ = children_.size();
+    child->slot_ = static_cast<std::uint32_t>(children_.size());
     children_.push_back(child);
 }
 
@@ -110,7 +110,11 @@ void Node::closeHolesAndSort() const {
         });
         childrenDirty_ = false;
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+    renumberChildrenFrom(0);
+}
+
+void Node::renumberChildrenFrom(std::size_t from) const {
+    for (std::size_t i = from; i < children_.size(); ++i) children_[i]->slot_ = static_cast<std::uint32_t>(i);
 }
 
 bool Node::holdsInList(const Node* child) const {
@@ -174,7 +178,7 @@ void Node::removeChildren(std::span<Node* const> children, bool cleanup) {
     if (taken.empty()) return;
     std::erase_if(children_, [](const Node* child) { return !child || child->leavingParent_; });
     holes_ = 0;
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+    renumberChildrenFrom(0);
     graphChanged();
     for (Node* child : taken) child->leavingParent_ = false;
     for (Node* child : taken) releaseRemovedChild(child, cleanup);
@@ -531,29 +535,35 @@ void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->u
 
 // --- listeners -------------------------------------------------------------------------------------
 
+const RefVector<EventListener>& Node::getEventListeners() const {
+    static const RefVector<EventListener> none;
+    return listeners_ ? *listeners_ : none;
+}
+
 void Node::addEventListener(EventListener* listener) {
-    if (!listener || listeners_.contains(listener)) return;
+    if (!listener || getEventListeners().contains(listener)) return;
     if (listener->getSceneGraphNode()) {
         log("Node::addEventListener: the listener belongs to another node; ignored");
         return;
     }
     listener->attachTo(this);
-    listeners_.pushBack(listener);
+    if (!listeners_) listeners_ = std::make_unique<RefVector<EventListener>>();
+    listeners_->pushBack(listener);
     graphChanged();
 }
 
 void Node::removeEventListener(EventListener* listener) {
-    if (!listener || !listeners_.contains(listener)) return;
+    if (!listener || !getEventListeners().contains(listener)) return;
     listener->attachTo(nullptr);
-    listeners_.eraseObject(listener);
+    listeners_->eraseObject(listener);
     graphChanged();
 }
 
 void Node::detachListeners() {
-    if (listeners_.empty()) return;
+    if (!listeners_ || listeners_->empty()) return;
     graphChanged();
-    for (EventListener* listener : listeners_) listener->attachTo(nullptr);
-    listeners_.clear();
+    for (EventListener* listener : *listeners_) listener->attachTo(nullptr);
+    listeners_->clear();
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -210,7 +211,7 @@ public:
     // nodes first, and go away with the node.
     void addEventListener(EventListener* listener);
     void removeEventListener(EventListener* listener);
-    const RefVector<EventListener>& getEventListeners() const { return listeners_; }
+    const RefVector<EventListener>& getEventListeners() const;
     // Goes up whenever any node gains or loses a child or a listener, a child changes its
     // z, or a node goes away: the input dispatcher rebuilds its listener order then.
     static uint64_t graphRevision() { return graphRevision_; }
@@ -255,6 +256,7 @@ private:
         if (holes_ != 0 || childrenDirty_) closeHolesAndSort();
     }
     void closeHolesAndSort() const;
+    void renumberChildrenFrom(std::size_t from) const;
     bool holdsInList(const Node* child) const;
     void markTransformDirty() {
         transformDirty_ = true;
@@ -269,14 +271,20 @@ private:
 
     static inline uint64_t graphRevision_ = 0;
 
+    // What taking a node off its parent reads and writes comes first, within 64 bytes of the
+    // node's start with Ref's count: a shuffled removal of many nodes then misses the cache on
+    // fewer lines of each.
+    mutable std::uint32_t slot_ = 0;  // this node's index in its parent's list
     Node* parent_ = nullptr;  // non-owning; the parent clears it when it lets go
     // One reference each. A removal leaves a hole (null) in its slot, closed in one pass once
     // holes are half the list or before the next walk, so removal costs the same in any order.
     mutable std::vector<Node*> children_;
-    mutable std::size_t holes_ = 0;
-    mutable std::size_t slot_ = 0;  // this node's index in its parent's list
+    mutable std::uint32_t holes_ = 0;
+    bool running_ = false;
     mutable bool childrenDirty_ = false;  // a child's z changed: the list is re-sorted before use
     bool leavingParent_ = false;  // picked by removeChildren, not yet out of the child list
+    // Made with the first listener: most nodes have none.
+    std::unique_ptr<RefVector<EventListener>> listeners_;
     int localZOrder_ = 0;
     uint64_t arrival_ = 0;
     int tag_ = kInvalidTag;
@@ -303,9 +311,6 @@ private:
     Color3B displayedColor_;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
-
-    bool running_ = false;
-    RefVector<EventListener> listeners_;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 
 using namespace eng;
 
@@ -224,6 +225,49 @@ TEST_F(NodeTest, AddingAChildTwiceIsRefusedWithALogLine) {
     Node::create()->addChild(child);
     EXPECT_EQ(child->getParent(), scene);
     EXPECT_TRUE(log.contains("already has a parent"));
+}
+
+TEST_F(NodeTest, ListenersStayOnTheirNodeUntilRemovedCleanedUpOrFreed) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    scene->addChild(a);
+    EXPECT_TRUE(a->getEventListeners().empty());
+    const uint64_t before = Node::graphRevision();
+    a->cleanup();  // nothing to let go of: the input order stays valid
+    EXPECT_EQ(Node::graphRevision(), before);
+
+    EventListenerTouchOneByOne* tap = EventListenerTouchOneByOne::create();
+    tap->retain();
+    a->addEventListener(tap);
+    a->addEventListener(tap);
+    b->addEventListener(tap);  // still a's
+    EXPECT_EQ(a->getEventListeners().size(), 1u);
+    EXPECT_TRUE(b->getEventListeners().empty());
+    EXPECT_EQ(tap->getSceneGraphNode(), a);
+    EXPECT_EQ(tap->getReferenceCount(), 3u);  // ours, the pool's, a's
+
+    a->removeEventListener(tap);
+    EXPECT_TRUE(a->getEventListeners().empty());
+    EXPECT_EQ(tap->getSceneGraphNode(), nullptr);
+    b->addEventListener(tap);
+    EXPECT_EQ(tap->getSceneGraphNode(), b);
+
+    b->cleanup();
+    EXPECT_TRUE(b->getEventListeners().empty());
+    EXPECT_EQ(tap->getSceneGraphNode(), nullptr);
+    a->addEventListener(tap);
+    a->removeFromParentAndCleanup(true);
+    EXPECT_EQ(tap->getSceneGraphNode(), nullptr);
+
+    Node* held = Node::create();
+    held->retain();
+    held->addEventListener(tap);
+    frames(1);  // the pool lets go of the nodes and of its reference to the listener
+    EXPECT_EQ(tap->getReferenceCount(), 2u);  // ours and held's
+    held->release();
+    EXPECT_EQ(tap->getSceneGraphNode(), nullptr);
+    EXPECT_EQ(tap->getReferenceCount(), 1u);
+    tap->release();
 }
 
 }  // namespace
