@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/StepTimeline.h"
 
 // A struck unit's reaction in one action: it holds for `hold` seconds while (unless the unit is
 // rigid) its body squashes to `peak`, then `low`, then back to 1 over 0.03, 0.05 and 0.07 s, each
@@ -17,8 +18,8 @@ public:
         float low = 1.0f;
     };
     // The squash's steps to peak, to low and back to 1, in seconds.
-    static constexpr int kSteps = 3;
-    static constexpr float kStepTimes[kSteps] = {0.03f, 0.05f, 0.07f};
+    static constexpr std::array<float, 3> kStepTimes = {0.03f, 0.05f, 0.07f};
+
     static HitReaction* create(float hold, std::optional<Squash> squash, std::function<void()> done);
     bool init(float hold, std::optional<Squash> squash, std::function<void()> done);
     HitReaction* clone() const override;
@@ -28,21 +29,13 @@ public:
 private:
     // The squash at progress p of the whole reaction.
     void squashAt(float p);
-    // Step `step` of the squash at progress u of that step.
-    void scaleStep(int step, float u);
 
     float hold_ = 0;
     std::optional<Squash> squash_;
     std::function<void()> done_;
-    float squashTime_ = 0;
-    double stepEnds_[kSteps] = {};
-    float stepTimes_[kSteps] = {};
-    float stepScales_[kSteps] = {};
-    // Where the reaction is: the squash's current step (kSteps once it is over or without a
-    // squash), whether that step has read its start, and whether the call was made.
-    int step_ = 0;
-    bool stepStarted_ = false;
-    bool called_ = false;
-    float startX_ = 1.0f;
+    eng::StepTimeline<kStepTimes.size()> steps_;
+    float stepScales_[kStepTimes.size()] = {};
+    float startX_ = 1.0f;  // the scale the current step began from
     float startY_ = 1.0f;
+    bool called_ = false;
 };

@@ -1,6 +1,7 @@
 // The reactions of a hit unit (flinch, no flinch, down, eaten, kicked down, foot-pressed) and the
 // end of every reaction: rebirth, the charm's wear-off, the survivor's next state or the fall.
 #include "actors/BattleField.h"
+#include "actors/HitFlash.h"
 #include "actors/UnitSprite.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -18,7 +19,7 @@ constexpr float kCharmWearOff = 40.0f;
 
 // The body's squash and stretch of a fall, with a hit reaction's steps.
 eng::FiniteTimeAction* squash(float peak, float low) {
-    const float* steps = HitReaction::kStepTimes;
+    const auto& steps = HitReaction::kStepTimes;
     return eng::Sequence::create(eng::ScaleTo::create(steps[0], peak), eng::ScaleTo::create(steps[1], low),
                                  eng::ScaleTo::create(steps[2], 1.0f), nullptr);
 }
@@ -27,8 +28,7 @@ eng::FiniteTimeAction* squash(float peak, float low) {
 
 void UnitSprite::flashHitTint() {
     if (!skell_Node) return;
-    skell_Node->runAction(eng::Sequence::create(eng::TintTo::create(0.03f, kHitTint),
-                                                eng::TintTo::create(0.05f, eng::Color3B::WHITE), nullptr));
+    skell_Node->runAction(HitFlash::create(kHitTint));
 }
 
 

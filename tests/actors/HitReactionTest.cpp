@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "actors/HitFlash.h"
 #include "actors/HitReaction.h"
 #include "engine/ActionManager.h"
 #include "engine/Actions.h"
@@ -18,7 +19,7 @@ using HitReactionTest = EngineFixture;
 eng::Action* builtFromParts(float hold, std::optional<HitReaction::Squash> squash, std::function<void()> done) {
     eng::FiniteTimeAction* reaction = eng::DelayTime::create(hold);
     if (squash) {
-        const float* steps = HitReaction::kStepTimes;
+        const auto& steps = HitReaction::kStepTimes;
         auto* body = eng::Sequence::create(eng::ScaleTo::create(steps[0], squash->peak), eng::ScaleTo::create(steps[1], squash->low),
                                            eng::ScaleTo::create(steps[2], 1.0f), nullptr);
         reaction = eng::Spawn::create(reaction, body, nullptr);
@@ -26,7 +27,7 @@ eng::Action* builtFromParts(float hold, std::optional<HitReaction::Squash> squas
     return eng::Sequence::create(reaction, eng::CallFunc::create(std::move(done)), nullptr);
 }
 
-// Both on two bodies side by side, frame by frame: the same scale to the bit on every frame and
+// The reaction beside the actions it replaces, on two bodies side by side, frame by frame: the same scale to the bit on every frame and
 // the call on the same frame, also for hits that come while an earlier reaction still squashes.
 TEST_F(HitReactionTest, ScalesAndCallsAsTheHoldSquashAndCallDid) {
     struct Case {
@@ -78,6 +79,52 @@ TEST_F(HitReactionTest, ScalesAndCallsAsTheHoldSquashAndCallDid) {
         EXPECT_EQ(fusedCalls, partsCalls);
         EXPECT_EQ(actions.getNumberOfRunningActionsInTarget(fused), 0u);
         EXPECT_EQ(fused->getScaleX(), c.squash ? 1.0f : c.startScale);
+    }
+}
+
+// The flash beside the two tints it replaces: the same colour on every frame, also when hits come
+// while an earlier flash still tints.
+TEST_F(HitReactionTest, FlashTintsAsTheTwoTintsDid) {
+    struct Case {
+        const char* name;
+        eng::Color3B flash, start;
+        std::vector<int> hitFrames;
+        float frameTime;
+    };
+    const float f = 1.0f / 60.0f;
+    const Case cases[] = {
+        {"one hit", {255, 150, 150}, eng::Color3B::WHITE, {0}, f},
+        {"hits piling up", {255, 150, 150}, eng::Color3B::WHITE, {0, 1, 3, 4, 9}, f},
+        {"from a stained body", {255, 150, 150}, {50, 50, 200}, {0}, f},
+        {"double speed", {10, 250, 99}, {128, 128, 128}, {0, 2}, 2 * f},
+        {"a twenty-fifth a frame", {255, 150, 150}, eng::Color3B::WHITE, {0, 1}, 0.04f},
+    };
+    eng::ActionManager& actions = *director()->getActionManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Node* parts = eng::Node::create();
+        eng::Node* fused = eng::Node::create();
+        for (eng::Node* n : {parts, fused}) {
+            scene->addChild(n);
+            n->setColor(c.start);
+        }
+        bool tinted = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            for (int hit : c.hitFrames) {
+                if (hit != frame) continue;
+                parts->runAction(eng::Sequence::create(eng::TintTo::create(HitFlash::kStepTimes[0], c.flash),
+                                                       eng::TintTo::create(HitFlash::kStepTimes[1], eng::Color3B::WHITE),
+                                                       nullptr));
+                fused->runAction(HitFlash::create(c.flash));
+            }
+            actions.update(c.frameTime);
+            SCOPED_TRACE(frame);
+            EXPECT_EQ(fused->getColor(), parts->getColor());
+            tinted = tinted || (parts->getColor() != c.start && parts->getColor() != eng::Color3B::WHITE);
+        }
+        EXPECT_TRUE(tinted);
+        EXPECT_EQ(fused->getColor(), eng::Color3B::WHITE);
+        EXPECT_EQ(actions.getNumberOfRunningActionsInTarget(fused), 0u);
     }
 }
 
