@@ -29,6 +29,7 @@ public:
         duration_ = static_cast<float>(end);
     }
 
+    const std::array<float, N>& times() const { return times_; }
     float duration() const { return duration_; }
     bool over() const { return step_ == N; }
     void restart() {
