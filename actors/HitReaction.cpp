@@ -37,8 +37,7 @@ void HitReaction::startWithTarget(eng::Node* target) {
 
 void HitReaction::update(float t) {
     if (!target_ || called_) return;
-    const double duration = duration_;
-    if (t < 1.0f && t * duration + eng::kStepEndSlack < duration) {
+    if (eng::isShortOfEnd(t, duration_)) {
         squashAt(t);
         return;
     }

@@ -10,6 +10,12 @@ namespace eng {
 // 1/60, which fall a hair short of a part's end).
 inline constexpr double kStepEndSlack = 1e-6;
 
+// Whether progress t (0..1) of a part lasting `duration` seconds is still short of its end.
+inline bool isShortOfEnd(float t, float duration) {
+    const double d = duration;
+    return t < 1.0f && t * d + kStepEndSlack < d;
+}
+
 // Steps laid end to end over one timeline, worked out exactly as a Sequence of them would be:
 // the ends summed in double, a step over once the time is within kStepEndSlack of its end, the
 // next one begun in the same tick. For single actions that do in one object what a sequence of

@@ -30,8 +30,7 @@ void DamageNumberRise::update(float t) {
     if (!target_ || removed_) return;
     // The in-out ease of rate 1 the number was drawn with gives back its input exactly in floats
     // (0.5 (2t) and 1 - 0.5 (2 - 2t) round nowhere), so the rise goes by t as it is.
-    const double duration = duration_;
-    if (t < 1.0f && t * duration + eng::kStepEndSlack < duration) {
+    if (eng::isShortOfEnd(t, duration_)) {
         rise(t);
         return;
     }

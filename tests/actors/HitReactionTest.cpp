@@ -9,6 +9,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Actions.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/SideBySide.h"
 
 namespace {
 
@@ -55,14 +56,9 @@ TEST_F(HitReactionTest, ScalesAndCallsAsTheHoldSquashAndCallDid) {
     eng::ActionManager& actions = *director()->getActionManager();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::Node* parts = eng::Node::create();
-        eng::Node* fused = eng::Node::create();
+        const auto [parts, fused] = sideBySide(scene, [&](eng::Node* n) { n->setScale(c.startScale); });
         std::vector<int> partsCalls, fusedCalls;
         int frame = 0;
-        for (eng::Node* n : {parts, fused}) {
-            scene->addChild(n);
-            n->setScale(c.startScale);
-        }
         while (frame < 200) {
             for (int hit : c.hitFrames) {
                 if (hit != frame) continue;
@@ -102,12 +98,7 @@ TEST_F(HitReactionTest, FlashTintsAsTheTwoTintsDid) {
     eng::ActionManager& actions = *director()->getActionManager();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::Node* parts = eng::Node::create();
-        eng::Node* fused = eng::Node::create();
-        for (eng::Node* n : {parts, fused}) {
-            scene->addChild(n);
-            n->setColor(c.start);
-        }
+        const auto [parts, fused] = sideBySide(scene, [&](eng::Node* n) { n->setColor(c.start); });
         bool tinted = false;
         for (int frame = 0; frame < 40; ++frame) {
             for (int hit : c.hitFrames) {

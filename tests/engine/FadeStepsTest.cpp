@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "SideBySide.h"
 #include "engine/ActionManager.h"
 #include "engine/Actions.h"
 #include "engine/actions/FadeSteps.h"
@@ -36,12 +37,7 @@ TEST_F(FadeStepsTest, FadesAsASequenceOfFadesOnEveryFrame) {
     ActionManager& actions = *director()->getActionManager();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Node* parts = Node::create();
-        Node* fused = Node::create();
-        for (Node* n : {parts, fused}) {
-            scene->addChild(n);
-            n->setOpacity(c.start);
-        }
+        const auto [parts, fused] = sideBySide(scene, [&](Node* n) { n->setOpacity(c.start); });
         ActionInterval* sequence = Sequence::create(FadeTo::create(c.times[0], c.opacities[0]),
                                                     FadeTo::create(c.times[1], c.opacities[1]),
                                                     FadeTo::create(c.times[2], c.opacities[2]), nullptr);

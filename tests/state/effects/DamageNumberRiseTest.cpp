@@ -10,6 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "state/effects/DamageNumberRise.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/SideBySide.h"
 
 namespace {
 
@@ -48,13 +49,10 @@ TEST_F(DamageNumberRiseTest, SetsWhatTheJumpFadeAndRemovalSetOnEveryFrame) {
     eng::ActionManager& actions = *director()->getActionManager();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::Node* parts = eng::Node::create();
-        eng::Node* fused = eng::Node::create();
-        for (eng::Node* n : {parts, fused}) {
-            scene->addChild(n);
+        const auto [parts, fused] = sideBySide(scene, [&](eng::Node* n) {
             n->setPosition(c.start);
             n->setOpacity(c.opacity);
-        }
+        });
         parts->runAction(builtFromParts(c.jumpTime, c.fadeTime, c.at, c.height));
         fused->runAction(DamageNumberRise::create(c.jumpTime, c.fadeTime, c.at, c.height));
         parts->retain();
