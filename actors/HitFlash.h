@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Color3B.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/StepTimeline.h"

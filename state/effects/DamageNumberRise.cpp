@@ -10,15 +10,15 @@ DamageNumberRise* DamageNumberRise::create(float jumpTime, float fadeTime, eng::
 }
 
 bool DamageNumberRise::init(float jumpTime, float fadeTime, eng::Vec2 at, float height) {
-    jumpTime_ = jumpTime;
-    fadeTime_ = fadeTime;
     legs_ = eng::StepTimeline<2>({jumpTime, fadeTime});
     at_ = at;
     height_ = height;
     return initWithDuration(legs_.duration());
 }
 
-DamageNumberRise* DamageNumberRise::clone() const { return create(jumpTime_, fadeTime_, at_, height_); }
+DamageNumberRise* DamageNumberRise::clone() const {
+    return create(legs_.times()[kJump], legs_.times()[kJump + 1], at_, height_);
+}
 
 void DamageNumberRise::startWithTarget(eng::Node* target) {
     ActionInterval::startWithTarget(target);

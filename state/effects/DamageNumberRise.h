@@ -23,8 +23,6 @@ private:
     // Progress e of the jump then the fade, each leg reading its start when it begins.
     void rise(float e);
 
-    float jumpTime_ = 0;
-    float fadeTime_ = 0;
     eng::StepTimeline<2> legs_;
     eng::Vec2 at_;
     float height_ = 0;
