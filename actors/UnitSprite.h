@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/CharSprite.h"
+#include "actors/HitReaction.h"
 #include "content/roster/UnitClassData.h"
 #include "actors/UnitStates.h"
 #include "app/AppTypes.h"
@@ -15,7 +16,6 @@
 #include "state/records/ItemData_MEM.h"
 
 namespace eng {
-class FiniteTimeAction;
 class Node;
 class SkeletonNode;
 class Sprite;
@@ -460,7 +460,7 @@ private:
     void flashHitTint();
     // The hold of a flinch or a plain hit (with the body's squash unless the body is rigid),
     // then damageCompleteHandler.
-    void runReaction(eng::FiniteTimeAction* bodySquash, bool isInstantKill);
+    void runReaction(HitReaction::Squash bodySquash, bool isInstantKill);
     // The parts of a reaction that lock the unit in the down state.
     void lockDown();
     // Sets a skeleton slot's colour, keeping its alpha.

@@ -1,6 +1,7 @@
 // The reactions of a hit unit (flinch, no flinch, down, eaten, kicked down, foot-pressed) and the
 // end of every reaction: rebirth, the charm's wear-off, the survivor's next state or the fall.
 #include "actors/BattleField.h"
+#include "actors/HitFlash.h"
 #include "actors/UnitSprite.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -16,18 +17,18 @@ constexpr eng::Color3B kHitTint{255, 150, 150};
 // A charm wears off at this percent per completed reaction once its sure hits are spent.
 constexpr float kCharmWearOff = 40.0f;
 
-// The body's squash and stretch of a hit.
+// The body's squash and stretch of a fall, with a hit reaction's steps.
 eng::FiniteTimeAction* squash(float peak, float low) {
-    return eng::Sequence::create(eng::ScaleTo::create(0.03f, peak), eng::ScaleTo::create(0.05f, low),
-                                 eng::ScaleTo::create(0.07f, 1.0f), nullptr);
+    const auto& steps = HitReaction::kStepTimes;
+    return eng::Sequence::create(eng::ScaleTo::create(steps[0], peak), eng::ScaleTo::create(steps[1], low),
+                                 eng::ScaleTo::create(steps[2], 1.0f), nullptr);
 }
 
 }  // namespace
 
 void UnitSprite::flashHitTint() {
     if (!skell_Node) return;
-    skell_Node->runAction(eng::Sequence::create(eng::TintTo::create(0.03f, kHitTint),
-                                                eng::TintTo::create(0.05f, eng::Color3B::WHITE), nullptr));
+    skell_Node->runAction(HitFlash::create(kHitTint));
 }
 
 
@@ -49,19 +50,19 @@ void UnitSprite::damageFunc(eng::Vec2, bool isInstantKill) {
         run_SpMo_damage();
     }
     curMotion = UnitMotion::Damage;
-    runReaction(squash(1.1f, 0.85f), isInstantKill);
+    runReaction({1.1f, 0.85f}, isInstantKill);
 }
 
 void UnitSprite::damageWithNoPenaltyFunc(eng::Vec2, bool isInstantKill) {
     flashHitTint();
-    runReaction(squash(1.05f, 0.95f), isInstantKill);
+    runReaction({1.05f, 0.95f}, isInstantKill);
 }
 
-void UnitSprite::runReaction(eng::FiniteTimeAction* bodySquash, bool isInstantKill) {
-    auto* hold = eng::DelayTime::create(static_cast<float>(fr_DamTot) / kFramesPerSecond);
-    auto* reaction = isRigid ? static_cast<eng::FiniteTimeAction*>(hold) : eng::Spawn::create(hold, bodySquash, nullptr);
-    runAction(eng::Sequence::create(
-        reaction, eng::CallFunc::create([this, isInstantKill] { damageCompleteHandler(isInstantKill); }), nullptr));
+void UnitSprite::runReaction(HitReaction::Squash bodySquash, bool isInstantKill) {
+    // A rigid body only holds; the squash has the steps of downFunc's squash().
+    runAction(HitReaction::create(static_cast<float>(fr_DamTot) / kFramesPerSecond,
+                                  isRigid ? std::nullopt : std::optional(bodySquash),
+                                  [this, isInstantKill] { damageCompleteHandler(isInstantKill); }));
 }
 
 void UnitSprite::downFunc(eng::Vec2 position, bool isInstantKill) {

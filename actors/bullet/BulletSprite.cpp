@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
+#include "engine/actions/FadeSteps.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace {
@@ -186,7 +187,7 @@ void BulletSprite::addEffect_Ptc(const std::string& file) {
 void BulletSprite::blink_On_Spine() {
     if (!spnBul) return;
     spnBul->setOpacityModifiesColor(false);
-    spnBul->runAction(loop({eng::FadeTo::create(0.125f, 127), eng::FadeTo::create(0.25f, 25), eng::FadeTo::create(0.125f, 127)}));
+    spnBul->runAction(eng::RepeatForever::create(eng::FadeSteps<3>::create({0.125f, 0.25f, 0.125f}, {127, 25, 127})));
 }
 
 eng::RefVector<UnitSprite>& BulletSprite::targetUnits() const {

@@ -31,7 +31,10 @@ TrackEntry* AnimationTracks::setAnimation(int track, const std::string& name, bo
     std::shared_ptr<TrackEntry> entry = makeEntry(track, name, loop);
     if (!entry) return nullptr;
     Track& t = tracks_[track];
-    for (auto& queued : std::exchange(t.queue, {})) end(queued);
+    // An empty queue is left as it is: a fresh one would be allocated on every hit's animation.
+    if (!t.queue.empty()) {
+        for (auto& queued : std::exchange(t.queue, {})) end(queued);
+    }
     replace(t, entry);
     return entry.get();
 }

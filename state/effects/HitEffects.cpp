@@ -8,17 +8,16 @@
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseInOut.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/JumpBy.h"
-#include "engine/actions/JumpTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "state/effects/DamageNumberRise.h"
 #include "state/effects/DamageNumberRules.h"
 #include "state/effects/DigitAtlasText.h"
 #include "state/records/PlayerState.h"
@@ -81,9 +80,7 @@ void HitEffects::createDamageWithNum(int32_t damage, eng::Vec2 unitPos, float un
     label->setPosition(at);
     stage_.add(label, damage_number::kZ);
 
-    auto* rise = eng::Sequence::create(eng::JumpTo::create(style.jumpTime, at, DamageNumberStyle::jumpHeight(s, fresh01()), 1),
-                                       eng::FadeOut::create(style.fadeTime), nullptr);
-    label->runAction(eng::Sequence::create(eng::EaseInOut::create(rise, 1.0f), removalStep(), nullptr));
+    label->runAction(DamageNumberRise::create(style.jumpTime, style.fadeTime, at, DamageNumberStyle::jumpHeight(s, fresh01())));
 }
 
 void HitEffects::opt_AllEffect() {
