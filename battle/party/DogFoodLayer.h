@@ -144,6 +144,10 @@ private:
     void fitTurnPlate();
     // The Wood Sword's flight to the enemy nearest the finger, which dies 0.3 s later.
     void collectBonusItems(eng::Vec2 finger);
+    // Moves a balloon of the field the least that keeps it, once it has moved by `shift` and risen
+    // by `jump`, off the panels, the gem counter, the turn banner and the other words shown, and
+    // inside the screen (DogFoodLayerBalloons.cpp).
+    void keepBalloonClear(DialogWindow* balloon, eng::Vec2 shift, float jump);
     // Release of the carried item: a delivery at the Moai or a failure.
     void releaseCurItem();
     // The home button's scene change, once.
