@@ -34,6 +34,7 @@ class Touch;
 //   DogFoodLayer.cpp       creation, widgets, panels, lifecycle, back key, turns, frame step
 //   DogFoodLayerStage.cpp  the stage: background, music, layout, enemies, tutorial hints
 //   DogFoodLayerCarry.cpp  the turn item, steals, dashes, bonus items, the touch handlers
+//   DogFoodLayerBalloons.cpp  the steal's and the drop's balloons kept clear of other words
 //   DogFoodLayerEnd.cpp    the stage clear, the end of the game, its results and the home button
 class DogFoodLayer final : public BattleBaseLayer {
 public:
