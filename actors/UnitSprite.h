@@ -133,8 +133,9 @@ public:
     void takeCurItem_Dog_End();
     // The receiving unit's flash on a delivery: a blue tint, a bounce and a blink.
     void deliveryEff();
-    // The screen's own words in the unit's balloon (party units never speak by themselves).
-    void sayInBalloon(const std::string& text);
+    // The screen's own words in the unit's balloon (party units never speak by themselves), back
+    // over the unit; the balloon, or null for a unit without one.
+    DialogWindow* sayInBalloon(const std::string& text);
 
     // --- targeting and attack ------------------------------------------------------------------
     // Looks for a target and stores it in targetEnemy; a lane unit takes the first opponent,

@@ -55,11 +55,13 @@ void UnitSprite::run_Saying() {
     if (!str_Saying.empty()) sayingWin->runTxt(str_Saying);
 }
 
-void UnitSprite::sayInBalloon(const std::string& text) {
-    if (!sayingWin) return;
+DialogWindow* UnitSprite::sayInBalloon(const std::string& text) {
+    if (!sayingWin) return nullptr;
+    sayingWin->setPosition(eng::Vec2::ZERO);
     sayingWin->setTextColor(kCalloutTextColour);
     sayingWin->setBoxColor(kCalloutBoxColour);
     sayingWin->runTxt(text);
+    return sayingWin;
 }
 
 void UnitSprite::trySuicideOfJail() {

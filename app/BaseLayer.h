@@ -143,7 +143,11 @@ public:
     // --- floating messages and effects ---------------------------------------------------------------
     void viewPtcEff(const std::string& name, eng::Vec2 from, eng::Vec2 to, float seconds);
     void viewMsg(const std::string& text, int z, eng::Vec2 position, float sizeFactor, float rise, float hold);
-    void viewBalloonMsg(const std::string& text, int z, eng::Vec2 position, float jump, float hold, float fade);
+    // The balloon (null when none could be made), so a screen may still move it aside. It jumps
+    // kBalloonJump x screen scale high once.
+    static constexpr float kBalloonJump = 100.0f;
+    DialogWindow* viewBalloonMsg(const std::string& text, int z, eng::Vec2 position, float jump, float hold,
+                                 float fade);
     void viewDialEff(bool withFace, bool withDim, const std::string& text, int fontSize, DialType preset,
                      eng::Vec2 position, float delay, float hold);
     void viewMsgEff(const std::string& text);

@@ -65,14 +65,16 @@ void BaseLayer::viewMsg(const std::string& text, int z, eng::Vec2 position, floa
         removalStep(&BaseLayer::spr_CompleteHandler), nullptr));
 }
 
-void BaseLayer::viewBalloonMsg(const std::string& text, int z, eng::Vec2 position, float jump, float hold, float fade) {
+DialogWindow* BaseLayer::viewBalloonMsg(const std::string& text, int z, eng::Vec2 position, float jump, float hold,
+                                        float fade) {
     DialogWindow* window = centredTextWindow(11, position);
-    if (!window) return;
+    if (!window) return nullptr;
     addChild(window, z);
     window->runTxt(text);
-    window->runAction(eng::Sequence::create(eng::JumpBy::create(jump, eng::Vec2::ZERO, 100 * metrics_.scale, 1),
+    window->runAction(eng::Sequence::create(eng::JumpBy::create(jump, eng::Vec2::ZERO, kBalloonJump * metrics_.scale, 1),
                                             eng::DelayTime::create(hold), eng::FadeTo::create(fade, 0),
                                             removalStep(&BaseLayer::spr_CompleteHandler), nullptr));
+    return window;
 }
 
 void BaseLayer::viewDialEff(bool withFace, bool withDim, const std::string& text, int fontSize, DialType preset,

@@ -34,6 +34,7 @@ class Touch;
 //   DogFoodLayer.cpp       creation, widgets, panels, lifecycle, back key, turns, frame step
 //   DogFoodLayerStage.cpp  the stage: background, music, layout, enemies, tutorial hints
 //   DogFoodLayerCarry.cpp  the turn item, steals, dashes, bonus items, the touch handlers
+//   DogFoodLayerBalloons.cpp  the steal's and the drop's balloons kept clear of other words
 //   DogFoodLayerEnd.cpp    the stage clear, the end of the game, its results and the home button
 class DogFoodLayer final : public BattleBaseLayer {
 public:
@@ -144,6 +145,10 @@ private:
     void fitTurnPlate();
     // The Wood Sword's flight to the enemy nearest the finger, which dies 0.3 s later.
     void collectBonusItems(eng::Vec2 finger);
+    // Moves a balloon of the field the least that keeps it, once it has moved by `shift` and risen
+    // by `jump`, off the panels, the gem counter, the turn banner and the other words shown, and
+    // inside the screen (DogFoodLayerBalloons.cpp).
+    void keepBalloonClear(DialogWindow* balloon, eng::Vec2 shift, float jump);
     // Release of the carried item: a delivery at the Moai or a failure.
     void releaseCurItem();
     // The home button's scene change, once.

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "app/DialogWindow.h"
 #include "app/SceneRegistry.h"
 #include "app/SpineButton.h"
 #include "battle/party/PartyRules.h"
@@ -112,13 +113,17 @@ bool DogFoodLayer::isStealItem(bool isTooFast, eng::Vec2 p) {
     if (!stolen) return false;
     thief->takeCurItem_Dog(p, 5.0f);
     playEffectSound("Sound/eff_set.mp3");
-    thief->sayInBalloon(textOf("It's Mine!", "내꺼다!"));
+    // Held, as the turn's end below may clear the field.
+    const eng::RefPtr<DialogWindow> balloon = thief->sayInBalloon(textOf("It's Mine!", "내꺼다!"));
+    const eng::Vec2 landing = p - thief->getPosition();
     if (bestRecord_Party <= 1) {
         const char* hint = isTooFast ? textOf("Too Fast!", "너무 빨랐어요!!") : textOf("Too Close!", "너무 가까워요!!");
         viewDialEff(true, true, hint, static_cast<int>(40 * s), 11, eng::Vec2(200 * s, 0.4f * winSize.height), 0.2f,
                     2.0f);
     }
     removeCurItem(false);
+    // Placed once the next turn's banner and the hint are up, where the thief lands.
+    keepBalloonClear(balloon.get(), landing, 0);
     return true;
 }
 
@@ -245,9 +250,10 @@ void DogFoodLayer::releaseCurItem() {
         playEffectSound("Sound/eff_pickup.mp3");
         return;
     }
-    viewBalloonMsg(textOf("FAIL!", "실패!"), kZFailBalloon, curItem->getPosition() + eng::Vec2(0, 180 * s), 0.5f, 0.3f,
-                   0.5f);
+    DialogWindow* balloon = viewBalloonMsg(textOf("FAIL!", "실패!"), kZFailBalloon,
+                                           curItem->getPosition() + eng::Vec2(0, 180 * s), 0.5f, 0.3f, 0.5f);
     removeCurItem(false);
+    keepBalloonClear(balloon, eng::Vec2::ZERO, kBalloonJump * s);
     playEffectSound("Sound/eff_dung1.mp3");
 }
 

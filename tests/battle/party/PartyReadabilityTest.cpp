@@ -138,19 +138,6 @@ TEST_F(PartyReadabilityTest, PartyScreensReadThroughTheirStandIns) {
             faults.push_back(fault);
         }
     }
-    // Known, not yet mended, each where the game places it: the thief's "It's Mine!" balloon stands
-    // over the thief wherever the steal happens, so in some layouts it reaches the top panels, the
-    // next player's banner or the "Too Close!" hint; the "FAIL!" balloon stands 180 above a dropped
-    // item, under the top panels (it is drawn below them), and in the one-player tutorial over the
-    // first-stage words.
-    faults = withoutKnown(faults, {{"party steal", "\"It's Mine!\" ("},
-                                   {"party steal", "\"내꺼다!\" ("},
-                                   {"party tutorial fail ", "runs into"},
-                                   {"party tutorial fail ", "is crossed by the border of"},
-                                   {"party tutorial fail ", "hidden by the stand-in"},
-                                   {"party fail of four ", "runs into"},
-                                   {"party fail of four ", "is crossed by the border of"},
-                                   {"party fail of four ", "hidden by the stand-in"}});
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
