@@ -7,7 +7,6 @@
 // picture or plate, or under one.
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -308,24 +307,6 @@ inline std::vector<std::string> faultsOf(const std::vector<Record>& frame) {
         }
     }
     return faults;
-}
-
-// A fault seen and not yet mended: the screen it is found on (the start of its line) and a
-// part of its line. A screen's test lists its known faults and fails on any other.
-struct KnownFault {
-    const char* screen;
-    const char* holds;
-};
-
-inline std::vector<std::string> withoutKnown(const std::vector<std::string>& faults, std::initializer_list<KnownFault> known) {
-    std::vector<std::string> rest;
-    for (const std::string& fault : faults) {
-        const bool isKnown = std::any_of(known.begin(), known.end(), [&fault](const KnownFault& k) {
-            return fault.rfind(k.screen, 0) == 0 && fault.find(k.holds) != std::string::npos;
-        });
-        if (!isKnown) rest.push_back(fault);
-    }
-    return rest;
 }
 
 inline std::string joined(const std::vector<std::string>& lines) {
