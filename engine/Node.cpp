@@ -250,21 +250,25 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 
 void Node::setScale(float scale) {
     scaleX_ = scaleY_ = scale;
+    axesDirty_ = true;
     markTransformDirty();
 }
 
 void Node::setScaleX(float scaleX) {
     scaleX_ = scaleX;
+    axesDirty_ = true;
     markTransformDirty();
 }
 
 void Node::setScaleY(float scaleY) {
     scaleY_ = scaleY;
+    axesDirty_ = true;
     markTransformDirty();
 }
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
+    axesDirty_ = true;
     markTransformDirty();
 }
 
@@ -276,26 +280,36 @@ void Node::workOutTransform() const {
     const Vec2 anchorPts = getAnchorPointInPoints();
     const Vec2 origin = ignoreAnchor_ ? position_ + anchorPts : position_;
     // translation(origin) * rotation * scaling * translation(-anchor) multiplied out: the
-    // same numbers as the three products, without their multiplications by 0 and 1.
-    AffineTransform t = AffineTransform::translation(origin.x, origin.y);
-    if (rotation_ != 0.0f) {
-        const AffineTransform r = AffineTransform::rotationClockwise(rotation_);
-        t.a = r.a;
-        t.b = r.b;
-        t.c = r.c;
-        t.d = r.d;
-    }
-    if (scaleX_ != 1.0f || scaleY_ != 1.0f) {
-        t.a *= scaleX_;
-        t.b *= scaleX_;
-        t.c *= scaleY_;
-        t.d *= scaleY_;
+    // same numbers as the three products, without their multiplications by 0 and 1. The axes
+    // (turn and scale) stay from the last time while neither changed: a move pays no sin/cos.
+    AffineTransform& t = transform_;
+    if (axesDirty_) {
+        t.a = 1.0f;
+        t.b = 0.0f;
+        t.c = 0.0f;
+        t.d = 1.0f;
+        if (rotation_ != 0.0f) {
+            const AffineTransform r = AffineTransform::rotationClockwise(rotation_);
+            t.a = r.a;
+            t.b = r.b;
+            t.c = r.c;
+            t.d = r.d;
+        }
+        if (scaleX_ != 1.0f || scaleY_ != 1.0f) {
+            t.a *= scaleX_;
+            t.b *= scaleX_;
+            t.c *= scaleY_;
+            t.d *= scaleY_;
+        }
+        axesDirty_ = false;
     }
     if (anchorPts != Vec2::ZERO) {
         t.tx = t.a * -anchorPts.x + t.c * -anchorPts.y + origin.x;
         t.ty = t.b * -anchorPts.x + t.d * -anchorPts.y + origin.y;
+    } else {
+        t.tx = origin.x;
+        t.ty = origin.y;
     }
-    transform_ = t;
     transformDirty_ = false;
 }
 

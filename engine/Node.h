@@ -300,6 +300,8 @@ private:
     bool visible_ = true;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
+    // The turn and scale part of transform_ is out of date: a move alone keeps it.
+    mutable bool axesDirty_ = true;
     // The world transform of the last walk, stale after a change of this node's transform, of
     // its parent, or a walk that skipped it.
     AffineTransform world_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -136,6 +139,51 @@ TEST_F(NodeTest, TransformIsTranslationRotationScaleAndAnchorInTurn) {
                                          AffineTransform::scaling(c.scaleX, c.scaleY) *
                                          AffineTransform::translation(-anchor.x, -anchor.y);
         EXPECT_EQ(n->getNodeToParentTransform(), expected) << c.what;
+    }
+}
+
+// A node keeps its transform's turn and scale across moves: after each kind of change in
+// turn, the kept transform is bit for bit that of a fresh node set up alike.
+TEST_F(NodeTest, KeptTransformFollowsEachKindOfChangeLikeAFreshNode) {
+    struct Look {
+        Vec2 position{101.3f, -7.9f};
+        Size size{37, 23};
+        Vec2 anchor{0.5f, 0.25f};
+        bool ignoreAnchor = false;
+        float rotation = 0, scaleX = 1, scaleY = 1;
+    };
+    auto apply = [](Node* n, const Look& l) {
+        n->setPosition(l.position);
+        n->setContentSize(l.size);
+        n->setAnchorPoint(l.anchor);
+        n->setIgnoreAnchorPointForPosition(l.ignoreAnchor);
+        n->setRotation(l.rotation);
+        n->setScaleX(l.scaleX);
+        n->setScaleY(l.scaleY);
+    };
+    const std::vector<std::pair<const char*, std::function<void(Node*, Look&)>>> changes = {
+        {"turned", [](Node* n, Look& l) { n->setRotation(l.rotation = 33); }},
+        {"moved while turned", [](Node* n, Look& l) { n->setPosition(l.position = Vec2(-4, 250.5f)); }},
+        {"scaled alike", [](Node* n, Look& l) { n->setScale(l.scaleX = l.scaleY = 1.7f); }},
+        {"resized", [](Node* n, Look& l) { n->setContentSize(l.size = Size(12, 90)); }},
+        {"anchor moved", [](Node* n, Look& l) { n->setAnchorPoint(l.anchor = Vec2(0.9f, 0.1f)); }},
+        {"anchor ignored", [](Node* n, Look& l) { n->setIgnoreAnchorPointForPosition(l.ignoreAnchor = true); }},
+        {"mirrored", [](Node* n, Look& l) { n->setScaleX(l.scaleX = -1); }},
+        {"squashed", [](Node* n, Look& l) { n->setScaleY(l.scaleY = 0.85f); }},
+        {"turned back", [](Node* n, Look& l) { n->setRotation(l.rotation = 0); }},
+        {"scale back to one", [](Node* n, Look& l) { n->setScale(l.scaleX = l.scaleY = 1); }},
+        {"moved upright", [](Node* n, Look& l) { n->setPosition(l.position = Vec2(3, 3)); }},
+        {"anchor to the corner", [](Node* n, Look& l) { n->setAnchorPoint(l.anchor = Vec2::ZERO); }},
+    };
+    Node* kept = Node::create();
+    Look look;
+    apply(kept, look);
+    kept->getNodeToParentTransform();
+    for (const auto& [what, change] : changes) {
+        change(kept, look);
+        Node* fresh = Node::create();
+        apply(fresh, look);
+        EXPECT_EQ(kept->getNodeToParentTransform(), fresh->getNodeToParentTransform()) << what;
     }
 }
 
