@@ -16,12 +16,38 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         return;
     }
     action->retain();
-    auto [it, inserted] = targets_.try_emplace(target);
-    if (inserted) it->second.paused = paused;
-    ++it->second.count;
-    it->second.slots.push_back(entries_.size());
-    entries_.push_back({action, target, &it->second, true});
+    TargetState& state = stateFor(target, paused);
+    ++state.count;
+    state.slots.push_back(entries_.size());
+    entries_.push_back({action, target, &state, true});
     action->startWithTarget(target);
+}
+
+// Targets come and go every frame (each hit starts actions on new nodes): their map entries
+// and slot lists are kept and reused rather than allocated and freed each time.
+namespace {
+constexpr std::size_t kKeptSpareTargets = 256;
+}
+
+ActionManager::TargetState& ActionManager::stateFor(Node* target, bool paused) {
+    if (auto it = targets_.find(target); it != targets_.end()) return it->second;
+    if (spareTargets_.empty()) return targets_.try_emplace(target, TargetState{{}, 0, paused}).first->second;
+    Targets::node_type spare = std::move(spareTargets_.back());
+    spareTargets_.pop_back();
+    spare.key() = target;
+    TargetState& state = spare.mapped();
+    state.slots.clear();
+    state.count = 0;
+    state.paused = paused;
+    return targets_.insert(std::move(spare)).position->second;
+}
+
+void ActionManager::forgetTarget(Targets::iterator it) {
+    if (spareTargets_.size() < kKeptSpareTargets) {
+        spareTargets_.push_back(targets_.extract(it));
+    } else {
+        targets_.erase(it);
+    }
 }
 
 void ActionManager::kill(Entry& entry) {
@@ -33,7 +59,7 @@ void ActionManager::kill(Entry& entry) {
 }
 
 void ActionManager::forgetTargetIfIdle(Targets::iterator it) {
-    if (it->second.count == 0) targets_.erase(it);
+    if (it->second.count == 0) forgetTarget(it);
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -57,7 +83,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     for (std::size_t slot : it->second.slots) {
         if (entries_[slot].alive) kill(entries_[slot]);
     }
-    targets_.erase(it);
+    forgetTarget(it);
     settle();
 }
 
@@ -151,7 +177,7 @@ void ActionManager::update(float dt) {
         action->step(dt);
         if (entries_[i].alive && action->isDone()) {
             kill(entries_[i]);
-            if (entries_[i].state->count == 0) targets_.erase(target);
+            if (entries_[i].state->count == 0) forgetTarget(targets_.find(target));
         }
         target->release();
     }

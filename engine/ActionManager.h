@@ -53,6 +53,10 @@ private:
     // when its count reaches 0.
     using Targets = std::unordered_map<const Node*, TargetState>;
     void kill(Entry& entry);
+    // A target's state, made from a kept spare when there is one, so a new target allocates
+    // nothing once warm; `paused` holds only for a new state.
+    TargetState& stateFor(Node* target, bool paused);
+    void forgetTarget(Targets::iterator it);
     void forgetTargetIfIdle(Targets::iterator it);
     // Outside a tick: lets go of stopped actions, and compacts once half the entries are dead.
     void settle();
@@ -61,6 +65,7 @@ private:
 
     std::vector<Entry> entries_;
     Targets targets_;
+    std::vector<Targets::node_type> spareTargets_;  // forgotten targets' map entries, kept with their room
     std::vector<Action*> stopped_;  // references let go of once no tick runs
     std::vector<Action*> spareStopped_;  // an earlier round's room, kept for the next one
     std::size_t dead_ = 0;

@@ -4,6 +4,8 @@
 #include "actors/bullet/BulletSprite.h"
 #include "actors/field/FieldTile.h"
 #include "engine/Actions.h"
+#include "engine/actions/JumpSteps.h"
+#include "engine/actions/RotateSteps.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 void BulletSprite::doAction(float dt, eng::Vec2 target) {
@@ -64,15 +66,16 @@ void BulletSprite::startArc() {
     const float s = screenScale;
     if (imgBul) {
         if (classData.isSpin) {
-            imgBul->runAction(Sequence::create(RotateBy::create(t * classData.hop1Share, 720.0f * dir),
-                                               RotateBy::create(t * classData.hop2Share, 360.0f * dir), nullptr));
+            imgBul->runAction(
+                RotateSteps<2>::create({t * classData.hop1Share, t * classData.hop2Share}, {720.0f * dir, 360.0f * dir}));
         } else {
             imgBul->setRotation(-45.0f * dir);
-            imgBul->runAction(Sequence::create(RotateBy::create(t, 120.0f * dir), RotateBy::create(t, 30.0f * dir), nullptr));
+            imgBul->runAction(RotateSteps<2>::create({t, t}, {120.0f * dir, 30.0f * dir}));
         }
-        imgBul->runAction(Sequence::create(
-            EaseOut::create(JumpTo::create(t * classData.hop1Share, Vec2(0, 0), static_cast<float>(arcHeight) * 4.0f * s, 1), 1.3f),
-            JumpTo::create(t * classData.hop2Share, Vec2(0, 0), 80.0f * s, 1), nullptr));
+        // The high eased hop, then a small bounce where it lands.
+        imgBul->runAction(JumpSteps<2>::create({t * classData.hop1Share, t * classData.hop2Share},
+                                               {Hop{Vec2(0, 0), static_cast<float>(arcHeight) * 4.0f * s, 1.3f},
+                                                Hop{Vec2(0, 0), 80.0f * s}}));
     }
     runAction(Sequence::create(
         Spawn::create(EaseOut::create(MoveTo::create(t, pos_Dst), 1.6f),

@@ -1,7 +1,6 @@
 #include "engine/skeleton/AnimationTracks.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Log.h"
 #include "engine/skeleton/SkeletonPose.h"
@@ -147,8 +146,9 @@ void AnimationTracks::advance(const std::shared_ptr<TrackEntry>& entry, float dt
         if (e.time_ >= duration) notify(Notice::Kind::Complete, entry);
         return;
     }
-    const long firstLoop = static_cast<long>(std::floor(std::max(from, 0.0f) / duration));
-    const long lastLoop = std::min(static_cast<long>(std::floor(e.time_ / duration)), firstLoop + kMaxLoopsPerTick);
+    // Both quotients are 0 or more here, where cutting off the fraction is rounding down.
+    const long firstLoop = static_cast<long>(std::max(from, 0.0f) / duration);
+    const long lastLoop = std::min(static_cast<long>(e.time_ / duration), firstLoop + kMaxLoopsPerTick);
     if (animation.events.empty()) {
         // Nothing to collect on the way: only the loops completed are told.
         for (long loop = firstLoop; loop < lastLoop; ++loop) notify(Notice::Kind::Complete, entry);

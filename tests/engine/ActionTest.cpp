@@ -330,6 +330,37 @@ TEST_F(ActionTest, OffStageActionsWaitAndCloneRunsElsewhere) {
     off->release();
 }
 
+// The manager reuses a forgotten target's state for the next new target: what the old one
+// left (waiting, its count, its actions' slots) must not carry over.
+TEST_F(ActionTest, ANewTargetStartsFreshAfterOthersWereForgotten) {
+    Node* offStage = Node::create();
+    offStage->retain();
+    offStage->runAction(MoveBy::create(0.1f, Vec2(10, 0)));
+    offStage->stopAllActions();  // forgotten while waiting
+
+    auto* onStage = ProbeNode::create();
+    scene->addChild(onStage);
+    onStage->runAction(MoveBy::create(0.1f, Vec2(10, 0)))->setTag(5);
+    EXPECT_EQ(onStage->getNumberOfRunningActions(), 1u);
+    frames(6);  // runs although the state it took was waiting; ends and is forgotten in the tick
+    EXPECT_EQ(onStage->getPositionX(), 10.0f);
+    EXPECT_EQ(onStage->getNumberOfRunningActions(), 0u);
+
+    Node* later = Node::create();
+    later->retain();
+    later->runAction(MoveBy::create(0.1f, Vec2(10, 0)));
+    EXPECT_EQ(later->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(later->getActionByTag(5), nullptr);
+    frames(6);  // off stage: waits although the state it took was running
+    EXPECT_EQ(later->getPositionX(), 0.0f);
+    onStage->runAction(MoveBy::create(0.1f, Vec2(0, 10)));
+    frames(6);
+    EXPECT_EQ(onStage->getPosition(), Vec2(10, 10));
+    EXPECT_EQ(director()->getActionManager()->actionCount(), 1u);
+    later->release();
+    offStage->release();
+}
+
 TEST_F(ActionTest, GlobalPauseStopsActions) {
     node->runAction(MoveBy::create(0.1f, Vec2(10, 0)));
     director()->pause();
