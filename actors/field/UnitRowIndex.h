@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "engine/RefVector.h"
@@ -10,13 +9,24 @@ class UnitSprite;
 
 // One side's units by row, each row in the list's order, so a projectile looks only at the
 // units of its own row. Built again whenever the list has changed since (its revision moved):
-// units keep their row while they are in a list.
+// units keep their row while they are in a list. Rows are the grid's, 0 to kRows - 1 (far more
+// than any grid has); a unit outside them is in no row, and no projectile flies there.
 class UnitRowIndex {
 public:
-    const std::vector<UnitSprite*>& row(const eng::RefVector<UnitSprite>& units, int32_t row);
+    static constexpr int32_t kRows = 64;
+
+    const std::vector<UnitSprite*>& row(const eng::RefVector<UnitSprite>& units, int32_t row) {
+        if (list_ != &units || revision_ != units.revision()) rebuild(units);
+        if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return none_;
+        return rows_[static_cast<std::size_t>(row)];
+    }
 
 private:
+    void rebuild(const eng::RefVector<UnitSprite>& units);
+
     const eng::RefVector<UnitSprite>* list_ = nullptr;
     uint64_t revision_ = 0;
-    std::vector<std::pair<int32_t, std::vector<UnitSprite*>>> rows_;
+    // Indexed by row; rows above the highest one in use are kept empty for the next build.
+    std::vector<std::vector<UnitSprite*>> rows_;
+    std::vector<UnitSprite*> none_;
 };
