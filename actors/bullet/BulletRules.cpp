@@ -54,13 +54,4 @@ std::optional<uint8_t> closingOpacity(float x, float targetX, float s) {
     return static_cast<uint8_t>(static_cast<int32_t>(255.0f - (20.0f - d) * 12.0f));
 }
 
-float hitHalfWidth(bool isStraight, int32_t hitW, float s) {
-    return isStraight ? 80.0f * s : static_cast<float>(hitW / 4 + 20) * 4.0f * s;
-}
-
-bool isInArcHitBox(eng::Vec2 unit, eng::Vec2 p, int32_t hitW, int32_t hitH, float s) {
-    return std::fabs(unit.x - p.x) <= hitHalfWidth(false, hitW, s) &&
-           std::fabs(unit.y - p.y) <= static_cast<float>(hitH / 4 + 20) * 4.0f * s;
-}
-
 }  // namespace bullet_rules

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "engine/Vec2.h"
 
 // The pure rules of a projectile's flight: its destination, its straight step, its closing fade
-// and the hit box of the arched kinds. s is the screen scale.
+// and where it touches the units of its row. s is the screen scale.
 namespace bullet_rules {
 
 // Pixels of one "tile" of a projectile's range (the grid's columns stand 100 x s apart, so a range
@@ -35,11 +36,27 @@ eng::Vec2 straightStep(eng::Vec2 position, eng::Vec2 target, float base, float d
 // (keep) from 20 on, else int(255 - (20 - d) x 12).
 std::optional<uint8_t> closingOpacity(float x, float targetX, float s);
 
-// Half the width of the band across which a projectile hits: 80 x s for a straight flight, the
-// hit box's half width for an arched one. A unit farther across is out of reach.
-float hitHalfWidth(bool isStraight, int32_t hitW, float s);
+// Where a straight flight touches a unit: across a band 80 x s either side of its x.
+struct HitBand {
+    float centreX = 0;
+    float halfWidth = 0;
+    bool touches(eng::Vec2 unit) const { return !(std::fabs(unit.x - centreX) > halfWidth); }
+};
+inline HitBand straightHitBand(float x, float s) { return {x, 80.0f * s}; }
 
-// The hit box of an arched flight around the visible image at p.
-bool isInArcHitBox(eng::Vec2 unit, eng::Vec2 p, int32_t hitW, int32_t hitH, float s);
+// Where an arched flight touches a unit: within a box around its visible image at p,
+// (hitW / 4 + 20) x 4 s wide and (hitH / 4 + 20) x 4 s high either side.
+struct ArcHitBox {
+    float centreX = 0;
+    float halfWidth = 0;
+    float centreY = 0;
+    float halfHeight = 0;
+    bool touches(eng::Vec2 unit) const {
+        return std::fabs(unit.x - centreX) <= halfWidth && std::fabs(unit.y - centreY) <= halfHeight;
+    }
+};
+inline ArcHitBox arcHitBox(eng::Vec2 p, int32_t hitW, int32_t hitH, float s) {
+    return {p.x, static_cast<float>(hitW / 4 + 20) * 4.0f * s, p.y, static_cast<float>(hitH / 4 + 20) * 4.0f * s};
+}
 
 }  // namespace bullet_rules

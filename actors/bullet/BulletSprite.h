@@ -44,8 +44,9 @@ public:
     // --- flight and hits ---------------------------------------------------------------------
     // The frame step: tile tracking, the hit search, the closing fade and the straight step.
     void doAction(float dt, eng::Vec2 target);
-    // Whether the projectile touches the unit now (row, then distance or hit box).
-    bool isAbleAttackTarget(UnitSprite* unit);
+    // The unit the projectile would strike now: the first opponent of its row, in the list's
+    // order, that it touches (distance or hit box) and that can be hit; null for none.
+    UnitSprite* unitInReach();
     // One hit on one unit, with the element multiplier; a giga slash splits here.
     void attackUnit(UnitSprite* unit, StainStatus status, bool isInstantKill);
     // The blast over damTileArr around the tile.

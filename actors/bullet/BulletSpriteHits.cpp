@@ -1,7 +1,5 @@
 // A projectile's hits: the search, the hit test, one hit with its element multiplier, piercing,
 // blasts with their fire, the slowing bubble, the charming kiss, the requiem and the giga-slash split.
-#include <cmath>
-
 #include "actors/BattleField.h"
 #include "actors/UnitSprite.h"
 #include "actors/bullet/BulletRules.h"
@@ -31,38 +29,38 @@ const std::vector<UnitSprite*>& opponentsInRow(const eng::RefVector<UnitSprite>&
     return bySide[isParty ? 1 : 0].row(units, row);
 }
 
+// The first unit of the row, in the list's order, that the box touches, that can be hit and
+// that does not dodge. The box is tried first, on the unit's place alone: it passes over most
+// of a row. None of the tests changes anything, so their order does not change the answer.
+template <class Box, class Dodges>
+UnitSprite* firstTouched(const std::vector<UnitSprite*>& units, int32_t row, const Box& box, Dodges dodges) {
+    for (UnitSprite* unit : units) {
+        if (box.touches(unit->getPosition()) && unit->lineY == row && isAbleTarget(unit) && !dodges(unit)) return unit;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool BulletSprite::searchHit() {
-    // The first unit of the row, in the list's order, that can be hit; nothing changes the
-    // list before the strike. Most of a row is out of reach across: those units are passed
-    // over on their x alone, and the full tests (none of which changes anything) decide for
-    // the rest.
-    const bool straight = classData.isStraight();
-    const float centreX = straight ? getPosition().x : getPosition().x + imagePosition().x;
-    const float halfWidth = bullet_rules::hitHalfWidth(straight, classData.hitW, screenScale);
-    for (UnitSprite* unit : opponentsInRow(targetUnits(), isParty, row)) {
-        if (std::fabs(unit->getPosition().x - centreX) > halfWidth) continue;
-        if (!isAbleTarget(unit) || !isAbleAttackTarget(unit)) continue;
-        // A piercing projectile still over a unit it has hit strikes nobody this frame.
-        if (classData.pierceType != PierceType::Stops && hitUnitArr.contains(unit)) return false;
-        strike(unit);
-        return true;
-    }
-    return false;
+    UnitSprite* unit = unitInReach();
+    if (!unit) return false;
+    // A piercing projectile still over a unit it has hit strikes nobody this frame.
+    if (classData.pierceType != PierceType::Stops && hitUnitArr.contains(unit)) return false;
+    strike(unit);
+    return true;
 }
 
-bool BulletSprite::isAbleAttackTarget(UnitSprite* unit) {
-    if (unit->lineY != row) return false;
-    const float s = screenScale;
-    if (classData.isStraight()) {
-        if (std::fabs(unit->getPosition().x - getPosition().x) > bullet_rules::hitHalfWidth(true, classData.hitW, s)) {
-            return false;
-        }
-        return btType != BtType::Duel || !unit->isSuccessAvoid_Distance(true, getPosition());
+UnitSprite* BulletSprite::unitInReach() {
+    const std::vector<UnitSprite*>& units = opponentsInRow(targetUnits(), isParty, row);
+    if (!classData.isStraight()) {
+        const auto box = bullet_rules::arcHitBox(getPosition() + imagePosition(), classData.hitW, classData.hitH, screenScale);
+        return firstTouched(units, row, box, [](const UnitSprite*) { return false; });
     }
-    return bullet_rules::isInArcHitBox(unit->getPosition(), getPosition() + imagePosition(), classData.hitW,
-                                       classData.hitH, s);
+    const eng::Vec2 at = getPosition();
+    const bool mayDodge = btType == BtType::Duel;
+    return firstTouched(units, row, bullet_rules::straightHitBand(at.x, screenScale),
+                        [mayDodge, at](UnitSprite* unit) { return mayDodge && unit->isSuccessAvoid_Distance(true, at); });
 }
 
 void BulletSprite::strike(UnitSprite* unit) {
