@@ -24,9 +24,9 @@ int fieldEffectZ(float y, float s) { return static_cast<int>(1600.0f - (y - 22.0
 bool isAbleTarget(UnitSprite* unit) { return unit->is_Created && unit->isAbleDamage(false); }
 
 // The opposing units of a row, from an index every projectile shares; each side's list has one.
+UnitRowIndex opponentsBySide[2];
 const std::vector<UnitSprite*>& opponentsInRow(const eng::RefVector<UnitSprite>& units, bool isParty, int32_t row) {
-    static UnitRowIndex bySide[2];
-    return bySide[isParty ? 1 : 0].row(units, row);
+    return opponentsBySide[isParty ? 1 : 0].row(units, row);
 }
 
 // The first unit of the row, in the list's order, that the box touches, that can be hit and

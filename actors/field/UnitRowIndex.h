@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,7 @@ public:
 
     const std::vector<UnitSprite*>& row(const eng::RefVector<UnitSprite>& units, int32_t row) {
         if (list_ != &units || revision_ != units.revision()) rebuild(units);
-        if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return none_;
+        if (row < 0 || row >= kRows) return none_;
         return rows_[static_cast<std::size_t>(row)];
     }
 
@@ -26,7 +27,7 @@ private:
 
     const eng::RefVector<UnitSprite>* list_ = nullptr;
     uint64_t revision_ = 0;
-    // Indexed by row; rows above the highest one in use are kept empty for the next build.
-    std::vector<std::vector<UnitSprite*>> rows_;
+    std::array<std::vector<UnitSprite*>, kRows> rows_;
+    int32_t rowsInUse_ = 0;  // rows from this one up are empty
     std::vector<UnitSprite*> none_;
 };
