@@ -81,4 +81,57 @@ private:
     Steps<N, Kind> steps_;
 };
 
+// One run of steps repeated until stopped, stepped as a RepeatForever of its StepsAction steps
+// it (the time past a round's end carried into the next round), in one action instead of two
+// (every blinking projectile runs one as long as it flies).
+template <std::size_t N, class Kind>
+class LoopedSteps final : public Action {
+public:
+    using Part = typename Kind::Part;
+
+    static LoopedSteps* create(const std::array<float, N>& times, const std::array<Part, N>& parts) {
+        return createAutoreleased<LoopedSteps>(times, parts);
+    }
+    bool init(const std::array<float, N>& times, const std::array<Part, N>& parts) {
+        if (!Steps<N, Kind>::accepts(parts)) return false;
+        steps_ = Steps<N, Kind>(times, parts);
+        return true;
+    }
+    LoopedSteps* clone() const override { return create(steps_.times(), steps_.parts()); }
+    bool isDone() const override { return false; }
+
+    void startWithTarget(Node* target) override {
+        Action::startWithTarget(target);
+        startRound();
+    }
+    void step(float dt) override {
+        stepRound(dt);
+        if (!target_ || !roundDone_) return;
+        const double overshoot = elapsed_ - steps_.duration();
+        startRound();
+        if (overshoot > kStepEndSlack) stepRound(static_cast<float>(overshoot));
+    }
+    // Progress t (0..1) of the current round.
+    void update(float t) override {
+        if (target_) steps_.update(*target_, t);
+    }
+
+private:
+    void startRound() {
+        elapsed_ = 0;
+        roundDone_ = false;
+        steps_.restart();
+    }
+    void stepRound(float dt) {
+        elapsed_ += dt;
+        const IntervalProgress p = intervalProgress(elapsed_, steps_.duration());
+        if (p.reached) roundDone_ = true;
+        update(p.t);
+    }
+
+    Steps<N, Kind> steps_;
+    double elapsed_ = 0;
+    bool roundDone_ = false;
+};
+
 }  // namespace eng
