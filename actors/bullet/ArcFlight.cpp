@@ -1,4 +1,4 @@
-// An arched projectile's move, calls, landing wait and its image's turns and hops as one action.
+// An arched projectile's move, calls, landing wait, shadow fade and its image's turns and hops as one action.
 #include "actors/bullet/ArcFlight.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/actions/ColorLerp.h"
 
 ArcFlight* ArcFlight::create(const Course& course, Calls calls, const std::optional<Image>& image) {
     return eng::createAutoreleased<ArcFlight>(course, std::move(calls), image);
@@ -57,12 +58,22 @@ void ArcFlight::startWithTarget(eng::Node* target) {
     legs_.restart();
     turning_ = hopping_ = static_cast<bool>(image_);
     flying_ = moving_ = shadowDue_ = true;
+    shadowHandedOver_ = shadowFading_ = false;
+    shadow_.reset();
     done_ = false;
 }
 
 void ArcFlight::step(float dt) {
     elapsed_ += dt;
     advanceTo(elapsed_);
+    // The fade was once an action started by the shadow call, stepped after the flight from the
+    // frame after the call on.
+    if (shadowFading_ && target_) fadeShadow(dt);
+    if (shadowHandedOver_) {
+        shadowHandedOver_ = false;
+        shadowFading_ = true;
+    }
+    done_ = done_ && !shadowFading_;
 }
 
 void ArcFlight::update(float t) {
@@ -125,9 +136,24 @@ void ArcFlight::moveAndWait(float u) {
         const float w = over ? 1.0f : static_cast<float>(now / shadowTime_);
         if (!eng::isShortOfEnd(w, shadowTime_)) {
             shadowDue_ = false;
-            calls_.shadow();
+            eng::Node* shadow = calls_.shadow();
+            if (shadow && target_) {
+                shadow_ = shadow;
+                shadowStart_ = shadow->getOpacity();
+                shadowElapsed_ = 0;
+                shadowHandedOver_ = true;
+            }
         }
     }
+}
+
+void ArcFlight::fadeShadow(float dt) {
+    shadowElapsed_ += dt;
+    const eng::IntervalProgress p = eng::intervalProgress(shadowElapsed_, std::max(0.0f, course_.shadowFadeTime));
+    const float start = shadowStart_;
+    const float value = start + (255.0f - start) * p.t;
+    shadow_->setOpacity(p.t >= 1.0f ? 255 : eng::roundedChannel(value));
+    shadowFading_ = !p.reached;
 }
 
 void ArcFlight::land() {

@@ -84,9 +84,13 @@ void BulletSprite::startArc() {
         image->hops = {Hop{Vec2(0, 0), static_cast<float>(arcHeight) * 4.0f * s, 1.3f}, Hop{Vec2(0, 0), 80.0f * s}};
         image->stopsOnLanding = pulsesWhereItLands(classData);
     }
-    runAction(ArcFlight::create({t, pos_Dst, 1.6f, 0.3f, classData.landWait},
-                                {[this] { addShadow_wayPo(); }, [this] { break_imgBulAni(); }, [this] { disappearByDying(); }},
-                                image));
+    // The way shadow comes after 30 % of the flight and fades in over the rest.
+    const ArcFlight::Calls calls{[this]() -> Node* {
+                                     addShadow_wayPo();
+                                     return shadow;
+                                 },
+                                 [this] { break_imgBulAni(); }, [this] { disappearByDying(); }};
+    runAction(ArcFlight::create({t, pos_Dst, 1.6f, 0.3f, t * 0.7f, classData.landWait}, calls, image));
 }
 
 void BulletSprite::addShadow_wayPo() {
@@ -95,7 +99,6 @@ void BulletSprite::addShadow_wayPo() {
     wayShadow->setScale(classData.shadowScale * screenScale * artScale);
     wayShadow->setOpacity(0);
     addChild(wayShadow, -1);
-    wayShadow->runAction(eng::FadeIn::create(classData.flightTime * 0.7f));
     shadow = wayShadow;
 }
 
