@@ -187,7 +187,7 @@ void BulletSprite::addEffect_Ptc(const std::string& file) {
 void BulletSprite::blink_On_Spine() {
     if (!spnBul) return;
     spnBul->setOpacityModifiesColor(false);
-    spnBul->runAction(eng::RepeatForever::create(eng::FadeSteps<3>::create({0.125f, 0.25f, 0.125f}, {127, 25, 127})));
+    spnBul->runAction(eng::FadeLoop<3>::create({0.125f, 0.25f, 0.125f}, {127, 25, 127}));
 }
 
 eng::RefVector<UnitSprite>& BulletSprite::targetUnits() const {

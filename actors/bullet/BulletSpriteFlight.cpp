@@ -1,11 +1,10 @@
 // A projectile's flight: the frame step, the timed arc of the arched and lobbed kinds, and its end.
 #include "actors/BattleField.h"
+#include "actors/bullet/ArcFlight.h"
 #include "actors/bullet/BulletRules.h"
 #include "actors/bullet/BulletSprite.h"
 #include "actors/field/FieldTile.h"
 #include "engine/Actions.h"
-#include "engine/actions/JumpSteps.h"
-#include "engine/actions/RotateSteps.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 void BulletSprite::doAction(float dt, eng::Vec2 target) {
@@ -59,30 +58,39 @@ void BulletSprite::stepStraight(float dt, eng::Vec2 target) {
     setPosition(bullet_rules::straightStep(getPosition(), target, base, dt));
 }
 
+namespace {
+// A bomb that waits where it lands pulses there instead of turning and hopping on.
+bool pulsesWhereItLands(const BulletClassData& d) { return d.landWait > 0; }
+}  // namespace
+
 void BulletSprite::startArc() {
     using namespace eng;
     const float t = classData.flightTime;
     const float dir = isParty ? 1.0f : -1.0f;
     const float s = screenScale;
+    std::optional<ArcFlight::Image> image;
     if (imgBul) {
+        image = ArcFlight::Image{imgBul};
         if (classData.isSpin) {
-            imgBul->runAction(
-                RotateSteps<2>::create({t * classData.hop1Share, t * classData.hop2Share}, {720.0f * dir, 360.0f * dir}));
+            image->turnTimes = {t * classData.hop1Share, t * classData.hop2Share};
+            image->turns = {720.0f * dir, 360.0f * dir};
         } else {
             imgBul->setRotation(-45.0f * dir);
-            imgBul->runAction(RotateSteps<2>::create({t, t}, {120.0f * dir, 30.0f * dir}));
+            image->turnTimes = {t, t};
+            image->turns = {120.0f * dir, 30.0f * dir};
         }
         // The high eased hop, then a small bounce where it lands.
-        imgBul->runAction(JumpSteps<2>::create({t * classData.hop1Share, t * classData.hop2Share},
-                                               {Hop{Vec2(0, 0), static_cast<float>(arcHeight) * 4.0f * s, 1.3f},
-                                                Hop{Vec2(0, 0), 80.0f * s}}));
+        image->hopTimes = {t * classData.hop1Share, t * classData.hop2Share};
+        image->hops = {Hop{Vec2(0, 0), static_cast<float>(arcHeight) * 4.0f * s, 1.3f}, Hop{Vec2(0, 0), 80.0f * s}};
+        image->stopsOnLanding = pulsesWhereItLands(classData);
     }
-    runAction(Sequence::create(
-        Spawn::create(EaseOut::create(MoveTo::create(t, pos_Dst), 1.6f),
-                      Sequence::create(DelayTime::create(t * 0.3f), CallFunc::create([this] { addShadow_wayPo(); }), nullptr),
-                      nullptr),
-        CallFunc::create([this] { break_imgBulAni(); }), DelayTime::create(classData.landWait),
-        CallFunc::create([this] { disappearByDying(); }), nullptr));
+    // The way shadow comes after 30 % of the flight and fades in over the rest.
+    const ArcFlight::Calls calls{[this]() -> Node* {
+                                     addShadow_wayPo();
+                                     return shadow;
+                                 },
+                                 [this] { break_imgBulAni(); }, [this] { disappearByDying(); }};
+    runAction(ArcFlight::create({t, pos_Dst, 1.6f, 0.3f, t * 0.7f, classData.landWait}, calls, image));
 }
 
 void BulletSprite::addShadow_wayPo() {
@@ -91,12 +99,12 @@ void BulletSprite::addShadow_wayPo() {
     wayShadow->setScale(classData.shadowScale * screenScale * artScale);
     wayShadow->setOpacity(0);
     addChild(wayShadow, -1);
-    wayShadow->runAction(eng::FadeIn::create(classData.flightTime * 0.7f));
     shadow = wayShadow;
 }
 
+// The flight's turns and hops of the image end with this call (see startArc).
 void BulletSprite::break_imgBulAni() {
-    if (classData.landWait <= 0 || !imgBul) return;
+    if (!pulsesWhereItLands(classData) || !imgBul) return;
     using namespace eng;
     imgBul->stopAllActions();
     imgBul->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), ScaleBy::create(0.1f, 0.9f),

@@ -20,10 +20,14 @@ struct FadeStep {
     }
 };
 
-// Fades through N opacities one after the other (a blinking figure repeats its steps for as long
-// as it lives).
-//   node->runAction(RepeatForever::create(FadeSteps<3>::create({0.125f, 0.25f, 0.125f}, {127, 25, 127})));
+// Fades through N opacities one after the other.
+//   node->runAction(FadeSteps<3>::create({0.2f, 0.1f, 0.3f}, {10, 240, 0}));
 template <std::size_t N>
 using FadeSteps = StepsAction<N, FadeStep>;
+
+// The same fades over and over until stopped (a blinking figure, for as long as it lives).
+//   node->runAction(FadeLoop<3>::create({0.125f, 0.25f, 0.125f}, {127, 25, 127}));
+template <std::size_t N>
+using FadeLoop = LoopedSteps<N, FadeStep>;
 
 }  // namespace eng

@@ -10,6 +10,19 @@ namespace eng {
 // 1/60, which fall a hair short of a part's end).
 inline constexpr double kStepEndSlack = 1e-6;
 
+// Where an interval action of `duration` seconds stands after `elapsed` seconds, as
+// ActionInterval::step works it out: the progress it applies and whether it has reached its end
+// (on that step it is done). An action doing several things at once on one clock works each
+// thing's progress out with this, as the thing's own action would.
+struct IntervalProgress {
+    float t;
+    bool reached;
+};
+inline IntervalProgress intervalProgress(double elapsed, float duration) {
+    const bool reached = elapsed + kStepEndSlack >= duration;
+    return {reached ? 1.0f : static_cast<float>(elapsed / duration), reached};
+}
+
 // Whether progress t (0..1) of a part lasting `duration` seconds is still short of its end.
 inline bool isShortOfEnd(float t, float duration) {
     const double d = duration;

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "SideBySide.h"
 #include "engine/ActionManager.h"
 #include "engine/Actions.h"
+#include "engine/actions/JumpHeight.h"
 #include "engine/actions/JumpSteps.h"
 
 using namespace eng;
@@ -63,6 +68,37 @@ TEST_F(JumpStepsTest, HopsAsASequenceOfJumpsOnEveryFrame) {
 TEST_F(JumpStepsTest, AnEaseRateOfZeroOrBelowIsRefused) {
     EXPECT_EQ(JumpSteps<1>::create({0.2f}, {Hop{Vec2(), 10.0f, 0.0f}}), nullptr);
     EXPECT_EQ(JumpSteps<1>::create({0.2f}, {Hop{Vec2(), 10.0f, -1.0f}}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The height within the first hop is worked out without the C library's remainder: the same
+// bits as with it, at every progress near and between the hops' ends, below 0 and for NaN.
+TEST(JumpHeightTest, MatchesTheRemainderOfTheLibraryEverywhere) {
+    const auto withLibrary = [](float t, float height, int jumps) {
+        if (t >= 1.0f) return 0.0f;
+        const float frac = std::fmod(t * static_cast<float>(jumps), 1.0f);
+        return height * 4.0f * frac * (1.0f - frac);
+    };
+    std::vector<float> ts = {0.0f, -0.0f, std::nextafter(1.0f, 0.0f), std::nextafter(0.0f, -1.0f), -0.5f, -1.0f, -3.25f,
+                             std::nanf(""), -std::numeric_limits<float>::infinity(), 1e-30f};
+    for (int i = -200; i <= 1200; ++i) ts.push_back(static_cast<float>(i) / 1000.0f);
+    for (float k : {0.25f, 0.5f, 1.0f / 3.0f, 0.75f}) {
+        ts.push_back(std::nextafter(k, 0.0f));
+        ts.push_back(std::nextafter(k, 1.0f));
+    }
+    for (const int jumps : {1, 2, 3, 4}) {
+        for (const float t : ts) {
+            const float want = withLibrary(t, 240.0f, jumps), got = jumpHeight(t, 240.0f, jumps);
+            if (std::isnan(want)) {
+                EXPECT_TRUE(std::isnan(got)) << t << " x" << jumps;
+            } else {
+                EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(want)) << t << " x" << jumps;
+            }
+        }
+    }
 }
 
 }  // namespace
