@@ -188,11 +188,12 @@ void Scheduler::dropCallbacksRemovedInTick() {
 void Scheduler::update(float dt) {
     updating_ = true;
     const std::size_t count = order_.size();  // timers added meanwhile start next tick
+    const double step = dt;  // widened once, not for each timer
     for (std::size_t i = 0; i < count; ++i) {
         Timer* t = order_[i].get();
         if (t->holds != 0) continue;  // removed, or its target waits
-        t->elapsed += dt;
-        t->sinceLastCall += dt;
+        t->elapsed += step;
+        t->sinceLastCall += step;
         const double due = t->useDelay ? t->delay : t->interval;
         if (t->elapsed + kEpsilon < due) continue;
 
