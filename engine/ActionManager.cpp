@@ -19,7 +19,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     TargetState& state = stateFor(target, paused);
     ++state.count;
     state.slots.push_back(entries_.size());
-    entries_.push_back({action, target, &state, true});
+    const auto index = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back({action, target, &state, index + 1, state.paused ? std::uint8_t{kPaused} : std::uint8_t{0}});
     action->startWithTarget(target);
 }
 
@@ -51,7 +52,7 @@ void ActionManager::forgetTarget(Targets::iterator it) {
 }
 
 void ActionManager::kill(Entry& entry) {
-    entry.alive = false;
+    entry.holds |= kStopped;
     ++dead_;
     --entry.state->count;
     entry.action->stop();
@@ -68,7 +69,7 @@ void ActionManager::removeAction(Action* action) {
     if (it == targets_.end()) return;
     for (std::size_t slot : it->second.slots) {
         Entry& e = entries_[slot];
-        if (e.alive && e.action == action) {
+        if (e.alive() && e.action == action) {
             kill(e);
             forgetTargetIfIdle(it);
             break;
@@ -81,7 +82,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     auto it = targets_.find(target);
     if (it == targets_.end()) return;
     for (std::size_t slot : it->second.slots) {
-        if (entries_[slot].alive) kill(entries_[slot]);
+        if (entries_[slot].alive()) kill(entries_[slot]);
     }
     forgetTarget(it);
     settle();
@@ -92,7 +93,7 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
     if (it == targets_.end()) return;
     for (std::size_t slot : it->second.slots) {
         Entry& e = entries_[slot];
-        if (e.alive && e.action->getTag() == tag) {
+        if (e.alive() && e.action->getTag() == tag) {
             kill(e);
             forgetTargetIfIdle(it);
             break;
@@ -106,7 +107,7 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
     if (it == targets_.end()) return;
     for (std::size_t slot : it->second.slots) {
         Entry& e = entries_[slot];
-        if (e.alive && e.action->getTag() == tag) kill(e);
+        if (e.alive() && e.action->getTag() == tag) kill(e);
     }
     forgetTargetIfIdle(it);
     settle();
@@ -114,7 +115,7 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
 
 void ActionManager::removeAllActions() {
     for (Entry& e : entries_) {
-        if (e.alive) kill(e);
+        if (e.alive()) kill(e);
     }
     targets_.clear();
     settle();
@@ -125,7 +126,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (it == targets_.end()) return nullptr;
     for (std::size_t slot : it->second.slots) {
         const Entry& e = entries_[slot];
-        if (e.alive && e.action->getTag() == tag) return e.action;
+        if (e.alive() && e.action->getTag() == tag) return e.action;
     }
     return nullptr;
 }
@@ -137,14 +138,22 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
 
 std::size_t ActionManager::actionCount() const { return entries_.size() - dead_; }
 
+void ActionManager::setPaused(TargetState& state, bool paused) {
+    state.paused = paused;
+    for (std::size_t slot : state.slots) {
+        Entry& e = entries_[slot];
+        e.holds = paused ? (e.holds | kPaused) : (e.holds & ~kPaused);
+    }
+}
+
 void ActionManager::pauseTarget(const Node* target) {
     auto it = targets_.find(target);
-    if (it != targets_.end()) it->second.paused = true;
+    if (it != targets_.end()) setPaused(it->second, true);
 }
 
 void ActionManager::resumeTarget(const Node* target) {
     auto it = targets_.find(target);
-    if (it != targets_.end()) it->second.paused = false;
+    if (it != targets_.end()) setPaused(it->second, false);
 }
 
 void ActionManager::settle() {
@@ -155,10 +164,14 @@ void ActionManager::settle() {
 
 // Drops the stopped entries in one pass and renumbers the targets' slots.
 void ActionManager::compact() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
+    std::erase_if(entries_, [](const Entry& e) { return !e.alive(); });
     dead_ = 0;
+    first_ = 0;
     for (auto& [target, state] : targets_) state.slots.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].state->slots.push_back(i);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].next = static_cast<std::uint32_t>(i + 1);
+        entries_[i].state->slots.push_back(i);
+    }
 }
 
 void ActionManager::releaseStopped() {
@@ -168,16 +181,35 @@ void ActionManager::releaseStopped() {
 
 void ActionManager::update(float dt) {
     updating_ = true;
+    // Entries started meanwhile sit at `count` and after: they first step on the next tick.
     const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!entries_[i].alive || entries_[i].state->paused) continue;
-        Action* action = entries_[i].action;
-        Node* target = entries_[i].target;
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t kept = kNone;  // the last entry looked at that the chain keeps
+    for (std::size_t i = first_; i < count;) {
+        Entry& e = entries_[i];
+        const std::size_t next = e.next;
+        if (e.holds & kStopped) {
+            // From now on the chain goes round it.
+            if (kept == kNone) {
+                first_ = next;
+            } else {
+                entries_[kept].next = static_cast<std::uint32_t>(next);
+            }
+            i = next;
+            continue;
+        }
+        kept = i;
+        i = next;
+        if (e.holds != 0) continue;  // its target waits
+        Node* target = e.target;
         target->retain();  // a callback may remove the node
-        action->step(dt);
-        if (entries_[i].alive && action->isDone()) {
-            kill(entries_[i]);
-            if (entries_[i].state->count == 0) forgetTarget(targets_.find(target));
+        e.action->step(dt);
+        // The step may have started actions, so entries_ may have moved. What the entry holds
+        // is read again from it rather than kept across the step.
+        Entry& stepped = entries_[kept];
+        if (stepped.action->isDone() && stepped.alive()) {
+            kill(stepped);
+            if (stepped.state->count == 0) forgetTarget(targets_.find(stepped.target));
         }
         target->release();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -43,11 +44,17 @@ private:
         std::size_t count = 0;
         bool paused = false;
     };
+    // Why the tick passes an entry by: it was stopped, or its target waits.
+    enum Holds : std::uint8_t { kStopped = 1, kPaused = 2 };
     struct Entry {
         Action* action;
         Node* target;
         TargetState* state;  // valid while alive
-        bool alive;
+        // The entry the tick looks at after this one: every entry in between is stopped. The
+        // tick moves it past stopped entries it meets, so each is passed by once.
+        std::uint32_t next;
+        std::uint8_t holds;
+        bool alive() const { return (holds & kStopped) == 0; }
     };
     // Marks the entry stopped and its reference due; the caller drops the target's state
     // when its count reaches 0.
@@ -61,6 +68,8 @@ private:
     // Outside a tick: lets go of stopped actions, and compacts once half the entries are dead.
     void settle();
     void compact();
+    // Marks a target's entries waiting or not.
+    void setPaused(TargetState& state, bool paused);
     void releaseStopped();
 
     std::vector<Entry> entries_;
@@ -68,6 +77,7 @@ private:
     std::vector<Targets::node_type> spareTargets_;  // forgotten targets' map entries, kept with their room
     std::vector<Action*> stopped_;  // references let go of once no tick runs
     std::vector<Action*> spareStopped_;  // an earlier round's room, kept for the next one
+    std::size_t first_ = 0;  // the first entry the tick looks at; all before it are stopped
     std::size_t dead_ = 0;
     bool updating_ = false;
 };

@@ -457,27 +457,32 @@ void Node::visitTree(Renderer& renderer, const AffineTransform& parentWorld, boo
         worldStale_ = true;  // its parent may move before it shows again
         return;
     }
-    const bool moved = updateWorld(parentWorld, parentMoved);
-    // Most nodes are leaves: they draw without walking a child list.
+    // Most nodes are leaves: they draw without walking a child list, and as no child asks
+    // whether their world transform changed, it is set without comparing it to the last one.
     if (children_.empty()) {
+        if (parentMoved || worldStale_) {
+            worldStale_ = false;
+            world_ = parentWorld * getNodeToParentTransform();
+        }
         draw(renderer, world_);
-    } else {
-        visitWithKeptWorld(renderer, moved);
+        return;
     }
+    visitWithKeptWorld(renderer, updateWorld(parentWorld, parentMoved));
 }
 
 void Node::visitWithKeptWorld(Renderer& renderer, bool moved) {
     tidyChildren();
     std::size_t i = 0;
     // A child's visit can take a sibling off, leaving a hole.
-    for (; i < children_.size(); ++i) {
+    // Bounds are read again after each child, which may change the list.
+    for (; children_.begin() + i < children_.end(); ++i) {
         Node* child = children_[i];
         if (!child) continue;
         if (child->localZOrder_ >= 0) break;
         child->visitTree(renderer, world_, moved);
     }
     draw(renderer, world_);
-    for (; i < children_.size(); ++i) {
+    for (; children_.begin() + i < children_.end(); ++i) {
         if (Node* child = children_[i]) child->visitTree(renderer, world_, moved);
     }
 }

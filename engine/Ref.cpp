@@ -7,14 +7,13 @@ namespace eng {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++refCount_; }
-
-void Ref::release() {
+void Ref::releaseLast() {
     if (refCount_ == 0) {
         log("Ref::release on an object with no reference left");
         return;
     }
-    if (--refCount_ == 0) delete this;
+    refCount_ = 0;
+    delete this;
 }
 
 Ref* Ref::autorelease() {

@@ -10,9 +10,15 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();
+    // Inline: the frame retains and releases thousands of objects.
+    void retain() { ++refCount_; }
     // Drops one reference; deletes the object when none is left.
-    void release();
+    void release() {
+        if (refCount_ > 1)
+            --refCount_;
+        else
+            releaseLast();
+    }
     // Hands one reference to the current autorelease pool, drained at frame end.
     Ref* autorelease();
     unsigned getReferenceCount() const { return refCount_; }
@@ -22,6 +28,9 @@ protected:
     virtual ~Ref();
 
 private:
+    // The last reference going (or a release too many, which is logged and ignored).
+    void releaseLast();
+
     unsigned refCount_ = 1;
 };
 

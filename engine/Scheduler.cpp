@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Ref.h"
 
@@ -12,8 +13,12 @@ constexpr double kEpsilon = 1e-6;
 }  // namespace
 
 struct Scheduler::Timer {
+    // Why the tick passes a timer by.
+    enum Holds : std::uint8_t { kRemoved = 1, kPaused = 2 };
+    std::uint8_t holds = 0;
+    bool removed() const { return (holds & kRemoved) != 0; }
+    std::size_t index = 0;  // where it sits in order_
     Ref* target = nullptr;
-    TargetTimers* owner = nullptr;
     std::string key;
     Callback callback;
     Callback pendingCallback;  // set when the timer is re-armed from inside its own callback
@@ -24,7 +29,6 @@ struct Scheduler::Timer {
     unsigned repeat = kRepeatForever;
     unsigned calls = 0;
     bool useDelay = false;
-    bool removed = false;
     bool firing = false;
 
     void arm(float newInterval, unsigned newRepeat, float newDelay) {
@@ -69,7 +73,8 @@ void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigne
     timer->arm(interval, repeat, delay);
     auto [it, inserted] = targets_.try_emplace(target);
     if (inserted) it->second.paused = paused;
-    timer->owner = &it->second;
+    if (it->second.paused) timer->holds = Timer::kPaused;
+    timer->index = order_.size();
     it->second.timers.push_back(timer.get());
     order_.push_back(std::move(timer));
 }
@@ -77,9 +82,11 @@ void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigne
 // Takes the timer out of its target's list. Its entry in order_ waits for the next sweep;
 // outside a tick its callback goes now, so what the callback holds is let go at once.
 void Scheduler::remove(Timer* timer, std::vector<Callback>& dropped) {
-    timer->removed = true;
+    timer->holds |= Timer::kRemoved;
     ++removedCount_;
-    if (!updating_) {
+    if (updating_) {
+        removedInTick_.push_back(timer);
+    } else {
         dropped.push_back(std::move(timer->callback));
         if (timer->pendingCallback) dropped.push_back(std::move(timer->pendingCallback));
     }
@@ -123,14 +130,21 @@ float Scheduler::getInterval(const std::string& key, const Ref* target) const {
     return timer ? static_cast<float>(timer->interval) : -1.0f;
 }
 
+void Scheduler::setPaused(TargetTimers& timers, bool paused) {
+    timers.paused = paused;
+    for (Timer* t : timers.timers) {
+        t->holds = paused ? (t->holds | Timer::kPaused) : (t->holds & ~Timer::kPaused);
+    }
+}
+
 void Scheduler::pauseTarget(const Ref* target) {
     auto it = targets_.find(target);
-    if (it != targets_.end()) it->second.paused = true;
+    if (it != targets_.end()) setPaused(it->second, true);
 }
 
 void Scheduler::resumeTarget(const Ref* target) {
     auto it = targets_.find(target);
-    if (it != targets_.end()) it->second.paused = false;
+    if (it != targets_.end()) setPaused(it->second, false);
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
@@ -145,23 +159,41 @@ std::size_t Scheduler::timerCount() const {
 }
 
 void Scheduler::settle() {
-    if (!updating_ && removedCount_ * 2 > order_.size()) sweep();
+    if (!updating_ && removedCount_ * 4 > order_.size()) sweep();
 }
 
 void Scheduler::sweep() {
     if (removedCount_ == 0) return;
-    std::erase_if(order_, [](const std::unique_ptr<Timer>& t) { return t->removed; });
+    std::erase_if(order_, [](const std::unique_ptr<Timer>& t) { return t->removed(); });
     removedCount_ = 0;
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->index = i;
+}
+
+// In the order the timers sit in order_, a timer's re-armed callback before its own, as
+// destroying the timers would. They are taken out first: letting go of one may free a node
+// that removes more timers and sweeps.
+void Scheduler::dropCallbacksRemovedInTick() {
+    if (removedInTick_.empty()) return;
+    std::sort(removedInTick_.begin(), removedInTick_.end(), [](const Timer* x, const Timer* y) { return x->index < y->index; });
+    std::vector<Callback> dropped;
+    dropped.reserve(removedInTick_.size() * 2);
+    for (Timer* t : removedInTick_) {
+        dropped.push_back(std::move(t->pendingCallback));
+        dropped.push_back(std::move(t->callback));
+    }
+    removedInTick_.clear();
+    for (Callback& callback : dropped) callback = nullptr;
 }
 
 void Scheduler::update(float dt) {
     updating_ = true;
     const std::size_t count = order_.size();  // timers added meanwhile start next tick
+    const double step = dt;  // widened once, not for each timer
     for (std::size_t i = 0; i < count; ++i) {
         Timer* t = order_[i].get();
-        if (t->removed || t->owner->paused) continue;
-        t->elapsed += dt;
-        t->sinceLastCall += dt;
+        if (t->holds != 0) continue;  // removed, or its target waits
+        t->elapsed += step;
+        t->sinceLastCall += step;
         const double due = t->useDelay ? t->delay : t->interval;
         if (t->elapsed + kEpsilon < due) continue;
 
@@ -186,7 +218,8 @@ void Scheduler::update(float dt) {
         target->release();
     }
     updating_ = false;
-    sweep();
+    dropCallbacksRemovedInTick();
+    settle();
 }
 
 }  // namespace eng

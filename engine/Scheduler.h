@@ -56,12 +56,16 @@ private:
     // Marks a timer removed; the caller takes it out of its target's list. Outside a tick
     // its callbacks move to `dropped`, which the caller destroys once its lists are right.
     void remove(Timer* timer, std::vector<Callback>& dropped);
-    // Outside a tick, sweeps once half the timers in order_ are removed ones.
+    // Outside a tick, sweeps once a quarter of the timers in order_ are removed ones.
     void settle();
     void sweep();
+    // At the end of a tick: lets go of the callbacks of the timers removed during it.
+    void dropCallbacksRemovedInTick();
+    void setPaused(TargetTimers& timers, bool paused);
 
     std::vector<std::unique_ptr<Timer>> order_;  // insertion order; removed ones wait for the sweep
     std::unordered_map<const Ref*, TargetTimers> targets_;
+    std::vector<Timer*> removedInTick_;  // their callbacks go when the tick ends
     std::size_t removedCount_ = 0;  // removed timers still in order_
     bool updating_ = false;
 };

@@ -17,7 +17,8 @@ public:
 
     // A fresh copy, not started.
     virtual Action* clone() const = 0;
-    virtual bool isDone() const = 0;
+    // Read by the manager after every step, so a plain flag rather than a virtual call.
+    bool isDone() const { return done_; }
     // Called once before the first step; reads start values from the target.
     virtual void startWithTarget(Node* target);
     // Called when the action ends or is stopped; the action lets go of its target.
@@ -33,10 +34,13 @@ public:
 
 protected:
     Action() = default;
+    // Set by the step that ends the action; an action that never ends leaves it false.
+    void setDone(bool done) { done_ = done; }
     Node* target_ = nullptr;  // non-owning; the ActionManager keeps the node alive while stepping
 
 private:
     int tag_ = kInvalidTag;
+    bool done_ = false;
 };
 
 }  // namespace eng

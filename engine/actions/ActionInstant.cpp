@@ -4,11 +4,11 @@ namespace eng {
 
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    done_ = false;
+    setDone(false);
 }
 
 void ActionInstant::step(float) {
-    done_ = true;
+    setDone(true);
     update(1.0f);
 }
 

@@ -8,12 +8,8 @@ namespace eng {
 class ActionInstant : public FiniteTimeAction {
 public:
     ActionInstant* clone() const override = 0;
-    bool isDone() const override { return done_; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-
-private:
-    bool done_ = false;
 };
 
 }  // namespace eng

@@ -17,14 +17,14 @@ bool ActionInterval::initWithDuration(float duration) {
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     elapsed_ = 0;
-    done_ = false;
+    setDone(false);
 }
 
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
     const bool reached = elapsed_ + kEpsilon >= duration_;
     const float t = reached ? 1.0f : static_cast<float>(elapsed_ / duration_);
-    if (reached) done_ = true;
+    if (reached) setDone(true);
     update(t);
 }
 

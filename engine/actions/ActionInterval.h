@@ -12,14 +12,12 @@ public:
     bool initWithDuration(float duration);
     ActionInterval* clone() const override = 0;
 
-    bool isDone() const override { return done_; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     double getElapsed() const { return elapsed_; }
 
 private:
     double elapsed_ = 0;
-    bool done_ = false;
 };
 
 }  // namespace eng

@@ -15,7 +15,6 @@ public:
     bool init(ActionInterval* action);
     ~RepeatForever() override;
     RepeatForever* clone() const override;
-    bool isDone() const override { return false; }
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;

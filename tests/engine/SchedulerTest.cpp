@@ -173,6 +173,44 @@ TEST_F(SchedulerTest, TeardownOfMostTimersKeepsTheOthersInOrderAndFreesCallbacks
     EXPECT_EQ(held.use_count(), 1);
 }
 
+// Callbacks cancelled from inside a tick live to its end (one of them may be running), then
+// go in the order their timers were scheduled, whatever order they were cancelled in; a
+// callback re-armed from inside itself goes as soon as it returns. Timers scheduled after
+// them keep firing in order.
+TEST_F(SchedulerTest, CallbacksCancelledInATickGoAtItsEndInScheduleOrder) {
+    std::vector<int> freed;
+    struct Token {
+        std::vector<int>* freed;
+        int id;
+        ~Token() { freed->push_back(id); }
+    };
+    auto holding = [&](int id, std::function<void()> then = {}) {
+        auto token = std::shared_ptr<Token>(new Token{&freed, id});
+        return [token, then](float) {
+            if (then) then();
+        };
+    };
+    std::vector<int> fired;
+    node->schedule(holding(0), "a");
+    node->schedule(holding(1), "b");
+    // Re-arms itself (the new callback waits while the old one runs), then cancels all three.
+    node->schedule(holding(2, [&] {
+        node->schedule(holding(3), "c");
+        node->unschedule("c");
+        node->unschedule("b");
+        node->unschedule("a");
+        fired.push_back(static_cast<int>(freed.size()));
+    }), "c");
+    node->scheduleOnce(holding(4), 0.0f, "once");  // its last call cancels it
+    node->schedule([&](float) { fired.push_back(-1); }, "later");
+    run(1);
+    EXPECT_EQ(fired, (std::vector<int>{0, -1}));
+    EXPECT_EQ(freed, (std::vector<int>{2, 0, 1, 3, 4}));
+    run(1);
+    EXPECT_EQ(fired, (std::vector<int>{0, -1, -1}));
+    EXPECT_EQ(director()->getScheduler()->timerCount(), 1u);
+}
+
 TEST_F(SchedulerTest, TimersPauseOffStageAndResumeOnEntry) {
     int calls = 0;
     Node* off = Node::create();

@@ -66,6 +66,13 @@ TEST_F(WorldTransformTest, KeptTransformsFollowEveryChangeAboveAndOfTheNode) {
              t.other->addChild(t.probe);
              t.probe->release();
          }},
+        {"the node's child goes up to the parent, leaving the node a leaf", [](Tree& t) {
+             t.sibling->retain();
+             t.sibling->removeFromParent();
+             t.parent->addChild(t.sibling);
+             t.sibling->release();
+             t.probe->setPosition(-2, 9);
+         }},
         {"the parent moves while the node is hidden", [](Tree& t) {
              t.probe->setVisible(false);
              t.parent->setPosition(-50, 80);
