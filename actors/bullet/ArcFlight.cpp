@@ -60,7 +60,7 @@ void ArcFlight::startWithTarget(eng::Node* target) {
     flying_ = moving_ = shadowDue_ = true;
     shadowHandedOver_ = shadowFading_ = false;
     shadow_.reset();
-    done_ = false;
+    setDone(false);
 }
 
 void ArcFlight::step(float dt) {
@@ -73,7 +73,7 @@ void ArcFlight::step(float dt) {
         shadowHandedOver_ = false;
         shadowFading_ = true;
     }
-    done_ = done_ && !shadowFading_;
+    setDone(isDone() && !shadowFading_);
 }
 
 void ArcFlight::update(float t) {
@@ -99,7 +99,7 @@ void ArcFlight::advanceTo(double elapsed) {
         flying_ = !p.reached;
         fly(p.t);
     }
-    done_ = !turning_ && !hopping_ && !flying_;
+    setDone(!turning_ && !hopping_ && !flying_);
 }
 
 void ArcFlight::fly(float t) {

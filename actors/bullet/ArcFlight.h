@@ -49,7 +49,6 @@ public:
     static ArcFlight* create(const Course& course, Calls calls, const std::optional<Image>& image);
     bool init(const Course& course, Calls calls, const std::optional<Image>& image);
     ArcFlight* clone() const override;
-    bool isDone() const override { return done_; }
     void startWithTarget(eng::Node* target) override;
     void step(float dt) override;
     // Progress t (0..1) of its longest part. The shadow's fade, begun a frame after its call,
@@ -94,5 +93,4 @@ private:
     bool shadowDue_ = false;
     bool shadowHandedOver_ = false;  // on this frame: it fades from the next one
     bool shadowFading_ = false;
-    bool done_ = false;
 };

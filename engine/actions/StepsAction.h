@@ -98,7 +98,6 @@ public:
         return true;
     }
     LoopedSteps* clone() const override { return create(steps_.times(), steps_.parts()); }
-    bool isDone() const override { return false; }
 
     void startWithTarget(Node* target) override {
         Action::startWithTarget(target);
