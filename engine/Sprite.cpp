@@ -125,20 +125,16 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
     return frame && frame->getTexture() == texture_ && frame->getRect() == rect_;
 }
 
-const StandInPaint& Sprite::standInPaint(const Color4B& tint) {
+void Sprite::repaintStandIn(const Color4B& tint) {
     if (paintRevision_ != StandIns::revision()) {
         const std::string& caption = !standInName_.empty()                          ? standInName_
                                      : frame_ && !frame_->getName().empty() ? frame_->getName()
                                                                             : texture_->shortName();
         paint_.describe(texture_->standInLook(), caption);
-        paint_.colour(texture_->standInLook(), tint);
-        paintTint_ = tint;
         paintRevision_ = StandIns::revision();
-    } else if (!(paintTint_ == tint)) {
-        paint_.colour(texture_->standInLook(), tint);
-        paintTint_ = tint;
     }
-    return paint_;
+    paint_.colour(texture_->standInLook(), tint);
+    paintTint_ = tint;
 }
 
 Rect Sprite::standInArea() const {
@@ -153,7 +149,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     if (!hasRect_) return;  // an empty holder
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     if (texture_ && texture_->isStandIn()) {
-        renderer.drawStandIn(world, standInArea(), standInPaint(color));
+        if (paintRevision_ != StandIns::revision() || !(paintTint_ == color)) repaintStandIn(color);
+        renderer.drawStandIn(world, standInArea(), paint_);
         return;
     }
     TexturedQuad quad;

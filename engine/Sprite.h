@@ -75,8 +75,9 @@ public:
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
 private:
-    // The stand-in's paint, kept until the tint, the picture or the stand-in tables change.
-    const StandInPaint& standInPaint(const Color4B& tint);
+    // The stand-in's paint is kept until the tint, the picture or the stand-in tables change;
+    // this paints it again for the tint, with its words too when the picture or tables changed.
+    void repaintStandIn(const Color4B& tint);
     // Where a stand-in is painted: the whole content, or the picture's part of a trimmed frame.
     Rect standInArea() const;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/ColorContrast.h"
 
@@ -87,9 +88,11 @@ void StandInPaint::colour(const StandInLook& look, const Color4B& tint) {
     };
     static std::array<Kept, 1024> kept;
     const bool banded = look.bandTo > look.bandFrom;
+    uint32_t tintBytes;  // the four channels, a byte each
+    static_assert(sizeof(Color4B) == sizeof tintBytes);
+    std::memcpy(&tintBytes, &tint, sizeof tintBytes);
     const uint64_t key = (uint64_t{1} << 42) | (uint64_t{banded} << 41) | (uint64_t{look.light} << 40) |
-                         (uint64_t{static_cast<uint8_t>(look.role)} << 32) | (uint64_t{tint.r} << 24) |
-                         (uint64_t{tint.g} << 16) | (uint64_t{tint.b} << 8) | tint.a;
+                         (uint64_t{static_cast<uint8_t>(look.role)} << 32) | tintBytes;
     Kept& slot = kept[(key * 0x9E3779B97F4A7C15ull) >> 54];
     if (slot.key != key) {
         const RoleLook base = lookOf(look.role);

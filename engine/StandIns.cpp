@@ -22,13 +22,6 @@ Tables& tables() {
     return installed;
 }
 
-uint64_t& revisionCounter() {
-    static uint64_t revision = 1;
-    return revision;
-}
-
-void changed() { ++revisionCounter(); }
-
 struct WordsOrder {
     using Name = std::pair<std::string_view, std::string_view>;
     static Name of(const StandInWords* w) { return {w->skeleton, w->key}; }
@@ -69,7 +62,7 @@ void StandIns::followLanguage() {
     changed();
 }
 
-uint64_t StandIns::revision() { return revisionCounter(); }
+void StandIns::changed() { ++revision_; }
 
 bool StandIns::isHalfSize(std::string_view name) {
     return name.find("-hd.") != std::string_view::npos || name.find("_hd.") != std::string_view::npos ||

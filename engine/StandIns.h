@@ -129,7 +129,7 @@ public:
     static void followLanguage();
     // Goes up whenever the tables are installed or taken out, the language source changes or
     // followLanguage finds another language: a paint kept from before is then stale.
-    static uint64_t revision();
+    static uint64_t revision() { return revision_; }
 
     static StandInLook lookFor(std::string_view file);
     static Size sizeFor(std::string_view file) { return lookFor(file).size; }
@@ -143,6 +143,11 @@ public:
     // Size of the system font that draws the text of a missing bitmap font.
     static float fontSizeFor(std::string_view fntFile);
     static bool isHalfSize(std::string_view name);
+
+private:
+    static void changed();
+    // Read on every stand-in's draw, so kept where the call needs no look-up.
+    static inline uint64_t revision_ = 1;
 };
 
 }  // namespace eng

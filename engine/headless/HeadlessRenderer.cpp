@@ -119,29 +119,29 @@ inline HeadlessRenderer::Draw& HeadlessRenderer::addStandIn(Kind kind, const Aff
     d.role = paint.role;
     d.captionColor = paint.captionColor;
     d.outlineColor = paint.captionOutline;
-    d.border = paint.borderPixels > 0 ? paint.border : DrawFields().border;
+    d.border = paint.borderPixels > 0 ? paint.border : Color4B{0, 0, 0, 0};  // no border line
     return d;
 }
 
 void HeadlessRenderer::drawStandIn(const AffineTransform& world, const Rect& rect, const StandInPaint& paint) {
     addStandIn(Kind::StandIn, world, rect, paint);
-    // Off-centre words are text on the shape, looked at like any other.
-    auto addLabels = [&] {
-        if (paint.captionColor.a == 0) return;
-        for (const StandInPaint::Label& label : paint.labels) drawText(world, standInLabelRun(paint, label, rect));
-    };
-    if (paint.band.a == 0) {
-        addLabels();
-        return;
+    // Most stand-ins are their shape and caption alone.
+    if (paint.band.a != 0 || (paint.captionColor.a != 0 && !paint.labels.empty())) drawStandInBandAndLabels(world, rect, paint);
+}
+
+void HeadlessRenderer::drawStandInBandAndLabels(const AffineTransform& world, const Rect& rect, const StandInPaint& paint) {
+    if (paint.band.a != 0) {
+        // The band is a plain panel of its own over the shape.
+        StandInPaint band;
+        band.role = StandInRole::Panel;
+        band.fill = paint.band;
+        const Rect strip(rect.getMinX(), rect.getMinY() + rect.size.height * paint.bandFrom, rect.size.width,
+                         rect.size.height * (paint.bandTo - paint.bandFrom));
+        addStandIn(Kind::StandIn, world, strip, band);
     }
-    // The band is a plain panel of its own over the shape.
-    StandInPaint band;
-    band.role = StandInRole::Panel;
-    band.fill = paint.band;
-    const Rect strip(rect.getMinX(), rect.getMinY() + rect.size.height * paint.bandFrom, rect.size.width,
-                     rect.size.height * (paint.bandTo - paint.bandFrom));
-    addStandIn(Kind::StandIn, world, strip, band);
-    addLabels();
+    // Off-centre words are text on the shape, looked at like any other.
+    if (paint.captionColor.a == 0) return;
+    for (const StandInPaint::Label& label : paint.labels) drawText(world, standInLabelRun(paint, label, rect));
 }
 
 void HeadlessRenderer::drawSkeletonStandIn(const AffineTransform& world, const Rect& rect,

@@ -115,6 +115,8 @@ private:
     void expandInto(const Draw& draw, std::vector<DrawRecord>& out) const;
     // A stand-in's shape and caption.
     Draw& addStandIn(Kind kind, const AffineTransform& world, const Rect& rect, const StandInPaint& paint);
+    // A stand-in's rarer parts, out of line: its band and its off-centre words.
+    void drawStandInBandAndLabels(const AffineTransform& world, const Rect& rect, const StandInPaint& paint);
 
     Frame current_;
     Frame last_;

@@ -76,16 +76,6 @@ void AnimationTracks::clearTracks() {
     for (std::size_t i = 0; i < tracks_.size(); ++i) clearTrack(static_cast<int>(i));
 }
 
-TrackEntry* AnimationTracks::getCurrent(int track) const {
-    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
-    return tracks_[track].current.get();
-}
-
-TrackEntry* AnimationTracks::getQueued(int track) const {
-    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size() || tracks_[track].queue.empty()) return nullptr;
-    return tracks_[track].queue.front().get();
-}
-
 void AnimationTracks::setMix(const std::string& from, const std::string& to, float duration) {
     mixes_[{from, to}] = duration;
 }

@@ -45,9 +45,14 @@ public:
     // Stops the track where it stands (the pose stays as it is).
     void clearTrack(int track);
     void clearTracks();
-    TrackEntry* getCurrent(int track) const;
+    TrackEntry* getCurrent(int track) const {
+        return track < 0 || static_cast<std::size_t>(track) >= tracks_.size() ? nullptr : tracks_[track].current.get();
+    }
     // The first entry waiting behind the current one, or null.
-    TrackEntry* getQueued(int track) const;
+    TrackEntry* getQueued(int track) const {
+        if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size() || tracks_[track].queue.empty()) return nullptr;
+        return tracks_[track].queue.front().get();
+    }
 
     void setMix(const std::string& from, const std::string& to, float duration);
     void setDefaultMix(float duration) { defaultMix_ = duration; }

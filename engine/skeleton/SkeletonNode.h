@@ -144,6 +144,9 @@ public:
     // draws: the words are looked up again when an attachment, the animation playing or queued,
     // or the stand-in tables and language change; the colours when the tint or facing changes.
     const SkeletonStandInPaint& standInPaint() const;
+    // The same paint with its colours worked out afresh, not taken from those kept for every
+    // skeleton by look and tint.
+    SkeletonStandInPaint freshStandInPaint() const;
 
 private:
     struct StandInSlot {
@@ -172,7 +175,8 @@ private:
     StandInWordsShown lookUpStandInWords() const;
     // The paint's shape, words, name and motion; then its colours, which alone follow the tint.
     void describeStandInPaint(const StandInWordsShown& shown) const;
-    void colourStandInPaint(const StandInWordsShown& shown) const;
+    void colourStandInPaint(const StandInWordsShown& shown, const TintKey& tint) const;
+    void workOutStandInColours(const StandInWordsShown& shown, const TintKey& tint, SkeletonStandInPaint& out) const;
     const Animation* resolve(const std::string& name);
     void deliverNotices();
     void refreshWorld();
@@ -201,6 +205,7 @@ private:
     mutable WordsKey paintWords_;
     mutable TintKey paintTint_;
     mutable StandInWordsShown shownWords_;
+    mutable uint64_t paintLookKey_ = 0;  // what the colours follow besides the tint
     mutable bool paintStale_ = true;  // an attachment or the identity changed
     float scale_ = 1.0f;
     bool flipX_ = false;

@@ -1,4 +1,9 @@
 // SkeletonNode without its files: where and how its stand-in draws.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "engine/actions/ColorLerp.h"
 #include "engine/skeleton/SkeletonNode.h"
 
@@ -39,7 +44,7 @@ const SkeletonStandInPaint& SkeletonNode::standInPaint() const {
     if (wordsChanged || !(tint == paintTint_)) {
         paintTint_ = tint;
         paintStale_ = false;
-        colourStandInPaint(shownWords_);
+        colourStandInPaint(shownWords_, tint);
     }
     return paint_;
 }
@@ -83,36 +88,81 @@ void SkeletonNode::describeStandInPaint(const StandInWordsShown& shown) const {
         paint.shape.place = CaptionPlace::Centre;
     }
     paint.figure = !drawnAsShape(standInLook_.role);
+    // Everything but the tint that the colours follow, for the colours kept by key.
+    const Color3B state = shown.state ? shown.state->color : Color3B(0, 0, 0);
+    const bool banded = standInLook_.bandTo > standInLook_.bandFrom;
+    paintLookKey_ = (uint64_t{shown.state != nullptr} << 63) | (uint64_t{shown.bare} << 62) | (uint64_t{banded} << 57) |
+                    (uint64_t{standInLook_.light} << 56) | (uint64_t{static_cast<uint8_t>(standInLook_.role)} << 48) |
+                    (uint64_t{standInSide_.r} << 40) | (uint64_t{standInSide_.g} << 32) | (uint64_t{standInSide_.b} << 24) |
+                    (uint64_t{state.r} << 16) | (uint64_t{state.g} << 8) | state.b;
     if (paint.figure) {
         paint.name = standInName_;
         paint.motion = standInMotionShown_ ? getAnimationName(0) : std::string();
     }
 }
 
-void SkeletonNode::colourStandInPaint(const StandInWordsShown& shown) const {
-    const Color3B tint = getDisplayedColor();
-    const float rgb = colorOpacityFactor() / 255.0f;
-    const uint8_t opacity = getDisplayedOpacity();
-    const Color4B color(channelByte(tint.r * rgb), channelByte(tint.g * rgb), channelByte(tint.b * rgb), opacity);
+void SkeletonNode::colourStandInPaint(const StandInWordsShown& shown, const TintKey& tint) const {
     SkeletonStandInPaint& paint = paint_;
-    paint.shape.colour(standInLook_, color);
-    if (const StandInWords* state = shown.state) {
+    if (paint.figure) paint.facingLeft = flipX_ == standInArtFacesRight_;
+    // The colours follow from the look, the state word, the side and the tint alone. A field of
+    // blinking and fading figures asks for the same few again and again, so the last ones are
+    // kept in a table shared by every skeleton, a slot per key (a newer key takes the slot over).
+    struct Kept {
+        uint64_t tint = 0;  // 0: empty
+        uint64_t look = 0;
+        Color4B fill, border, band, captionColor, captionOutline, body;
+    };
+    static std::array<Kept, 1024> kept;
+    uint32_t tintBytes;  // the colour and opacity, a byte each
+    static_assert(offsetof(TintKey, opacity) == 3);
+    std::memcpy(&tintBytes, &tint, sizeof tintBytes);
+    const uint64_t tintKey = (uint64_t{1} << 33) | (uint64_t{tint.opacityModifiesColor} << 32) | tintBytes;
+    Kept& slot = kept[((tintKey ^ paintLookKey_) * 0x9E3779B97F4A7C15ull) >> 54];
+    if (slot.tint == tintKey && slot.look == paintLookKey_) {
+        paint.shape.fill = slot.fill;
+        paint.shape.border = slot.border;
+        paint.shape.band = slot.band;
+        paint.shape.captionColor = slot.captionColor;
+        paint.shape.captionOutline = slot.captionOutline;
+        if (paint.figure) {
+            paint.body = slot.body;
+            paint.outline = Color4B(10, 12, 18, tint.opacity);
+        }
+        return;
+    }
+    workOutStandInColours(shown, tint, paint);
+    slot = {tintKey, paintLookKey_, paint.shape.fill, paint.shape.border, paint.shape.band, paint.shape.captionColor,
+            paint.shape.captionOutline, paint.body};
+}
+
+void SkeletonNode::workOutStandInColours(const StandInWordsShown& shown, const TintKey& tint, SkeletonStandInPaint& out) const {
+    const uint8_t opacity = tint.opacity;
+    const float rgb = (tint.opacityModifiesColor ? opacity / 255.0f : 1.0f) / 255.0f;  // as colorOpacityFactor()
+    const Color3B& t = tint.tint;
+    const Color4B color(channelByte(t.r * rgb), channelByte(t.g * rgb), channelByte(t.b * rgb), opacity);
+    out.shape.colour(standInLook_, color);
+    if (shown.state) {
         // A state word colours the whole shape, so the state shows at a glance.
-        paint.shape.fill = Color4B(state->color.r, state->color.g, state->color.b, paint.shape.fill.a);
-        paint.shape.chooseCaptionColors(opacity);
+        out.shape.fill = Color4B(shown.state->color.r, shown.state->color.g, shown.state->color.b, out.shape.fill.a);
+        out.shape.chooseCaptionColors(opacity);
     }
     if (shown.bare) {
-        paint.shape.fill.a = 0;
-        paint.shape.border.a = 0;
-        paint.shape.chooseCaptionColors(opacity);  // light words with a dark outline
+        out.shape.fill.a = 0;
+        out.shape.border.a = 0;
+        out.shape.chooseCaptionColors(opacity);  // light words with a dark outline
     }
-    if (paint.figure) {
+    if (out.figure) {
         // The side's colour, light so the dark outline holds on any ground.
-        paint.body = Color4B(channelByte(standInSide_.r / 255.0f * tint.r * rgb), channelByte(standInSide_.g / 255.0f * tint.g * rgb),
-                             channelByte(standInSide_.b / 255.0f * tint.b * rgb), opacity);
-        paint.outline = Color4B(10, 12, 18, opacity);
-        paint.facingLeft = flipX_ == standInArtFacesRight_;
+        out.body = Color4B(channelByte(standInSide_.r / 255.0f * t.r * rgb), channelByte(standInSide_.g / 255.0f * t.g * rgb),
+                           channelByte(standInSide_.b / 255.0f * t.b * rgb), opacity);
+        out.outline = Color4B(10, 12, 18, opacity);
     }
+}
+
+SkeletonStandInPaint SkeletonNode::freshStandInPaint() const {
+    SkeletonStandInPaint fresh = standInPaint();
+    workOutStandInColours(shownWords_, paintTint_, fresh);
+    return fresh;
 }
 
 }  // namespace eng

@@ -20,6 +20,9 @@ constexpr StandInFile kFiles[] = {
     {"Spn/switch.json", 190, 78, StandInRole::Button},
     {"Spn/unit.json", 100, 200, StandInRole::UnitBody},
     {"UI/window.png", 400, 200, StandInRole::Panel, {}, true, 0.25f, 0.5f},
+    {"Spn/sign.json", 300, 120, StandInRole::Panel, {}, true, 0.2f, 0.4f},
+    {"Spn/board.json", 300, 120, StandInRole::Panel, {}, false, 0.2f, 0.4f},
+    {"Spn/plate.json", 300, 120, StandInRole::Panel},
 };
 constexpr StandInFamily kFamilies[] = {{"UI/", 200, 100, StandInRole::Panel}, {"bg/", 960, 720, StandInRole::Background}};
 constexpr StandInWords kWords[] = {
@@ -147,6 +150,55 @@ TEST_F(StandInLookTest, KeptColoursAreTheSameWhateverWasAskedBefore) {
             paint.colour(lookOf(before), before.tint);
             paint.colour(lookOf(c), c.tint);
             EXPECT_EQ(colours(paint), first);
+        }
+    }
+}
+
+// Skeletons' colours are kept by look, state word, side and tint, shared by every skeleton: a
+// figure or shape asked right after any other gets the colours worked out afresh for it.
+TEST_F(StandInLookTest, KeptSkeletonColoursAreTheSameWhateverWasAskedBefore) {
+    struct Case {
+        const char* file;
+        const char* animation;
+        Color3B side;
+        Color3B tint;
+        uint8_t opacity;
+        bool opacityModifiesColor;
+    };
+    const Color3B blue(90, 160, 255), red(255, 90, 90), white = Color3B::WHITE;
+    const Case cases[] = {
+        {"Spn/unit.json", "walk", blue, white, 255, true},      {"Spn/unit.json", "walk", blue, white, 120, true},
+        {"Spn/unit.json", "walk", blue, white, 120, false},     {"Spn/unit.json", "walk", blue, red, 255, true},
+        {"Spn/unit.json", "walk", red, white, 255, true},       {"Spn/switch.json", "on", white, white, 255, true},
+        {"Spn/switch.json", "off", white, white, 255, true},    {"Spn/switch.json", "on", white, white, 120, true},
+        {"Spn/button.json", "wait", white, white, 255, true},   {"Spn/button.json", "wait_nobg", white, white, 255, true},
+        {"Spn/button.json", "wait", white, red, 255, true},     {"Spn/sign.json", "wait", white, white, 255, true},
+        {"Spn/sign.json", "wait", white, red, 90, true},       {"Spn/board.json", "wait", white, red, 90, true},
+        {"Spn/plate.json", "wait", white, red, 90, true},      {"Spn/unit.json", "walk", white, white, 255, true},
+    };
+    auto ask = [](const Case& c) {
+        SkeletonNode* s = SkeletonNode::create(c.file, "x.atlas");
+        s->setStandInIdentity("Knight", c.side, true);
+        s->setAnimation(0, c.animation, true);
+        s->setColor(c.tint);
+        s->setOpacity(c.opacity);
+        s->setOpacityModifiesColor(c.opacityModifiesColor);
+        s->standInPaint();
+        return s;
+    };
+    auto colours = [](const SkeletonStandInPaint& p) {
+        std::vector<Color4B> shown{p.shape.fill, p.shape.border, p.shape.band, p.shape.captionColor, p.shape.captionOutline};
+        if (p.figure) shown.insert(shown.end(), {p.body, p.outline});
+        return shown;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.file << " " << c.animation << ", tint " << int{c.tint.g} << ", side "
+                                          << int{c.side.r} << ", opacity " << int{c.opacity}
+                                          << (c.opacityModifiesColor ? "" : " not darkening"));
+        for (const Case& before : cases) {
+            ask(before);
+            const SkeletonNode* s = ask(c);
+            EXPECT_EQ(colours(s->standInPaint()), colours(s->freshStandInPaint()));
         }
     }
 }
