@@ -6,6 +6,10 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PlistReader.h"
@@ -53,13 +57,24 @@ BlendFunc::Factor factorFrom(double value, BlendFunc::Factor fallback) {
     }
 }
 
-using Lanes = float __attribute__((vector_size(16)));
-using IntLanes = int32_t __attribute__((vector_size(16)));
-
 // A particle's colour as bytes, its four channels at once: each clamped to 0..1, scaled and
-// rounded half up (NaN gives 0).
+// rounded half up (NaN gives 0: the lower bound is taken when a comparison fails).
 Color4B bytesOf(const Color4F& c) {
-    static_assert(sizeof(Color4F) == sizeof(Lanes));
+    static_assert(sizeof(Color4F) == 4 * sizeof(float) && sizeof(Color4B) == 4);
+#if defined(__SSE2__)
+    __m128 v = _mm_loadu_ps(&c.r);
+    v = _mm_max_ps(v, _mm_setzero_ps());  // v > 0 ? v : 0
+    v = _mm_min_ps(v, _mm_set1_ps(1.0f));  // v < 1 ? v : 1
+    const __m128i words = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    // 0..255 each: packing narrows without saturating anything.
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(words, words), words);
+    Color4B out;
+    const int packed = _mm_cvtsi128_si32(bytes);
+    std::memcpy(static_cast<void*>(&out), &packed, sizeof out);
+    return out;
+#else
+    using Lanes = float __attribute__((vector_size(16)));
+    using IntLanes = int32_t __attribute__((vector_size(16)));
     Lanes v;
     std::memcpy(&v, &c, sizeof v);
     const Lanes zero{};
@@ -69,6 +84,7 @@ Color4B bytesOf(const Color4F& c) {
     const IntLanes bytes = __builtin_convertvector(v * 255.0f + 0.5f, IntLanes);
     return Color4B(static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
                    static_cast<uint8_t>(bytes[3]));
+#endif
 }
 
 }  // namespace
