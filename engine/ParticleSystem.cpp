@@ -249,31 +249,32 @@ void ParticleSystem::addParticle(const Vec2& origin) {
     particles_.push_back(p);
 }
 
-inline void ParticleSystem::moveParticle(Particle& p, float dt, const Vec2& gravityStep) const {
-    if (mode_ == EmitterMode::Gravity) {
-        if (p.radialAccel == 0 && p.tangentialAccel == 0) {
-            // Without a pull to or around the source only gravity acts: the direction to the
-            // source would add nothing but zeros.
-            p.velocity += gravityStep;
-        } else {
-            const Vec2 offset = p.pos - sourcePosition_;
-            const float length = offset.length();
-            const Vec2 radial = length > 0 ? offset / length : Vec2::ZERO;
-            const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
-            p.velocity += (radial * p.radialAccel + tangential + gravity_) * dt;
-        }
-        p.pos += p.velocity * dt;
-    } else {
-        p.angle += p.degreesPerSecond * dt;
-        p.radius += p.deltaRadius * dt;
-        p.pos = Vec2(sourcePosition_.x - std::cos(p.angle) * p.radius, sourcePosition_.y - std::sin(p.angle) * p.radius);
-    }
+// The colour, size and spin a particle has one step later, whatever moves it.
+inline void ParticleSystem::ageParticle(Particle& p, float dt) {
     p.color.r += p.deltaColor.r * dt;
     p.color.g += p.deltaColor.g * dt;
     p.color.b += p.deltaColor.b * dt;
     p.color.a += p.deltaColor.a * dt;
     p.size = std::max(0.0f, p.size + p.deltaSize * dt);
     p.rotation += p.deltaRotation * dt;
+}
+
+template <class Move>
+inline void ParticleSystem::stepParticles(float dt, Move move) {
+    // A particle whose time ran out takes the last one's place, which is then stepped in turn.
+    Particle* p = particles_.data();
+    Particle* end = p + particles_.size();
+    while (p != end) {
+        p->timeToLive -= dt;
+        if (p->timeToLive > 0) {
+            move(*p);
+            ageParticle(*p, dt);
+            ++p;
+        } else {
+            *p = *--end;
+        }
+    }
+    particles_.resize(static_cast<std::size_t>(end - particles_.data()));
 }
 
 void ParticleSystem::update(float dt) {
@@ -290,17 +291,38 @@ void ParticleSystem::update(float dt) {
         elapsed_ += dt;
         if (duration_ != kDurationInfinity && duration_ < elapsed_) stopSystem();
     }
-    const Vec2 gravityStep = gravity_ * dt;
-    for (std::size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
-        p.timeToLive -= dt;
-        if (p.timeToLive > 0) {
-            moveParticle(p, dt, gravityStep);
-            ++i;
-        } else {
-            p = particles_.back();
-            particles_.pop_back();
-        }
+    if (mode_ == EmitterMode::Radius) {
+        const Vec2 source = sourcePosition_;
+        stepParticles(dt, [dt, source](Particle& p) {
+            p.angle += p.degreesPerSecond * dt;
+            p.radius += p.deltaRadius * dt;
+            p.pos = Vec2(source.x - std::cos(p.angle) * p.radius, source.y - std::sin(p.angle) * p.radius);
+        });
+    } else if (radialAccel_ == 0 && radialAccelVar_ == 0 && tangentialAccel_ == 0 && tangentialAccelVar_ == 0) {
+        // No particle has a pull to or around the source (each is the emitter's pull plus its
+        // variance times a draw): only gravity acts, its step the same for all.
+        const Vec2 gravityStep = gravity_ * dt;
+        stepParticles(dt, [dt, gravityStep](Particle& p) {
+            p.velocity += gravityStep;
+            p.pos += p.velocity * dt;
+        });
+    } else {
+        const Vec2 source = sourcePosition_;
+        const Vec2 gravity = gravity_;
+        const Vec2 gravityStep = gravity * dt;
+        stepParticles(dt, [dt, source, gravity, gravityStep](Particle& p) {
+            if (p.radialAccel == 0 && p.tangentialAccel == 0) {
+                // The direction to the source would add nothing but zeros.
+                p.velocity += gravityStep;
+            } else {
+                const Vec2 offset = p.pos - source;
+                const float length = offset.length();
+                const Vec2 radial = length > 0 ? offset / length : Vec2::ZERO;
+                const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
+                p.velocity += (radial * p.radialAccel + tangential + gravity) * dt;
+            }
+            p.pos += p.velocity * dt;
+        });
     }
     if (!active_ && particles_.empty() && autoRemove_ && getParent()) {
         unscheduleUpdate();
