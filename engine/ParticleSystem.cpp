@@ -338,42 +338,45 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world) {
         quad.source = Rect(Vec2::ZERO, texture_->getContentSizeInPixels());
     }
     quad.blend = blend_;
-    placements_.resize(particles_.size());
-    const uint8_t opacity = getDisplayedOpacity();
     // Where a particle draws in node space is its place plus one offset per kind of position:
     // free particles from their birth place in the world, relative ones from the emitter's
     // place in its parent then, grouped ones none.
     switch (positionType_) {
     case PositionType::Free: {
         const AffineTransform worldToNode = getWorldToNodeTransform();
-        placeParticles(world, opacity, [&worldToNode](const Particle& p) { return p.pos + worldToNode.apply(p.startPos); });
+        placeParticles(renderer, quad, world,
+                       [&worldToNode](const Particle& p) { return p.pos + worldToNode.apply(p.startPos); });
         break;
     }
     case PositionType::Relative: {
         const Vec2 position = getPosition();
-        placeParticles(world, opacity, [&position](const Particle& p) { return p.pos - (position - p.startPos); });
+        placeParticles(renderer, quad, world, [&position](const Particle& p) { return p.pos - (position - p.startPos); });
         break;
     }
-    case PositionType::Grouped: placeParticles(world, opacity, [](const Particle& p) { return p.pos; }); break;
+    case PositionType::Grouped: placeParticles(renderer, quad, world, [](const Particle& p) { return p.pos; }); break;
     }
-    renderer.drawQuads(quad, placements_);
 }
 
 template <class DrawnAt>
-void ParticleSystem::placeParticles(const AffineTransform& world, uint8_t opacity, DrawnAt drawnAt) {
-    QuadPlacement* placed = placements_.data();
-    for (const Particle& p : particles_) {
-        const Vec2 at = drawnAt(p);
-        // world * translation(at): the emitter's axes, moved to the particle.
-        placed->world = AffineTransform{world.a, world.b, world.c, world.d, world.a * at.x + world.c * at.y + world.tx,
-                                        world.b * at.x + world.d * at.y + world.ty};
-        if (p.rotation != 0) placed->world = placed->world * AffineTransform::rotationClockwise(p.rotation);
-        const float half = p.size * 0.5f;
-        placed->dest = Rect(-half, -half, p.size, p.size);
-        placed->color = bytesOf(p.color);
-        if (opacity != 255) placed->color.a = static_cast<uint8_t>(placed->color.a * opacity / 255);
-        ++placed;
-    }
+void ParticleSystem::placeParticles(Renderer& renderer, const TexturedQuad& look, const AffineTransform& world,
+                                    DrawnAt drawnAt) {
+    const uint8_t opacity = getDisplayedOpacity();
+    auto fill = [&](std::span<QuadPlacement> into) {
+        QuadPlacement* placed = into.data();
+        for (const Particle& p : particles_) {
+            const Vec2 at = drawnAt(p);
+            // world * translation(at): the emitter's axes, moved to the particle.
+            placed->world = AffineTransform{world.a, world.b, world.c, world.d, world.a * at.x + world.c * at.y + world.tx,
+                                            world.b * at.x + world.d * at.y + world.ty};
+            if (p.rotation != 0) placed->world = placed->world * AffineTransform::rotationClockwise(p.rotation);
+            const float half = p.size * 0.5f;
+            placed->dest = Rect(-half, -half, p.size, p.size);
+            placed->color = bytesOf(p.color);
+            if (opacity != 255) placed->color.a = static_cast<uint8_t>(placed->color.a * opacity / 255);
+            ++placed;
+        }
+    };
+    renderer.placeQuads(look, particles_.size(), QuadPlacerOf(fill));
 }
 
 }  // namespace eng

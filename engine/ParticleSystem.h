@@ -141,13 +141,12 @@ private:
     // rest, `move` setting where one goes.
     template <class Move>
     void stepParticles(float dt, Move move);
-    // Fills the placements with each particle's quad, `drawnAt` giving its place in node space.
+    // Draws each particle's quad, `drawnAt` giving its place in node space.
     template <class DrawnAt>
-    void placeParticles(const AffineTransform& world, uint8_t opacity, DrawnAt drawnAt);
+    void placeParticles(Renderer& renderer, const TexturedQuad& look, const AffineTransform& world, DrawnAt drawnAt);
 
     bool standIn_ = false;
     std::vector<Particle> particles_;
-    std::vector<QuadPlacement> placements_;  // the particles' quads of a draw, kept for the next
     unsigned total_ = 0;
     float duration_ = kDurationInfinity;
     float elapsed_ = 0;
