@@ -61,15 +61,16 @@ void LabelAtlas::colourStandInRun(const Color4B& color) {
 void LabelAtlas::draw(Renderer& renderer, const AffineTransform& world) {
     const std::string& text = getString();
     if (text.empty()) return;
-    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    const Color3B& rgb = getDisplayedColor();
+    const uint8_t opacity = getDisplayedOpacity();
     if (texture_->isStandIn()) {
         Color4B& shown = standInRun_.color;
-        if (color.r == shown.r && color.g == shown.g && color.b == shown.b) {
+        if (rgb.r == shown.r && rgb.g == shown.g && rgb.b == shown.b) {
             // Fading only: the outline, chosen by the colour's brightness, keeps its colour.
-            shown.a = color.a;
-            standInRun_.outlineColor.a = color.a;
+            shown.a = opacity;
+            standInRun_.outlineColor.a = opacity;
         } else {
-            colourStandInRun(color);
+            colourStandInRun(Color4B(rgb, opacity));
         }
         standInRun_.box = Rect(Vec2::ZERO, getContentSize());
         renderer.drawText(world, standInRun_);
@@ -77,7 +78,7 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& world) {
     }
     TexturedQuad quad;
     quad.texture = texture_;
-    quad.color = color;
+    quad.color = Color4B(rgb, opacity);
     const auto w = static_cast<float>(itemWidth_);
     const auto h = static_cast<float>(itemHeight_);
     float x = 0;

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PlistReader.h"
@@ -53,13 +57,24 @@ BlendFunc::Factor factorFrom(double value, BlendFunc::Factor fallback) {
     }
 }
 
-using Lanes = float __attribute__((vector_size(16)));
-using IntLanes = int32_t __attribute__((vector_size(16)));
-
 // A particle's colour as bytes, its four channels at once: each clamped to 0..1, scaled and
-// rounded half up (NaN gives 0).
+// rounded half up (NaN gives 0: the lower bound is taken when a comparison fails).
 Color4B bytesOf(const Color4F& c) {
-    static_assert(sizeof(Color4F) == sizeof(Lanes));
+    static_assert(sizeof(Color4F) == 4 * sizeof(float) && sizeof(Color4B) == 4);
+#if defined(__SSE2__)
+    __m128 v = _mm_loadu_ps(&c.r);
+    v = _mm_max_ps(v, _mm_setzero_ps());  // v > 0 ? v : 0
+    v = _mm_min_ps(v, _mm_set1_ps(1.0f));  // v < 1 ? v : 1
+    const __m128i words = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    // 0..255 each: packing narrows without saturating anything.
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(words, words), words);
+    Color4B out;
+    const int packed = _mm_cvtsi128_si32(bytes);
+    std::memcpy(static_cast<void*>(&out), &packed, sizeof out);
+    return out;
+#else
+    using Lanes = float __attribute__((vector_size(16)));
+    using IntLanes = int32_t __attribute__((vector_size(16)));
     Lanes v;
     std::memcpy(&v, &c, sizeof v);
     const Lanes zero{};
@@ -69,6 +84,7 @@ Color4B bytesOf(const Color4F& c) {
     const IntLanes bytes = __builtin_convertvector(v * 255.0f + 0.5f, IntLanes);
     return Color4B(static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
                    static_cast<uint8_t>(bytes[3]));
+#endif
 }
 
 }  // namespace
@@ -233,31 +249,32 @@ void ParticleSystem::addParticle(const Vec2& origin) {
     particles_.push_back(p);
 }
 
-inline void ParticleSystem::moveParticle(Particle& p, float dt, const Vec2& gravityStep) const {
-    if (mode_ == EmitterMode::Gravity) {
-        if (p.radialAccel == 0 && p.tangentialAccel == 0) {
-            // Without a pull to or around the source only gravity acts: the direction to the
-            // source would add nothing but zeros.
-            p.velocity += gravityStep;
-        } else {
-            const Vec2 offset = p.pos - sourcePosition_;
-            const float length = offset.length();
-            const Vec2 radial = length > 0 ? offset / length : Vec2::ZERO;
-            const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
-            p.velocity += (radial * p.radialAccel + tangential + gravity_) * dt;
-        }
-        p.pos += p.velocity * dt;
-    } else {
-        p.angle += p.degreesPerSecond * dt;
-        p.radius += p.deltaRadius * dt;
-        p.pos = Vec2(sourcePosition_.x - std::cos(p.angle) * p.radius, sourcePosition_.y - std::sin(p.angle) * p.radius);
-    }
+// The colour, size and spin a particle has one step later, whatever moves it.
+inline void ParticleSystem::ageParticle(Particle& p, float dt) {
     p.color.r += p.deltaColor.r * dt;
     p.color.g += p.deltaColor.g * dt;
     p.color.b += p.deltaColor.b * dt;
     p.color.a += p.deltaColor.a * dt;
     p.size = std::max(0.0f, p.size + p.deltaSize * dt);
     p.rotation += p.deltaRotation * dt;
+}
+
+template <class Move>
+inline void ParticleSystem::stepParticles(float dt, Move move) {
+    // A particle whose time ran out takes the last one's place, which is then stepped in turn.
+    Particle* p = particles_.data();
+    Particle* end = p + particles_.size();
+    while (p != end) {
+        p->timeToLive -= dt;
+        if (p->timeToLive > 0) {
+            move(*p);
+            ageParticle(*p, dt);
+            ++p;
+        } else {
+            *p = *--end;
+        }
+    }
+    particles_.resize(static_cast<std::size_t>(end - particles_.data()));
 }
 
 void ParticleSystem::update(float dt) {
@@ -274,17 +291,38 @@ void ParticleSystem::update(float dt) {
         elapsed_ += dt;
         if (duration_ != kDurationInfinity && duration_ < elapsed_) stopSystem();
     }
-    const Vec2 gravityStep = gravity_ * dt;
-    for (std::size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
-        p.timeToLive -= dt;
-        if (p.timeToLive > 0) {
-            moveParticle(p, dt, gravityStep);
-            ++i;
-        } else {
-            p = particles_.back();
-            particles_.pop_back();
-        }
+    if (mode_ == EmitterMode::Radius) {
+        const Vec2 source = sourcePosition_;
+        stepParticles(dt, [dt, source](Particle& p) {
+            p.angle += p.degreesPerSecond * dt;
+            p.radius += p.deltaRadius * dt;
+            p.pos = Vec2(source.x - std::cos(p.angle) * p.radius, source.y - std::sin(p.angle) * p.radius);
+        });
+    } else if (radialAccel_ == 0 && radialAccelVar_ == 0 && tangentialAccel_ == 0 && tangentialAccelVar_ == 0) {
+        // No particle has a pull to or around the source (each is the emitter's pull plus its
+        // variance times a draw): only gravity acts, its step the same for all.
+        const Vec2 gravityStep = gravity_ * dt;
+        stepParticles(dt, [dt, gravityStep](Particle& p) {
+            p.velocity += gravityStep;
+            p.pos += p.velocity * dt;
+        });
+    } else {
+        const Vec2 source = sourcePosition_;
+        const Vec2 gravity = gravity_;
+        const Vec2 gravityStep = gravity * dt;
+        stepParticles(dt, [dt, source, gravity, gravityStep](Particle& p) {
+            if (p.radialAccel == 0 && p.tangentialAccel == 0) {
+                // The direction to the source would add nothing but zeros.
+                p.velocity += gravityStep;
+            } else {
+                const Vec2 offset = p.pos - source;
+                const float length = offset.length();
+                const Vec2 radial = length > 0 ? offset / length : Vec2::ZERO;
+                const Vec2 tangential(-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel);
+                p.velocity += (radial * p.radialAccel + tangential + gravity) * dt;
+            }
+            p.pos += p.velocity * dt;
+        });
     }
     if (!active_ && particles_.empty() && autoRemove_ && getParent()) {
         unscheduleUpdate();
@@ -300,42 +338,45 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world) {
         quad.source = Rect(Vec2::ZERO, texture_->getContentSizeInPixels());
     }
     quad.blend = blend_;
-    placements_.resize(particles_.size());
-    const uint8_t opacity = getDisplayedOpacity();
     // Where a particle draws in node space is its place plus one offset per kind of position:
     // free particles from their birth place in the world, relative ones from the emitter's
     // place in its parent then, grouped ones none.
     switch (positionType_) {
     case PositionType::Free: {
         const AffineTransform worldToNode = getWorldToNodeTransform();
-        placeParticles(world, opacity, [&worldToNode](const Particle& p) { return p.pos + worldToNode.apply(p.startPos); });
+        placeParticles(renderer, quad, world,
+                       [&worldToNode](const Particle& p) { return p.pos + worldToNode.apply(p.startPos); });
         break;
     }
     case PositionType::Relative: {
         const Vec2 position = getPosition();
-        placeParticles(world, opacity, [&position](const Particle& p) { return p.pos - (position - p.startPos); });
+        placeParticles(renderer, quad, world, [&position](const Particle& p) { return p.pos - (position - p.startPos); });
         break;
     }
-    case PositionType::Grouped: placeParticles(world, opacity, [](const Particle& p) { return p.pos; }); break;
+    case PositionType::Grouped: placeParticles(renderer, quad, world, [](const Particle& p) { return p.pos; }); break;
     }
-    renderer.drawQuads(quad, placements_);
 }
 
 template <class DrawnAt>
-void ParticleSystem::placeParticles(const AffineTransform& world, uint8_t opacity, DrawnAt drawnAt) {
-    QuadPlacement* placed = placements_.data();
-    for (const Particle& p : particles_) {
-        const Vec2 at = drawnAt(p);
-        // world * translation(at): the emitter's axes, moved to the particle.
-        placed->world = AffineTransform{world.a, world.b, world.c, world.d, world.a * at.x + world.c * at.y + world.tx,
-                                        world.b * at.x + world.d * at.y + world.ty};
-        if (p.rotation != 0) placed->world = placed->world * AffineTransform::rotationClockwise(p.rotation);
-        const float half = p.size * 0.5f;
-        placed->dest = Rect(-half, -half, p.size, p.size);
-        placed->color = bytesOf(p.color);
-        if (opacity != 255) placed->color.a = static_cast<uint8_t>(placed->color.a * opacity / 255);
-        ++placed;
-    }
+void ParticleSystem::placeParticles(Renderer& renderer, const TexturedQuad& look, const AffineTransform& world,
+                                    DrawnAt drawnAt) {
+    const uint8_t opacity = getDisplayedOpacity();
+    auto fill = [&](std::span<QuadPlacement> into) {
+        QuadPlacement* placed = into.data();
+        for (const Particle& p : particles_) {
+            const Vec2 at = drawnAt(p);
+            // world * translation(at): the emitter's axes, moved to the particle.
+            placed->world = AffineTransform{world.a, world.b, world.c, world.d, world.a * at.x + world.c * at.y + world.tx,
+                                            world.b * at.x + world.d * at.y + world.ty};
+            if (p.rotation != 0) placed->world = placed->world * AffineTransform::rotationClockwise(p.rotation);
+            const float half = p.size * 0.5f;
+            placed->dest = Rect(-half, -half, p.size, p.size);
+            placed->color = bytesOf(p.color);
+            if (opacity != 255) placed->color.a = static_cast<uint8_t>(placed->color.a * opacity / 255);
+            ++placed;
+        }
+    };
+    renderer.placeQuads(look, particles_.size(), QuadPlacerOf(fill));
 }
 
 }  // namespace eng

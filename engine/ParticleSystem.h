@@ -136,15 +136,17 @@ private:
     // parent otherwise.
     Vec2 birthOrigin() const;
     void addParticle(const Vec2& origin);
-    // `gravityStep` is gravity times `dt`, the same for every particle of an update.
-    void moveParticle(Particle& p, float dt, const Vec2& gravityStep) const;
-    // Fills the placements with each particle's quad, `drawnAt` giving its place in node space.
+    static void ageParticle(Particle& p, float dt);
+    // Counts down each particle's time, drops those whose time ran out and moves and ages the
+    // rest, `move` setting where one goes.
+    template <class Move>
+    void stepParticles(float dt, Move move);
+    // Draws each particle's quad, `drawnAt` giving its place in node space.
     template <class DrawnAt>
-    void placeParticles(const AffineTransform& world, uint8_t opacity, DrawnAt drawnAt);
+    void placeParticles(Renderer& renderer, const TexturedQuad& look, const AffineTransform& world, DrawnAt drawnAt);
 
     bool standIn_ = false;
     std::vector<Particle> particles_;
-    std::vector<QuadPlacement> placements_;  // the particles' quads of a draw, kept for the next
     unsigned total_ = 0;
     float duration_ = kDurationInfinity;
     float elapsed_ = 0;

@@ -2,6 +2,8 @@
 
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/AffineTransform.h"
 #include "engine/BlendFunc.h"
@@ -35,6 +37,26 @@ struct QuadPlacement {
     AffineTransform world;
     Rect dest;
     Color4B color;
+};
+
+// Fills in where each quad of a batch goes (see Renderer::placeQuads).
+class QuadPlacer {
+public:
+    virtual void place(std::span<QuadPlacement> into) const = 0;
+
+protected:
+    ~QuadPlacer() = default;
+};
+
+// A QuadPlacer that hands the room to `fill`.
+template <class Fill>
+class QuadPlacerOf final : public QuadPlacer {
+public:
+    explicit QuadPlacerOf(Fill fill) : fill_(std::move(fill)) {}
+    void place(std::span<QuadPlacement> into) const override { fill_(into); }
+
+private:
+    Fill fill_;
 };
 
 // Text that the backend lays out, measures and draws with a system font.
@@ -74,6 +96,13 @@ public:
             drawQuad(p.world, quad);
         }
     }
+    // `count` quads of `look` whose placements `placer` fills in, once, where the backend keeps
+    // them, so they need not be copied there: the same as drawQuads with what it filled in.
+    virtual void placeQuads(const TexturedQuad& look, std::size_t count, const QuadPlacer& placer) {
+        placed_.resize(count);
+        placer.place(placed_);
+        drawQuads(look, placed_);
+    }
     virtual void drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,
                           const Color4B& color) = 0;
     virtual void drawText(const AffineTransform& world, const TextRun& run) = 0;
@@ -85,6 +114,9 @@ public:
     // Until the matching popClip, drawing is limited to the rectangle (nested clips intersect).
     virtual void pushClip(const AffineTransform& world, const Rect& rect) = 0;
     virtual void popClip() = 0;
+
+private:
+    std::vector<QuadPlacement> placed_;  // placeQuads' room in a backend that keeps none of its own
 };
 
 }  // namespace eng

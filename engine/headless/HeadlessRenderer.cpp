@@ -78,19 +78,25 @@ void HeadlessRenderer::drawQuad(const AffineTransform& world, const TexturedQuad
 }
 
 void HeadlessRenderer::drawQuads(const TexturedQuad& look, std::span<const QuadPlacement> placements) {
-    if (placements.empty()) return;
+    placeQuads(look, placements.size(), QuadPlacerOf([placements](std::span<QuadPlacement> into) {
+                   std::copy(placements.begin(), placements.end(), into.begin());
+               }));
+}
+
+void HeadlessRenderer::placeQuads(const TexturedQuad& look, std::size_t count, const QuadPlacer& placer) {
+    if (count == 0) return;
     // One draw holds the look; the placements go after the frame's earlier ones.
     const TextRef name = look.texture ? keep(look.texture->getName()) : TextRef();
     Draw& d = add(Kind::QuadBatch, AffineTransform(), Rect(), Color4B());
     setQuadLook(d, look, name);
     std::vector<QuadPlacement>& kept = current_.placements;
     const std::size_t first = current_.placementCount;
-    if (first + placements.size() > kept.size()) kept.resize(first + placements.size());
-    std::copy(placements.begin(), placements.end(), kept.begin() + static_cast<std::ptrdiff_t>(first));
-    current_.placementCount += placements.size();
+    if (first + count > kept.size()) kept.resize(first + count);
+    placer.place(std::span<QuadPlacement>(kept.data() + first, count));
+    current_.placementCount += count;
     d.firstPlacement = static_cast<uint32_t>(first);
-    d.placementCount = static_cast<uint32_t>(placements.size());
-    totalDraws_ += placements.size() - 1;  // add counted the batch as one
+    d.placementCount = static_cast<uint32_t>(count);
+    totalDraws_ += count - 1;  // add counted the batch as one
 }
 
 void HeadlessRenderer::drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,

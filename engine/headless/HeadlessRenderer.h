@@ -12,7 +12,7 @@ namespace eng {
 // last frame so tests can see what would be on screen. Each draw is kept compact (its
 // kind as a number, its texts copied into one character buffer reused from frame to frame,
 // only the fields its kind uses written over an earlier frame's draw, a batch of quads as its
-// look once and its placements copied in one go); the records with their strings and the other
+// look once and its placements filled in where the frame keeps them); the records with their strings and the other
 // fields' defaults are built when the last frame is read.
 class HeadlessRenderer final : public Renderer {
 public:
@@ -59,6 +59,7 @@ public:
     void fillRect(const AffineTransform& world, const Rect& rect, const Color4B& color) override;
     void drawQuad(const AffineTransform& world, const TexturedQuad& quad) override;
     void drawQuads(const TexturedQuad& look, std::span<const QuadPlacement> placements) override;
+    void placeQuads(const TexturedQuad& look, std::size_t count, const QuadPlacer& placer) override;
     void drawLine(const AffineTransform& world, const Vec2& from, const Vec2& to, float width,
                   const Color4B& color) override;
     void drawText(const AffineTransform& world, const TextRun& run) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -154,8 +155,33 @@ TEST(HeadlessRendererTest, StandInsRecordOnlyTheBorderLinesTheyDraw) {
     }
 }
 
+// A backend with no batches of its own: every draw goes to a recorder, quads one by one, so a
+// batch takes the renderer's general path.
+class OneByOne final : public Renderer {
+public:
+    explicit OneByOne(HeadlessRenderer& to) : to_(to) {}
+    void beginFrame(const Size& size) override { to_.beginFrame(size); }
+    void endFrame() override { to_.endFrame(); }
+    void fillRect(const AffineTransform& w, const Rect& r, const Color4B& c) override { to_.fillRect(w, r, c); }
+    void drawQuad(const AffineTransform& w, const TexturedQuad& q) override { to_.drawQuad(w, q); }
+    void drawLine(const AffineTransform& w, const Vec2& a, const Vec2& b, float width, const Color4B& c) override {
+        to_.drawLine(w, a, b, width, c);
+    }
+    void drawText(const AffineTransform& w, const TextRun& run) override { to_.drawText(w, run); }
+    void drawStandIn(const AffineTransform& w, const Rect& r, const StandInPaint& p) override { to_.drawStandIn(w, r, p); }
+    void drawSkeletonStandIn(const AffineTransform& w, const Rect& r, const SkeletonStandInPaint& p) override {
+        to_.drawSkeletonStandIn(w, r, p);
+    }
+    void pushClip(const AffineTransform& w, const Rect& r) override { to_.pushClip(w, r); }
+    void popClip() override { to_.popClip(); }
+
+private:
+    HeadlessRenderer& to_;
+};
+
 // Quads drawn as batches, among other draws, are recorded as the same quads drawn one by one,
-// also in a later frame with fewer of them.
+// also in a later frame with fewer of them: batches given whole or placed where the recorder
+// keeps them, by the recorder or by the general path.
 TEST(HeadlessRendererTest, ABatchOfQuadsRecordsAsTheQuadsOneByOne) {
     Texture2D* texture = Texture2D::create("Particle/fire.png", "", Size(8, 8), PixelFormat::RGBA8888);
     TexturedQuad look;
@@ -172,23 +198,35 @@ TEST(HeadlessRendererTest, ABatchOfQuadsRecordsAsTheQuadsOneByOne) {
     const Rect fill(0, 0, 4, 4);
     // Each frame as batches and as single quads: its placements split into two batches of the
     // two looks, with a fill between them.
-    auto drawFrame = [&](HeadlessRenderer& r, std::span<const QuadPlacement> first, std::span<const QuadPlacement> second,
-                         bool batched) {
+    enum class Way { Single, Whole, Placed };
+    auto drawFrame = [&](Renderer& r, std::span<const QuadPlacement> first, std::span<const QuadPlacement> second,
+                         Way way) {
         r.beginFrame({1920, 1080});
         auto quads = [&](const TexturedQuad& quadLook, std::span<const QuadPlacement> some) {
-            if (batched) {
-                r.drawQuads(quadLook, some);
+            switch (way) {
+            case Way::Whole: r.drawQuads(quadLook, some); return;
+            case Way::Placed:
+                r.placeQuads(quadLook, some.size(), QuadPlacerOf([some](std::span<QuadPlacement> into) {
+                                 ASSERT_EQ(into.size(), some.size());
+                                 std::copy(some.begin(), some.end(), into.begin());
+                             }));
                 return;
-            }
-            for (const QuadPlacement& p : some) {
-                TexturedQuad quad = quadLook;
-                quad.dest = p.dest;
-                quad.color = p.color;
-                r.drawQuad(p.world, quad);
+            case Way::Single:
+                for (const QuadPlacement& p : some) {
+                    TexturedQuad quad = quadLook;
+                    quad.dest = p.dest;
+                    quad.color = p.color;
+                    r.drawQuad(p.world, quad);
+                }
+                return;
             }
         };
         quads(look, first);
-        r.drawQuads(look, {});
+        if (way == Way::Placed) {
+            r.placeQuads(look, 0, QuadPlacerOf([](std::span<QuadPlacement>) {}));
+        } else {
+            r.drawQuads(look, {});
+        }
         r.fillRect(AffineTransform(), fill, Color4B::WHITE);
         quads(plain, second);
         r.endFrame();
@@ -211,13 +249,27 @@ TEST(HeadlessRendererTest, ABatchOfQuadsRecordsAsTheQuadsOneByOne) {
         }
         EXPECT_EQ(batched.totalDraws(), single.totalDraws());
     };
-    HeadlessRenderer batched, single;
-    drawFrame(batched, all.first(2), all.last(1), true);
-    drawFrame(single, all.first(2), all.last(1), false);
-    expectSame(batched, single, 3);
-    drawFrame(batched, all.last(1), {}, true);
-    drawFrame(single, all.last(1), {}, false);
-    expectSame(batched, single, 1);
+    struct Case {
+        const char* name;
+        bool generalPath;
+        Way way;
+    };
+    const Case cases[] = {{"whole", false, Way::Whole},
+                          {"placed", false, Way::Placed},
+                          {"whole, general path", true, Way::Whole},
+                          {"placed, general path", true, Way::Placed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRenderer batched, single;
+        OneByOne general(batched);
+        Renderer& r = c.generalPath ? static_cast<Renderer&>(general) : batched;
+        drawFrame(r, all.first(2), all.last(1), c.way);
+        drawFrame(single, all.first(2), all.last(1), Way::Single);
+        expectSame(batched, single, 3);
+        drawFrame(r, all.last(1), {}, c.way);
+        drawFrame(single, all.last(1), {}, Way::Single);
+        expectSame(batched, single, 1);
+    }
     AutoreleasePool::instance().drain();  // the texture goes
 }
 

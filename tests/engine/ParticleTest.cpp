@@ -148,27 +148,34 @@ std::string key(const std::string& name, float value) {
 }
 
 // One particle shot straight up at 100 a second under a gravity of 100 downward, with a pull
-// to or around its source as asked.
-std::string oneRisingParticle(float radialAccel, float tangentialAccel) {
+// to or around its source as asked, fixed or only as a variance.
+std::string oneRisingParticle(float radialAccel, float tangentialAccel, bool asVariance) {
     return oneParticle(key("particleLifespan", 2) + key("angle", 90) + key("speed", 100) + key("gravityy", -100) +
-                       key("startColorAlpha", 1) + key("finishColorAlpha", 1) + key("radialAcceleration", radialAccel) +
-                       key("tangentialAcceleration", tangentialAccel));
+                       key("startColorAlpha", 1) + key("finishColorAlpha", 1) +
+                       key(asVariance ? "radialAccelVariance" : "radialAcceleration", radialAccel) +
+                       key(asVariance ? "tangentialAccelVariance" : "tangentialAcceleration", tangentialAccel));
 }
 
 // Without a pull a particle flies under gravity alone, up and back down its own column; a
-// pull around the source bends it sideways and one towards the source holds it lower.
+// pull around the source bends it sideways and one towards the source holds it lower. A pull
+// given only as a variance still acts.
 TEST_F(ParticleTest, GravityAloneOrWithAPullToOrAroundTheSource) {
     struct Case {
         const char* name;
         float radial;
         float tangential;
+        bool asVariance;
     };
-    const Case cases[] = {{"none", 0, 0}, {"around", 0, 300}, {"towards", -300, 0}};
+    const Case cases[] = {{"none", 0, 0, false},
+                          {"around", 0, 300, false},
+                          {"towards", -300, 0, false},
+                          {"aroundByVariance", 0, 300, true},
+                          {"towardsOrAwayByVariance", 300, 0, true}};
     std::vector<Vec2> at;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = std::string("Effect/Particle/") + c.name + ".plist";
-        writeFile(file, oneRisingParticle(c.radial, c.tangential));
+        writeFile(file, oneRisingParticle(c.radial, c.tangential, c.asVariance));
         ParticleSystem* p = ParticleSystem::create(file);
         ASSERT_NE(p, nullptr);
         p->setEmissionRate(1000);  // born on the first step
@@ -186,6 +193,9 @@ TEST_F(ParticleTest, GravityAloneOrWithAPullToOrAroundTheSource) {
     EXPECT_GT(std::fabs(at[1].x - 200.0f), 5.0f);
     EXPECT_NEAR(at[2].x, 200.0f, 0.01f);
     EXPECT_LT(at[2].y, at[0].y - 5.0f);
+    EXPECT_GT(std::fabs(at[3].x - 200.0f), 5.0f);
+    EXPECT_NEAR(at[4].x, 200.0f, 0.01f);
+    EXPECT_GT(std::fabs(at[4].y - at[0].y), 5.0f);
 }
 
 // One still particle that keeps its spin and colour for its whole life.
