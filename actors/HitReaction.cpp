@@ -6,6 +6,13 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 
+namespace {
+
+// The squash's timeline, summed once for every reaction.
+const eng::StepTimeline<HitReaction::kStepTimes.size()> kSquashSteps(HitReaction::kStepTimes);
+
+}  // namespace
+
 HitReaction* HitReaction::create(float hold, std::optional<Squash> squash, std::function<void()> done) {
     return eng::createAutoreleased<HitReaction>(hold, squash, std::move(done));
 }
@@ -18,7 +25,7 @@ bool HitReaction::init(float hold, std::optional<Squash> squash, std::function<v
     hold_ = std::max(0.0f, hold);
     squash_ = squash;
     done_ = std::move(done);
-    steps_ = eng::StepTimeline<kStepTimes.size()>(kStepTimes);
+    steps_ = kSquashSteps;
     if (squash_) {
         stepScales_[0] = squash_->peak;
         stepScales_[1] = squash_->low;

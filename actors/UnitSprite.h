@@ -147,9 +147,18 @@ public:
     bool isAbleAttackTarget(UnitSprite* self, UnitSprite* target);
     // Whether a hit can land: never while leaving; else as isAbleDamage_Include_Down, with a
     // dodging duel unit (runResult: the dodge result runs) and a guarded skill refusing.
-    bool isAbleDamage(bool runResult);
+    // Inline: every projectile asks it of each unit it touches, every frame.
+    bool isAbleDamage(bool runResult) {
+        return curActState != UnitActState::Leaving && isAbleDamage_Include_Down(runResult);
+    }
     // False before the unit has appeared, once dead, stone or frozen, or without HP.
-    bool isAbleDamage_Include_Down(bool runResult);
+    bool isAbleDamage_Include_Down(bool runResult) {
+        if (!is_Created || is_Died || curActState == UnitActState::Stone || curHP <= 0) return false;
+        if (curActState == UnitActState::Avoid) return !dodgesHit(runResult);
+        return !(curActState == UnitActState::Skill && isGuardOnSkill);
+    }
+    // An avoiding unit's dodge of a hit (runResult: the dodge result runs).
+    bool dodgesHit(bool runResult);
     // True while avoiding and at least half the maximum avoid distance from the point; the
     // flag changes nothing.
     bool isSuccessAvoid_Distance(bool runResult, eng::Vec2 point);

@@ -64,20 +64,10 @@ bool UnitSprite::isAbleAttackTarget(UnitSprite* self, UnitSprite* target) {
     return lane_rules::isInReach(a, self->halfWidth, self->isParty, t, target->halfWidth, self->range_Att, screenScale);
 }
 
-bool UnitSprite::isAbleDamage(bool runResult) {
-    if (curActState == UnitActState::Leaving) return false;
-    return isAbleDamage_Include_Down(runResult);
-}
-
-bool UnitSprite::isAbleDamage_Include_Down(bool runResult) {
-    if (!is_Created || is_Died || curActState == UnitActState::Stone || curHP <= 0) return false;
-    if (curActState == UnitActState::Avoid) {
-        const bool dodged = isSuccessAvoid_Distance(false, pos_Home);
-        if (runResult) runAvoidResultLogic(dodged);
-        return !dodged;
-    }
-    if (curActState == UnitActState::Skill && isGuardOnSkill) return false;
-    return true;
+bool UnitSprite::dodgesHit(bool runResult) {
+    const bool dodged = isSuccessAvoid_Distance(false, pos_Home);
+    if (runResult) runAvoidResultLogic(dodged);
+    return dodged;
 }
 
 bool UnitSprite::isSuccessAvoid_Distance(bool, eng::Vec2 point) {

@@ -2,15 +2,24 @@
 
 #include "content/enums/BtType.h"
 
+namespace {
+
+const std::string kWidePartyAtlas = "UI/ImgFont/damageFont_b-ipadhd.png";
+const std::string kWideAtlas = "UI/ImgFont/damageFont-ipadhd.png";
+const std::string kPartyAtlas = "UI/ImgFont/damageFont_b-hd.png";
+const std::string kAtlas = "UI/ImgFont/damageFont-hd.png";
+
+}  // namespace
+
 DamageNumberStyle DamageNumberStyle::of(bool isParty, bool wide, float s, int32_t curBtType) {
     DamageNumberStyle style;
     if (wide) {
-        style.atlas = isParty ? "UI/ImgFont/damageFont_b-ipadhd.png" : "UI/ImgFont/damageFont-ipadhd.png";
+        style.atlas = isParty ? &kWidePartyAtlas : &kWideAtlas;
         style.cellWidth = 64;
         style.cellHeight = 80;
         style.scale = s;
     } else {
-        style.atlas = isParty ? "UI/ImgFont/damageFont_b-hd.png" : "UI/ImgFont/damageFont-hd.png";
+        style.atlas = isParty ? &kPartyAtlas : &kAtlas;
         style.cellWidth = 32;
         style.cellHeight = 40;
         style.scale = 2.0f * s;

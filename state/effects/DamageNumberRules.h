@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // How the number above a damaged unit looks and moves: the player's own units use the
 // blue atlas, every other unit the red one; the duel keeps the number up longer.
 struct DamageNumberStyle {
-    const char* atlas = nullptr;  // digit atlas, first character "0"
+    // The digit atlas (first character "0"); the four names live as long as the game, so a
+    // hit hands the label its name without building a new string.
+    const std::string* atlas = nullptr;
     int cellWidth = 0;
     int cellHeight = 0;
     float scale = 1.0f;

@@ -72,7 +72,7 @@ void HitEffects::createDamageWithNum(int32_t damage, eng::Vec2 unitPos, float un
     const DamageNumberStyle style = DamageNumberStyle::of(isParty, stage_.metrics.wide, s, stage_.state.curBtType);
     // A digit atlas draws digits only: a negative damage shows as "0".
     eng::LabelAtlas* label =
-        eng::LabelAtlas::create(digitAtlasText(damage), style.atlas, style.cellWidth, style.cellHeight, '0');
+        eng::LabelAtlas::create(digitAtlasText(damage), *style.atlas, style.cellWidth, style.cellHeight, '0');
     if (!label) return;
     label->setScale(style.scale);
     label->setAnchorPoint({0.5f, 0.0f});

@@ -189,7 +189,8 @@ TEST(DamageNumberTest, FontByOwnerAndScreenTimingsByMode) {
     };
     for (const Case& c : cases) {
         const DamageNumberStyle st = DamageNumberStyle::of(c.isParty, c.wide, 0.5f, c.btType);
-        EXPECT_STREQ(st.atlas, c.atlas);
+        ASSERT_NE(st.atlas, nullptr);
+        EXPECT_EQ(*st.atlas, c.atlas);
         EXPECT_EQ(st.cellWidth, c.cellW);
         EXPECT_EQ(st.cellHeight, c.cellH);
         EXPECT_FLOAT_EQ(st.scale, c.scale) << c.atlas;
