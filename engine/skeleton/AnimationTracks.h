@@ -64,6 +64,7 @@ public:
     void update(float dt);
     // Poses the skeleton from the set-up pose; false (pose untouched) when nothing plays.
     bool apply(SkeletonPose& pose) const;
+    bool hasNotices() const { return !notices_.empty(); }
     std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
 
 private:
@@ -73,7 +74,12 @@ private:
         std::deque<std::shared_ptr<TrackEntry>> queue;
     };
     std::shared_ptr<TrackEntry> makeEntry(int track, const std::string& name, bool loop);
+    void updateMixAndQueue(Track& track, float dt);
     void advance(const std::shared_ptr<TrackEntry>& entry, float dt);
+    // A started entry's step from `before` that crosses no event, loop end or end.
+    static bool passesNothing(const TrackEntry& entry, float before);
+    // The notices of a step from `before`: start, events and completions.
+    void tell(const std::shared_ptr<TrackEntry>& entry, float before);
     void replace(Track& track, std::shared_ptr<TrackEntry> next);
     void end(const std::shared_ptr<TrackEntry>& entry);
     void notify(Notice::Kind kind, const std::shared_ptr<TrackEntry>& entry, SkeletonEvent event = {});

@@ -209,7 +209,7 @@ void SkeletonNode::onEnter() {
 void SkeletonNode::update(float dt) {
     tracks_.update(dt);
     if (pose_ && tracks_.apply(*pose_)) refreshWorld();
-    deliverNotices();
+    if (tracks_.hasNotices()) deliverNotices();  // most ticks raise none
 }
 
 // Listeners may remove this node or change its tracks: the node stays alive until the end
