@@ -66,6 +66,12 @@ public:
     bool apply(SkeletonPose& pose) const;
     bool hasNotices() const { return !notices_.empty(); }
     std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
+    // Empties a delivered batch and keeps its room for the next ticks' notices, unless
+    // notices raised meanwhile already have room of their own.
+    void reuseNotices(std::vector<Notice>&& delivered) {
+        delivered.clear();
+        if (notices_.capacity() == 0) notices_ = std::move(delivered);
+    }
 
 private:
     struct Track {

@@ -240,6 +240,7 @@ void SkeletonNode::deliverNotices() {
         }
     }
     autorelease();
+    tracks_.reuseNotices(std::move(notices));  // a figure raises a few every second
 }
 
 std::vector<SkeletonNode::Quad> SkeletonNode::collectQuads() const {

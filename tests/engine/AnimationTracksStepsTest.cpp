@@ -107,4 +107,38 @@ TEST(AnimationTracksStepsTest, EveryFrameTellsExactlyWhatItsStepCrossed) {
     }
 }
 
+// What a batch of notices says, as "kind:animation" words.
+std::vector<std::string> said(const std::vector<AnimationTracks::Notice>& notices) {
+    static const char* const kinds[] = {"start", "complete", "end", "event"};
+    std::vector<std::string> words;
+    for (const AnimationTracks::Notice& n : notices) {
+        words.push_back(std::string(kinds[static_cast<int>(n.kind)]) + ":" + n.entry->getAnimationName());
+    }
+    return words;
+}
+
+TEST(AnimationTracksStepsTest, ADeliveredBatchLendsItsRoomWithoutLosingOrRepeatingNotices) {
+    Animation once, looped;
+    once.name = "once";
+    once.duration = 0.5f;
+    looped.name = "looped";
+    looped.duration = 0.25f;
+    AnimationTracks tracks([&](const std::string& name) { return name == "once" ? &once : &looped; });
+    tracks.setAnimation(0, "once", false);
+    tracks.update(0.125f);
+    std::vector<AnimationTracks::Notice> batch = tracks.takeNotices();
+    EXPECT_EQ(said(batch), (std::vector<std::string>{"start:once"}));
+    // A listener changing the animation while the batch is delivered: its notice waits.
+    tracks.setAnimation(0, "looped", true);
+    tracks.reuseNotices(std::move(batch));
+    batch = tracks.takeNotices();
+    EXPECT_EQ(said(batch), (std::vector<std::string>{"end:once"}));
+    tracks.reuseNotices(std::move(batch));
+    EXPECT_FALSE(tracks.hasNotices());
+    tracks.update(0.125f);
+    tracks.update(0.125f);
+    batch = tracks.takeNotices();
+    EXPECT_EQ(said(batch), (std::vector<std::string>{"start:looped", "complete:looped"}));
+}
+
 }  // namespace
