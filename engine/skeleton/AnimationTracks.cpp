@@ -90,20 +90,29 @@ void AnimationTracks::update(float dt) {
     if (dt < 0.0f) dt = 0.0f;
     for (Track& t : tracks_) {
         if (!t.current) continue;
-        if (t.mixingFrom) {
-            t.mixingFrom->lastTime_ = t.mixingFrom->time_;
-            t.mixingFrom->time_ += dt;
-            t.current->mixTime_ += dt;
-            if (t.current->mixTime_ >= t.current->mixDuration_) end(std::exchange(t.mixingFrom, nullptr));
+        // Most tracks play one entry with nothing mixing out and nothing queued behind it.
+        if (t.mixingFrom || !t.queue.empty()) {
+            updateMixAndQueue(t, dt);
+        } else {
+            advance(t.current, dt);
         }
-        advance(t.current, dt);
-        while (t.current && t.current->started_ && !t.queue.empty() && t.current->time_ >= t.queue.front()->startAt_) {
-            std::shared_ptr<TrackEntry> next = t.queue.front();
-            t.queue.pop_front();
-            const float leftover = t.current->time_ - next->startAt_;
-            replace(t, next);
-            advance(next, leftover);
-        }
+    }
+}
+
+void AnimationTracks::updateMixAndQueue(Track& t, float dt) {
+    if (t.mixingFrom) {
+        t.mixingFrom->lastTime_ = t.mixingFrom->time_;
+        t.mixingFrom->time_ += dt;
+        t.current->mixTime_ += dt;
+        if (t.current->mixTime_ >= t.current->mixDuration_) end(std::exchange(t.mixingFrom, nullptr));
+    }
+    advance(t.current, dt);
+    while (t.current && t.current->started_ && !t.queue.empty() && t.current->time_ >= t.queue.front()->startAt_) {
+        std::shared_ptr<TrackEntry> next = t.queue.front();
+        t.queue.pop_front();
+        const float leftover = t.current->time_ - next->startAt_;
+        replace(t, next);
+        advance(next, leftover);
     }
 }
 
@@ -113,6 +122,21 @@ void AnimationTracks::advance(const std::shared_ptr<TrackEntry>& entry, float dt
     e.lastTime_ = before;
     e.time_ += dt;
     if (e.time_ < 0.0f) return;  // still waiting for its delay
+    if (e.started_ && passesNothing(e, before)) return;
+    tell(entry, before);
+}
+
+bool AnimationTracks::passesNothing(const TrackEntry& e, float before) {
+    const Animation& animation = *e.animation_;
+    const float duration = animation.duration;
+    if (duration <= 0.0f) return true;
+    if (!e.loop_) return before >= duration || (animation.events.empty() && e.time_ < duration);
+    if (!animation.events.empty()) return false;
+    return static_cast<long>(std::max(before, 0.0f) / duration) == static_cast<long>(e.time_ / duration);
+}
+
+void AnimationTracks::tell(const std::shared_ptr<TrackEntry>& entry, float before) {
+    TrackEntry& e = *entry;
     const bool starting = !e.started_;
     if (starting) {
         e.started_ = true;

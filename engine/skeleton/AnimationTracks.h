@@ -64,7 +64,14 @@ public:
     void update(float dt);
     // Poses the skeleton from the set-up pose; false (pose untouched) when nothing plays.
     bool apply(SkeletonPose& pose) const;
+    bool hasNotices() const { return !notices_.empty(); }
     std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
+    // Empties a delivered batch and keeps its room for the next ticks' notices, unless
+    // notices raised meanwhile already have room of their own.
+    void reuseNotices(std::vector<Notice>&& delivered) {
+        delivered.clear();
+        if (notices_.capacity() == 0) notices_ = std::move(delivered);
+    }
 
 private:
     struct Track {
@@ -73,7 +80,12 @@ private:
         std::deque<std::shared_ptr<TrackEntry>> queue;
     };
     std::shared_ptr<TrackEntry> makeEntry(int track, const std::string& name, bool loop);
+    void updateMixAndQueue(Track& track, float dt);
     void advance(const std::shared_ptr<TrackEntry>& entry, float dt);
+    // A started entry's step from `before` that crosses no event, loop end or end.
+    static bool passesNothing(const TrackEntry& entry, float before);
+    // The notices of a step from `before`: start, events and completions.
+    void tell(const std::shared_ptr<TrackEntry>& entry, float before);
     void replace(Track& track, std::shared_ptr<TrackEntry> next);
     void end(const std::shared_ptr<TrackEntry>& entry);
     void notify(Notice::Kind kind, const std::shared_ptr<TrackEntry>& entry, SkeletonEvent event = {});

@@ -209,7 +209,7 @@ void SkeletonNode::onEnter() {
 void SkeletonNode::update(float dt) {
     tracks_.update(dt);
     if (pose_ && tracks_.apply(*pose_)) refreshWorld();
-    deliverNotices();
+    if (tracks_.hasNotices()) deliverNotices();  // most ticks raise none
 }
 
 // Listeners may remove this node or change its tracks: the node stays alive until the end
@@ -240,6 +240,7 @@ void SkeletonNode::deliverNotices() {
         }
     }
     autorelease();
+    tracks_.reuseNotices(std::move(notices));  // a figure raises a few every second
 }
 
 std::vector<SkeletonNode::Quad> SkeletonNode::collectQuads() const {
